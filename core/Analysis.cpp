@@ -1,0 +1,370 @@
+#include "Analysis.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "Formats.h"
+#include "GridOps.h"
+#include "Numbers.h"
+#include "Texts.h"
+
+namespace dovin {
+
+StatisticsFileError::StatisticsFileError() : std::runtime_error(texts::kBadStatisticsFile) {}
+
+std::array<bool, 7> ColumnsFromLetters(std::string_view letters) {
+    static constexpr char kLetters[] = {'I', 'D', 'T', 'S', 'E', 'P'};
+    std::array<bool, 7> keep{};
+    for (int i = 0; i < 6; ++i) keep[i] = letters.find(kLetters[i]) != std::string_view::npos;
+    keep[6] = true;
+    return keep;
+}
+
+namespace {
+
+// Source columns.
+constexpr int kColId = 0, kColDate = 1, kColTime = 2, kColSpeed = 3, kColErrors = 4, kColPercent = 5;
+
+struct Failed {};  // leaves the failure scope; turned into StatisticsFileError
+
+template <typename T>
+T Need(const std::optional<T>& value) {
+    if (!value) throw Failed{};
+    return *value;
+}
+
+const std::string& RankName(std::int32_t speed) {
+    static const std::string kCheater = Cp1251FromUtf8("Читер :)");
+    static const std::string kRanks[10] = {
+        Cp1251FromUtf8("Новичок"), Cp1251FromUtf8("Любитель"),    Cp1251FromUtf8("Таксист"),
+        Cp1251FromUtf8("Профи"),   Cp1251FromUtf8("Гонщик"),      Cp1251FromUtf8("Маньяк"),
+        Cp1251FromUtf8("Супермен"), Cp1251FromUtf8("Кибергонщик"), Cp1251FromUtf8("Экстракибер"),
+        Cp1251FromUtf8("Тахион"),
+    };
+    if (speed <= 99) return kRanks[0];
+    if (speed >= 1000) return kCheater;
+    return kRanks[speed / 100];
+}
+
+std::string CountWithShare(std::int64_t count, std::int64_t races) {
+    double share = static_cast<double>(count * 100) / static_cast<double>(races);
+    return IntText(count) + " (" + FormatFixed(share, 2) + "%)";
+}
+
+std::int64_t RoundHalfEven(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+
+class Analysis {
+public:
+    Analysis(Workspace& ws, const AnalysisOptions& options, const Progress& progress)
+        : ws_(ws), src_(ws.source), options_(options), progress_(progress) {}
+
+    void run() {
+        writeRecordHeader();  // step 1, before anything can fail
+        try {
+            extractRecords();
+            readLastRecordSpeed();
+            mileage();
+            totals();
+            seed();
+            firstSmoothing();
+            secondSmoothing();
+            growthValue();
+            fillSummary();
+            largestJump();
+            optimalRaces();
+            badRaces();
+            removeColumns();
+            exits();
+        } catch (...) {
+            throw StatisticsFileError();
+        }
+    }
+
+private:
+    void caption(const std::string& text) {
+        if (progress_) progress_(text);
+    }
+
+    // Speed of range position k, or a failure when k lies outside the range.
+    std::int32_t speedAt(std::int64_t k) const {
+        if (k < 0 || k >= count_) throw Failed{};
+        return speeds_[k];
+    }
+
+    void writeRecordHeader() {
+        const std::string* headers[7] = {&texts::kColRaceNumber, &texts::kColId,   &texts::kColDate,
+                                          &texts::kColTime,       &texts::kColSpeed, &texts::kColErrors,
+                                          &texts::kColErrorPercent};
+        for (int c = 0; c < 7; ++c) ws_.records.setCell(c, 0, *headers[c]);
+    }
+
+    // Step 2.
+    void extractRecords() {
+        caption(texts::kStepExtractRecords);
+        const std::int64_t d = src_.rowCount() - 1;
+        lastRow_ = d;
+        if (options_.rangeText == texts::kRangeAll) {
+            firstRow_ = 1;
+        } else {
+            std::int64_t n = Need(ParseInt32(options_.rangeText));
+            firstRow_ = d - n + 1;
+        }
+        if (firstRow_ < 1) throw Failed{};  // the range would reach the header row
+        count_ = firstRow_ > lastRow_ ? 0 : lastRow_ - firstRow_ + 1;
+        speeds_.reserve(static_cast<std::size_t>(count_));
+
+        Table& records = ws_.records;
+        std::int32_t runningMax = 0;
+        for (std::int64_t r = firstRow_; r <= lastRow_; ++r) {
+            const int row = static_cast<int>(r);
+            std::int32_t speed = Need(ParseInt32(src_.cell(kColSpeed, row)));
+            speeds_.push_back(speed);
+            if (speed > runningMax) {
+                int into = records.appendRow();
+                records.setCell(0, into, IntText(r));
+                for (int c = 0; c < 5; ++c) records.setCell(c + 1, into, src_.cell(c, row));
+                records.setCell(6, into, DotsToCommas(src_.cell(kColPercent, row)));
+                runningMax = speed;
+                ws_.values.RecordSpeed = speed;
+            }
+            if (speed < ws_.values.MinSpeed) ws_.values.MinSpeed = speed;
+        }
+        highest_ = runningMax;
+        DeleteGridRow(records, records.rowCount() - 1);
+    }
+
+    // Step 3.
+    void readLastRecordSpeed() {
+        caption(texts::kStepRemoveSurplus);
+        const Table& records = ws_.records;
+        int speedCol = -1;
+        for (int c = records.colCount() - 1; c >= 0; --c) {
+            if (records.cell(c, 0) == texts::kColSpeed) {
+                speedCol = c;
+                break;
+            }
+        }
+        if (speedCol < 0) throw Failed{};
+        ws_.values.LastRecordSpeed = Need(ParseInt32(records.cell(speedCol, records.rowCount() - 1)));
+        rank_ = &RankName(ws_.values.LastRecordSpeed);
+    }
+
+    // Step 4.
+    void mileage() {
+        caption(texts::kStepMileage);
+        for (std::int64_t k = 0; k < count_; ++k)
+            if (speeds_[k] == highest_) mileage_ = lastRow_ - (firstRow_ + k);
+    }
+
+    // Step 5.
+    void totals() {
+        caption(texts::kStepTimeSpent);
+        percents_.reserve(static_cast<std::size_t>(count_));
+        labelBase_ = ws_.series0.size();
+        for (std::int64_t k = 0; k < count_; ++k) {
+            const int row = static_cast<int>(firstRow_ + k);
+            DateTime date = Need(ParseDateTime(src_.cell(kColDate, row)));
+            if (ws_.collectChart) ws_.series0.append(speeds_[k], ChartDateLabel(date), kColourRed);
+            std::string_view errorsText = src_.cell(kColErrors, row);
+            if (errorsText == "0") ++zeroErrors_;
+            double p = Need(ParsePercent(src_.cell(kColPercent, row)));
+            percents_.push_back(p);
+            if (p > 0 && p <= 1) ++bucket1_;
+            if (p > 1 && p <= 3) ++bucket2_;
+            if (p > 3) ++bucket3_;
+            totalErrors_ += Need(ParseInt32(errorsText));
+            totalTime_ += Need(ParseInt32(src_.cell(kColTime, row)));
+        }
+    }
+
+    double percentAt(std::int64_t k) const {
+        if (k < 0 || k >= count_) throw Failed{};
+        return percents_[k];
+    }
+
+    void appendAverage(std::int64_t k) {
+        if (!ws_.collectChart) return;
+        std::size_t at = labelBase_ + static_cast<std::size_t>(k);
+        ws_.series1.append(s_, ws_.series0.labels[at], kColourBlue);
+    }
+
+    // Step 6.
+    void seed() {
+        caption(texts::kStepErrorPercent);
+        caption(texts::kStepFirstRace);
+        e_ = percentAt(0);
+        s_ = static_cast<double>(speedAt(0));
+    }
+
+    // Step 7.
+    void firstSmoothing() {
+        caption(texts::kStepFirstTwelve);
+        for (std::int64_t k = 2; k <= 11; ++k) {
+            s_ = 0.3 * static_cast<double>(speedAt(k)) + 0.7 * s_;
+            appendAverage(k);
+            e_ = 0.3 * percentAt(k) + 0.7 * e_;
+        }
+    }
+
+    // Step 8.
+    void secondSmoothing() {
+        caption(texts::kStepAfterTwelve);
+        const bool bigTable = src_.rowCount() > 300;
+        for (std::int64_t k = 12; k < count_; ++k) {
+            s_ = 0.02 * static_cast<double>(speeds_[k]) + 0.98 * s_;
+            if (bigTable && k == 101) g_ = s_;
+            appendAverage(k);
+            e_ = 0.02 * percents_[k] + 0.98 * e_;
+        }
+    }
+
+    // Step 9.
+    void growthValue() {
+        caption(texts::kStepGrowth);
+        growth_ = s_ - g_;
+    }
+
+    // Step 10.
+    void fillSummary() {
+        caption(texts::kStepFillSummary);
+        Summary& summary = ws_.summary;
+        auto set = [&](const char* label, std::string text) { summary.byValueLabel(label).value = std::move(text); };
+        set("lbl33", FormatFixed(growth_, 2));
+        set("lbl13", IntText(count_));
+        set("lbl17", CountWithShare(zeroErrors_, count_));
+        set("lbl18", CountWithShare(bucket1_, count_));
+        set("lbl23", CountWithShare(bucket2_, count_));
+        set("lbl19", CountWithShare(bucket3_, count_));
+        set("lbl21", IntText(ws_.records.rowCount() - 1));
+        set("lbl14", IntText(totalErrors_));
+        set("lbl20", FormatDuration(totalTime_));
+        std::string average = FormatFixed(s_, 1);
+        set("lbl15", average);
+        const double x = Need(ParseCommaReal(average));
+        set("lbl37", FormatFixed(50 * x + 50 - 49 * s_, 2));
+        set("lbl38", FormatFixed(50 * x - 50 - 49 * s_, 2));
+        set("lbl32", *rank_);
+        set("lbl16", FormatFixed(e_, 2));
+        set("lbl28", CountWithShare(mileage_, count_));
+    }
+
+    // Step 11.
+    void largestJump() {
+        caption(texts::kStepMaxJump);
+        const Table& records = ws_.records;
+        const int recordCount = records.rowCount() - 1;
+        std::int64_t largest = 0;
+        for (int r = 1; r <= recordCount - 1; ++r) {
+            std::int64_t jump = static_cast<std::int64_t>(Need(ParseInt32(records.cell(4, r + 1)))) -
+                                Need(ParseInt32(records.cell(4, r)));
+            if (jump > largest) {
+                largest = jump;
+                ws_.values.MaxJumpRow = r + 1;
+            }
+        }
+        ws_.summary.byValueLabel("lbl29").value = IntText(largest);
+    }
+
+    void prepareRaceTable(Table& table) {
+        table.setColCount(src_.colCount());
+        const std::string* headers[6] = {&texts::kColId,    &texts::kColDate,   &texts::kColTime,
+                                         &texts::kColSpeed, &texts::kColErrors, &texts::kColErrorPercent};
+        for (int c = 0; c < 6; ++c) table.setCell(c, 0, *headers[c]);
+    }
+
+    void appendRace(Table& table, std::int64_t k) {
+        const int row = static_cast<int>(firstRow_ + k);
+        int into = table.appendRow();
+        for (int c = 0; c < 6; ++c) table.setCell(c, into, src_.cell(c, row));
+    }
+
+    // Step 12.
+    void optimalRaces() {
+        prepareRaceTable(ws_.optimal);
+        caption(texts::kStepOptimal);
+        const std::int64_t rounded = RoundHalfEven(s_);
+        const std::int64_t limit = rounded + rounded / 20;
+        for (std::int64_t k = 0; k < count_; ++k) {
+            if (speeds_[k] >= limit) {
+                appendRace(ws_.optimal, k);
+                ++optimalCount_;
+            }
+        }
+    }
+
+    // Step 13.
+    void badRaces() {
+        caption(texts::kStepBad);
+        prepareRaceTable(ws_.bad);
+        if (count_ > 13) {
+            double sum = 0;
+            for (std::int64_t k = 0; k <= 11; ++k) sum += static_cast<double>(speeds_[k]);
+            const std::int64_t base = RoundHalfEven(sum / 11);
+            const std::int64_t limit = base - base / 10;
+            for (std::int64_t k = 0; k < count_; ++k) {
+                if (speeds_[k] <= limit) {
+                    appendRace(ws_.bad, k);
+                    ++badCount_;
+                }
+            }
+        }
+        ws_.summary.byValueLabel("lbl22").value = IntText(badCount_);
+        ws_.summary.byValueLabel("lbl24").value = IntText(optimalCount_);
+    }
+
+    // Step 14.
+    void removeColumns() {
+        const std::string* headers[7] = {&texts::kColId,     &texts::kColDate,         &texts::kColTime,
+                                         &texts::kColSpeed,  &texts::kColErrors,       &texts::kColErrorPercent,
+                                         &texts::kColRaceNumber};
+        Table& records = ws_.records;
+        for (int box = 0; box < 7; ++box) {
+            if (options_.keepColumns[box]) continue;
+            for (int c = records.colCount() - 1; c >= 0; --c) {
+                if (records.cell(c, 0) == *headers[box]) {
+                    DeleteGridColumn(records, c + 1);
+                    break;
+                }
+            }
+        }
+    }
+
+    // Step 15.
+    void exits() {
+        std::int32_t last = ws_.values.LastRecordSpeed;
+        std::int32_t threshold = (last >= 200 && last <= 999) ? last / 100 * 100 : last;
+        ws_.values.LastRecordSpeed = threshold;
+        caption(texts::kStepExitsPrefix + IntText(threshold));
+        std::int64_t exits = 0;
+        for (std::int64_t k = 0; k < count_; ++k)
+            if (speeds_[k] >= threshold) ++exits;
+        ws_.summary.byValueLabel("lbl26").caption = texts::kExitsCaptionPrefix + IntText(threshold) + ":";
+        ws_.summary.byValueLabel("lbl26").value = IntText(exits);
+    }
+
+    Workspace& ws_;
+    const Table& src_;
+    const AnalysisOptions& options_;
+    const Progress& progress_;
+
+    std::int64_t firstRow_ = 1, lastRow_ = 0, count_ = 0;
+    std::vector<std::int32_t> speeds_;  // by range position
+    std::vector<double> percents_;
+    std::size_t labelBase_ = 0;
+    std::int32_t highest_ = 0;
+    const std::string* rank_ = nullptr;
+
+    std::int64_t mileage_ = 0, zeroErrors_ = 0, bucket1_ = 0, bucket2_ = 0, bucket3_ = 0;
+    std::int64_t totalErrors_ = 0, totalTime_ = 0;
+    double s_ = 0, e_ = 0, g_ = 0, growth_ = 0;
+    std::int64_t optimalCount_ = 0, badCount_ = 0;
+};
+
+}  // namespace
+
+void RunAnalysis(Workspace& ws, const AnalysisOptions& options, const Progress& progress) {
+    Analysis(ws, options, progress).run();
+}
+
+}  // namespace dovin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "Workspace.h"
+
+namespace dovin {
+
+// Receives each progress caption (Windows-1251) before the step it names.
+using Progress = std::function<void(std::string_view caption)>;
+
+// A failure of the open step or of the analysis; what() is always the one
+// message "Файл не соответствует файлу статистики!" in Windows-1251.
+class StatisticsFileError : public std::runtime_error {
+public:
+    StatisticsFileError();
+};
+
+struct AnalysisOptions {
+    std::string rangeText = "\xE2\xF1\xE5";  // "все" in Windows-1251
+    // Check states of chk1..chk7: ID, date, time, speed, errors, percentage, race number.
+    std::array<bool, 7> keepColumns{true, true, true, true, true, true, true};
+};
+
+// The check states of chk1..chk6 from the column letters I, D, T, S, E, P of a
+// command-line parameter (upper-case only, anywhere in the text); chk7 stays checked.
+std::array<bool, 7> ColumnsFromLetters(std::string_view letters);
+
+// The analysis, steps 1 to 15, over the source table of the workspace. Writes the
+// records, optimal and bad tables, the summary, the chart series and the main
+// values; on failure throws StatisticsFileError and leaves what it wrote.
+void RunAnalysis(Workspace& ws, const AnalysisOptions& options, const Progress& progress = {});
+
+}  // namespace dovin

@@ -1,0 +1,82 @@
+#include "Formats.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "Numbers.h"
+#include "Texts.h"
+
+namespace dovin {
+
+namespace {
+
+std::int64_t Pow10(int n) {
+    std::int64_t p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals) {
+    // Step 1: value × 10000 with a 64-bit significand, rounded to an integer, ties to even.
+    long double product = static_cast<long double>(value) * 10000.0L;
+    long double m = std::nearbyintl(product);
+    if (!std::isfinite(static_cast<double>(m)) || std::fabs(m) >= 9.0e18L) {
+        // Outside what the program uses; give a plain text rather than overflow.
+        char buffer[512];
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals < 0 ? 0 : decimals, value);
+        std::string text(buffer);
+        for (char& ch : text)
+            if (ch == '.') ch = ',';
+        return text;
+    }
+    std::int64_t scaled = static_cast<std::int64_t>(m);
+    bool negative = scaled < 0;
+    std::uint64_t magnitude = negative ? static_cast<std::uint64_t>(-scaled) : static_cast<std::uint64_t>(scaled);
+
+    // Step 2: the four-decimal value rounded to `decimals` digits, ties away from zero.
+    std::uint64_t digits;  // the magnitude in units of 10^-decimals
+    int shown = decimals < 0 ? 0 : decimals;
+    if (shown <= 4) {
+        std::uint64_t divisor = static_cast<std::uint64_t>(Pow10(4 - shown));
+        digits = magnitude / divisor;
+        if ((magnitude % divisor) * 2 >= divisor) ++digits;
+    } else {
+        digits = magnitude;  // extra digits are zeros, appended below
+    }
+    int fractionDigits = shown <= 4 ? shown : 4;
+    std::uint64_t unit = static_cast<std::uint64_t>(Pow10(fractionDigits));
+    std::string text = negative ? "-" : "";
+    text += std::to_string(digits / unit);
+    if (shown > 0) {
+        text += ',';
+        std::string fraction = std::to_string(digits % unit);
+        text.append(fractionDigits - fraction.size(), '0');
+        text += fraction;
+        text.append(shown - fractionDigits, '0');
+    }
+    return text;
+}
+
+std::string FormatDuration(std::int64_t seconds) {
+    static const std::string kDays = Cp1251FromUtf8(" д ");
+    static const std::string kHours = Cp1251FromUtf8(" ч ");
+    static const std::string kMinutes = Cp1251FromUtf8(" м ");
+    static const std::string kSeconds = Cp1251FromUtf8(" с");
+    std::int64_t days = seconds / 86400;
+    std::int64_t hours = (seconds % 86400) / 3600;
+    std::int64_t minutes = (seconds % 3600) / 60;
+    std::int64_t secs = (seconds % 3600) % 60;
+    std::string text;
+    if (days != 0) {
+        text = IntText(days) + kDays + IntText(hours) + kHours + IntText(minutes) + kMinutes;
+    } else if (hours != 0) {
+        text = IntText(hours) + kHours + IntText(minutes) + kMinutes;
+    } else if (minutes != 0) {
+        text = IntText(minutes) + kMinutes;
+    }
+    return text + IntText(secs) + kSeconds;
+}
+
+}  // namespace dovin

@@ -1,0 +1,166 @@
+#include "Loader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "Analysis.h"
+#include "GridOps.h"
+
+namespace dovin {
+
+namespace {
+
+constexpr char kEndOfFile = 0x1A;
+
+struct FileBytes {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+};
+
+// Reads the whole file in large blocks; the file may grow or shrink meanwhile.
+FileBytes ReadWholeFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
+    struct stat info {};
+    std::size_t capacity = 1 << 16;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        capacity = static_cast<std::size_t>(info.st_size) + 1;
+    FileBytes file;
+    file.bytes.reset(new char[capacity]);
+    for (;;) {
+        if (file.size == capacity) {
+            std::size_t grown = capacity * 2;
+            std::unique_ptr<char[]> bigger(new char[grown]);
+            std::memcpy(bigger.get(), file.bytes.get(), file.size);
+            file.bytes = std::move(bigger);
+            capacity = grown;
+        }
+        ssize_t got = ::read(fd, file.bytes.get() + file.size, capacity - file.size);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            int error = errno;
+            ::close(fd);
+            throw std::runtime_error("cannot read " + path + ": " + std::strerror(error));
+        }
+        if (got == 0) break;
+        file.size += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    return file;
+}
+
+// Splits the lines of `data` (owned by the table as `handle`) into cells. The bytes are
+// compacted in place: CRs are dropped, and cells refer to the compacted text.
+void SplitInto(Table& table, char* data, std::size_t size, std::uint64_t handle, char separator) {
+    std::size_t read = 0, write = 0;
+    int lines = 0, lastFieldCount = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> fields;
+    while (read < size) {
+        if (data[read] == kEndOfFile) break;
+        fields.clear();
+        std::size_t fieldStart = write;
+        while (read < size && data[read] != '\n') {
+            char ch = data[read++];
+            if (ch == '\r') continue;
+            if (ch == kEndOfFile) {
+                while (read < size && data[read] != '\n') ++read;
+                break;
+            }
+            if (ch == separator) {
+                fields.emplace_back(fieldStart, write - fieldStart);
+                fieldStart = write;
+                continue;
+            }
+            data[write++] = ch;
+        }
+        if (read < size) ++read;  // the LF
+        fields.emplace_back(fieldStart, write - fieldStart);
+        if (fields.size() > static_cast<std::size_t>(INT32_MAX)) throw std::length_error("line has too many fields");
+        const int row = lines;
+        table.reserveRow(row, static_cast<int>(fields.size()));
+        for (std::size_t c = 0; c < fields.size(); ++c)
+            table.setCellRef(static_cast<int>(c), row, handle, fields[c].first, fields[c].second);
+        lastFieldCount = static_cast<int>(fields.size());
+        if (++lines == INT32_MAX) throw std::length_error("file has too many lines");
+    }
+    if (lines > 0) {
+        table.setColCount(lastFieldCount);
+        table.setRowCount(lines + 1);
+    }
+}
+
+}  // namespace
+
+void LoadStatisticsFile(Table& table, const std::string& path, char separator) {
+    FileBytes file = ReadWholeFile(path);
+    char* data = file.bytes.get();
+    std::size_t size = file.size;
+    std::uint64_t handle = table.adoptBytes(std::move(file.bytes), size);
+    SplitInto(table, data, size, handle, separator);
+}
+
+void LoadStatisticsBytes(Table& table, std::string_view bytes, char separator) {
+    std::unique_ptr<char[]> copy(new char[bytes.size() + 1]);
+    std::memcpy(copy.get(), bytes.data(), bytes.size());
+    char* data = copy.get();
+    std::uint64_t handle = table.adoptBytes(std::move(copy), bytes.size());
+    SplitInto(table, data, bytes.size(), handle, separator);
+}
+
+void RemoveRowsWithoutDate(Table& table) {
+    // The same result as removing each such row with DeleteGridRow from the bottom up,
+    // in one pass: rows that stay move up in order, and the rows left beyond the new
+    // count hold what the successive removals would have left there.
+    const int count = table.rowCount();
+    std::vector<int> removed;  // descending
+    for (int r = count - 1; r >= 1; --r)
+        if (table.cell(1, r).empty()) removed.push_back(r);
+    if (removed.empty()) return;
+    if (removed.size() == 1) {
+        DeleteGridRow(table, removed.front());
+        return;
+    }
+    const int newCount = count - static_cast<int>(removed.size());
+    std::vector<int> sourceOf(count);
+    std::vector<bool> gone(count, false);
+    int kept = 0, next = 0;
+    for (int r : removed) gone[r] = true;
+    for (int r = 0; r < count; ++r)
+        if (!gone[r]) sourceOf[kept++] = r;
+    std::fill(gone.begin(), gone.end(), false);
+    int top = count - 1;
+    for (int r : removed) {
+        sourceOf[count - 1 - next++] = top;  // the last row before this removal stays in place
+        gone[r] = true;
+        while (top > 0 && gone[top]) --top;
+    }
+    const int cols = table.colCount();
+    for (int target = 0; target < count; ++target) {
+        int from = sourceOf[target];
+        if (from == target) continue;
+        for (int c = 0; c < cols; ++c) table.copyCell(c, target, c, from);
+    }
+    table.setRowCount(newCount);
+}
+
+void OpenStatistics(Workspace& ws, const std::string& path) {
+    try {
+        LoadStatisticsFile(ws.source, path, ';');
+        RemoveRowsWithoutDate(ws.source);
+    } catch (...) {
+        throw StatisticsFileError();
+    }
+    ws.source.setColWidth(1, 120);
+    ws.records.setColWidth(2, 120);
+    ws.records.setColWidth(0, 100);
+    ws.bad.setColWidth(1, 120);
+    ws.optimal.setColWidth(1, 120);
+}
+
+}  // namespace dovin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dovin {
+
+// Strict decimal integers: an optional sign and digits, nothing else.
+std::optional<std::int32_t> ParseInt32(std::string_view text);
+std::optional<std::int64_t> ParseInt64(std::string_view text);
+
+// A decimal number with "," as the decimal separator: optional sign, digits with at
+// most one ",", optional exponent. No blanks.
+std::optional<double> ParseCommaReal(std::string_view text);
+// The error percentage of the statistics file: every "." becomes "," first.
+std::optional<double> ParsePercent(std::string_view text);
+// Replaces every "." by ",".
+std::string DotsToCommas(std::string_view text);
+
+struct DateTime {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+// "DD.MM.YYYY HH:MM:SS" (one-digit day, month and hour, a time without seconds and a
+// date without time are accepted too), checked against the calendar.
+std::optional<DateTime> ParseDateTime(std::string_view text);
+// "DD.MM.YY." as the chart labels its points.
+std::string ChartDateLabel(const DateTime& date);
+
+std::string IntText(std::int64_t value);
+
+}  // namespace dovin

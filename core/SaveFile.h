@@ -1,0 +1,27 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace dovin {
+
+// A save that failed. text() is Windows-1251 and ends where the path follows;
+// path() keeps the path's own bytes. what() is the two joined.
+class SaveError : public std::runtime_error {
+public:
+    SaveError(std::string text, std::string path);
+    const std::string& text() const { return text_; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string text_;
+    std::string path_;
+};
+
+// Replaces the file at `path` with `content`, or leaves any old file untouched:
+// the bytes go to a temporary file in the same folder, are flushed to disk and
+// then renamed over the target. Throws SaveError.
+void SaveFileAtomically(const std::string& path, std::string_view content);
+
+}  // namespace dovin

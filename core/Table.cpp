@@ -1,0 +1,182 @@
+#include "Table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace dovin {
+
+namespace {
+
+// A packed cell: the low 24 bits hold the length, the high 40 bits the address.
+// The length kLongLength marks a cell whose address field indexes longRefs_.
+constexpr int kLengthBits = 24;
+constexpr std::uint64_t kLongLength = (std::uint64_t{1} << kLengthBits) - 1;
+constexpr std::uint64_t kMaxAddress = (std::uint64_t{1} << (64 - kLengthBits)) - 1;
+constexpr std::size_t kWriteArenaSize = std::size_t{1} << 20;
+
+}  // namespace
+
+Table::Table(int colCount, int rowCount) : colCount_(std::max(1, colCount)), rowCount_(std::max(1, rowCount)) {}
+
+Table::Table(const Table& other)
+    : colCount_(other.colCount_),
+      rowCount_(other.rowCount_),
+      fixedRows_(other.fixedRows_),
+      fixedCols_(other.fixedCols_),
+      visible_(other.visible_),
+      colWidths_(other.colWidths_),
+      rows_(other.rows_),
+      cells_(other.cells_),
+      longRefs_(other.longRefs_),
+      arenas_(other.arenas_),
+      nextBase_(other.nextBase_),
+      writeArena_(-1) {}  // the copy shares the arenas but never writes into them
+
+Table& Table::operator=(const Table& other) {
+    if (this != &other) {
+        Table copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+void Table::setColCount(int count) { colCount_ = std::max(1, count); }
+void Table::setRowCount(int count) { rowCount_ = std::max(1, count); }
+
+int Table::appendRow() {
+    int row = rowCount_ - 1;
+    setRowCount(rowCount_ + 1);
+    return row;
+}
+
+int Table::colWidth(int col) const {
+    if (col < 0 || col >= static_cast<int>(colWidths_.size())) return kDefaultColWidth;
+    return colWidths_[col];
+}
+
+void Table::setColWidth(int col, int width) {
+    if (col < 0) return;
+    if (col >= static_cast<int>(colWidths_.size())) colWidths_.resize(col + 1, kDefaultColWidth);
+    colWidths_[col] = width;
+}
+
+void Table::reserveRows(int rows) {
+    if (rows > 0 && static_cast<std::size_t>(rows) > rows_.size()) rows_.reserve(rows);
+}
+
+void Table::reserveRow(int row, int cells) {
+    if (row < 0 || cells <= 0) return;
+    if (static_cast<std::size_t>(row) >= rows_.size()) rows_.resize(row + 1);
+    RowSpan& span = rows_[row];
+    if (span.capacity >= static_cast<std::uint32_t>(cells)) return;
+    std::uint64_t start = cells_.size();
+    cells_.resize(cells_.size() + cells, 0);
+    std::copy_n(cells_.begin() + span.start, span.size, cells_.begin() + start);
+    span.start = start;
+    span.capacity = cells;
+}
+
+std::uint64_t& Table::slot(int col, int row) {
+    if (col < 0 || row < 0) throw std::out_of_range("cell index below 0");
+    if (static_cast<std::size_t>(row) >= rows_.size()) rows_.resize(row + 1);
+    RowSpan& span = rows_[row];
+    if (static_cast<std::uint32_t>(col) >= span.capacity) {
+        // Relocate the row to the end of the cell array with room to grow.
+        std::uint32_t capacity = std::max<std::uint32_t>(col + 1, std::max<std::uint32_t>(span.capacity * 2, 8));
+        reserveRow(row, static_cast<int>(capacity));
+    }
+    RowSpan& grown = rows_[row];
+    if (static_cast<std::uint32_t>(col) >= grown.size) grown.size = col + 1;
+    return cells_[grown.start + col];
+}
+
+std::string_view Table::cell(int col, int row) const {
+    if (col < 0 || row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return {};
+    const RowSpan& span = rows_[row];
+    if (static_cast<std::uint32_t>(col) >= span.size) return {};
+    return resolve(cells_[span.start + col]);
+}
+
+void Table::setCell(int col, int row, std::string_view text) {
+    std::uint64_t packed = text.empty() ? 0 : store(text);
+    slot(col, row) = packed;
+}
+
+void Table::copyCell(int toCol, int toRow, int fromCol, int fromRow) {
+    std::uint64_t packed = 0;
+    if (fromCol >= 0 && fromRow >= 0 && static_cast<std::size_t>(fromRow) < rows_.size()) {
+        const RowSpan& span = rows_[fromRow];
+        if (static_cast<std::uint32_t>(fromCol) < span.size) packed = cells_[span.start + fromCol];
+    }
+    if (packed == 0 && (toRow < 0 || static_cast<std::size_t>(toRow) >= rows_.size() ||
+                        static_cast<std::uint32_t>(toCol) >= rows_[toRow].size))
+        return;  // an empty cell copied onto a never-written one changes nothing
+    slot(toCol, toRow) = packed;
+}
+
+std::uint64_t Table::adoptBytes(std::unique_ptr<char[]> bytes, std::size_t size) {
+    Arena arena;
+    arena.base = nextBase_;
+    arena.capacity = size;
+    arena.used = size;
+    arena.bytes = std::shared_ptr<char[]>(std::move(bytes));
+    nextBase_ += size + 1;
+    if (nextBase_ > kMaxAddress) throw std::length_error("table storage exhausted");
+    arenas_.push_back(std::move(arena));
+    return arenas_.back().base;
+}
+
+void Table::setCellRef(int col, int row, std::uint64_t blockHandle, std::size_t offset, std::size_t length) {
+    slot(col, row) = length == 0 ? 0 : pack(blockHandle + offset, length);
+}
+
+std::uint64_t Table::pack(std::uint64_t address, std::uint64_t length) {
+    if (length < kLongLength) return (address << kLengthBits) | length;
+    longRefs_.push_back({address, length});
+    return (static_cast<std::uint64_t>(longRefs_.size() - 1) << kLengthBits) | kLongLength;
+}
+
+std::uint64_t Table::store(std::string_view text) {
+    bool fits = writeArena_ >= 0 && arenas_[writeArena_].capacity - arenas_[writeArena_].used >= text.size();
+    if (!fits) {
+        std::size_t capacity = std::max(kWriteArenaSize, text.size());
+        Arena arena;
+        arena.base = nextBase_;
+        arena.capacity = capacity;
+        arena.bytes = std::shared_ptr<char[]>(new char[capacity]);
+        nextBase_ += capacity + 1;
+        if (nextBase_ > kMaxAddress) throw std::length_error("table storage exhausted");
+        arenas_.push_back(std::move(arena));
+        writeArena_ = static_cast<int>(arenas_.size() - 1);
+    }
+    Arena& arena = arenas_[writeArena_];
+    std::memcpy(arena.bytes.get() + arena.used, text.data(), text.size());
+    std::uint64_t address = arena.base + arena.used;
+    arena.used += text.size();
+    return pack(address, text.size());
+}
+
+const Table::Arena& Table::arenaOf(std::uint64_t address) const {
+    const Arena& cached = arenas_[lastArena_ < arenas_.size() ? lastArena_ : 0];
+    if (address >= cached.base && address < cached.base + cached.capacity + 1) return cached;
+    auto it = std::upper_bound(arenas_.begin(), arenas_.end(), address,
+                               [](std::uint64_t a, const Arena& arena) { return a < arena.base; });
+    lastArena_ = static_cast<std::size_t>(it - arenas_.begin()) - 1;
+    return arenas_[lastArena_];
+}
+
+std::string_view Table::resolve(std::uint64_t packed) const {
+    if (packed == 0) return {};
+    std::uint64_t length = packed & kLongLength;
+    std::uint64_t address = packed >> kLengthBits;
+    if (length == kLongLength) {
+        const LongRef& ref = longRefs_[address];
+        address = ref.address;
+        length = ref.length;
+    }
+    const Arena& arena = arenaOf(address);
+    return {arena.bytes.get() + (address - arena.base), static_cast<std::size_t>(length)};
+}
+
+}  // namespace dovin

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "Cp1251.h"
+
+// The program's own texts, as Windows-1251 bytes.
+namespace dovin::texts {
+
+#define DOVIN_TEXT(name, utf8) inline const std::string name = Cp1251FromUtf8(utf8)
+
+DOVIN_TEXT(kAppTitle, "Dovin");
+DOVIN_TEXT(kBadStatisticsFile, "Файл не соответствует файлу статистики!");
+
+// Progress captions of the analysis, in the order of its steps.
+DOVIN_TEXT(kStepExtractRecords, "Извлекаю рекорды");
+DOVIN_TEXT(kStepRemoveSurplus, "Удаляю лишнее");
+DOVIN_TEXT(kStepMileage, "Высчитываю пробег после последнего рекорда");
+DOVIN_TEXT(kStepTimeSpent, "Подсчитываю затраченное время");
+DOVIN_TEXT(kStepErrorPercent, "Считаю процент ошибок");
+DOVIN_TEXT(kStepFirstRace, "Считаю первый заезд");
+DOVIN_TEXT(kStepFirstTwelve, "Считаю 1-12 заезд");
+DOVIN_TEXT(kStepAfterTwelve, "Считаю 12< заезд");
+DOVIN_TEXT(kStepGrowth, "Считаю прирост");
+DOVIN_TEXT(kStepFillSummary, "Заполняю статистику");
+DOVIN_TEXT(kStepMaxJump, "Высчитываю максимальный скачок рекорда");
+DOVIN_TEXT(kStepOptimal, "Считаю хорошие заезды");
+DOVIN_TEXT(kStepBad, "Считаю плохие заезды");
+DOVIN_TEXT(kStepExitsPrefix, "Считаю количество выходов за ");
+
+// Column headers.
+DOVIN_TEXT(kColRaceNumber, "Номер заезда");
+DOVIN_TEXT(kColId, "ID заезда");
+DOVIN_TEXT(kColDate, "Дата");
+DOVIN_TEXT(kColTime, "Время");
+DOVIN_TEXT(kColSpeed, "Скорость");
+DOVIN_TEXT(kColErrors, "Ошибки");
+DOVIN_TEXT(kColErrorPercent, "% ошибок");
+
+DOVIN_TEXT(kExitsCaptionPrefix, "Выходов за ");
+
+// The analysis-range text that selects every race.
+DOVIN_TEXT(kRangeAll, "все");
+
+// Confirmations and notices; each is followed by the path.
+DOVIN_TEXT(kReportSaved, "Таблица рекордов сохранена и находится по адресу:\r\n");
+DOVIN_TEXT(kBatchDone, "Выборка рекордов закончена. Готовый файл находится по адресу:\r\n");
+DOVIN_TEXT(kCollectionSaved, "Коллекция сохранена и находится по адресу:\r\n");
+DOVIN_TEXT(kDaysSaved, "Активность по дням сохранена и находится по адресу:\r\n");
+
+// Speed collection and daily activity.
+DOVIN_TEXT(kCollectionTemplateStep, "Идет построение шаблона таблицы...");
+DOVIN_TEXT(kCollectionRemaining, "Осталось ");
+DOVIN_TEXT(kCollectionRemainingOf, " из ");
+DOVIN_TEXT(kColHits, "Кол-во попаданий");
+DOVIN_TEXT(kColMaxErrors, "Max ошибок");
+DOVIN_TEXT(kColMinErrors, "Min ошибок");
+DOVIN_TEXT(kCollectionTooWidePrefix, "Слишком широкий диапазон скоростей для коллекции: ");
+DOVIN_TEXT(kCollectionTooWideSuffix, " скоростей (допускается не более 10000000).");
+DOVIN_TEXT(kDayColDays, "Дней");
+DOVIN_TEXT(kDayColRaces, "Заездов");
+DOVIN_TEXT(kDayColNetTime, "Чистое время");
+DOVIN_TEXT(kDayColMaxSpeed, "Max Скорости");
+DOVIN_TEXT(kDayColMinSpeed, "Min Скорости");
+DOVIN_TEXT(kDayColMeanSpeed, "Ср Скорость");
+DOVIN_TEXT(kDayColMaxErrors, "Max Ошибок");
+DOVIN_TEXT(kDayColMinErrors, "Min Ошибок");
+DOVIN_TEXT(kDayColMeanErrors, "Ср Ошибок");
+DOVIN_TEXT(kDayColSeconds, "Время в сек");
+DOVIN_TEXT(kDayRangeTooLongPrefix, "Нельзя взять последние ");
+DOVIN_TEXT(kDayRangeTooLongMiddle, " заездов: в таблице их только ");
+DOVIN_TEXT(kNotAnIntegerSuffix, "' не является допустимым целым числом");
+
+#undef DOVIN_TEXT
+
+// The parameter help message shown for a single command-line parameter.
+const std::string& ParameterHelp();
+
+}  // namespace dovin::texts

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds a Release build into build/ and starts build/dovin with the given arguments.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+scripts/build.sh build
+exec build/dovin "$@"
