@@ -13,6 +13,46 @@ namespace dovin {
 
 StatisticsFileError::StatisticsFileError() : std::runtime_error(texts::kBadStatisticsFile) {}
 
+namespace {
+
+std::int64_t RoundHalfEven(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+
+}  // namespace
+
+const std::string& RankName(std::int32_t speed) {
+    static const std::string kCheater = Cp1251FromUtf8("Читер :)");
+    static const std::string kRanks[10] = {
+        Cp1251FromUtf8("Новичок"), Cp1251FromUtf8("Любитель"),    Cp1251FromUtf8("Таксист"),
+        Cp1251FromUtf8("Профи"),   Cp1251FromUtf8("Гонщик"),      Cp1251FromUtf8("Маньяк"),
+        Cp1251FromUtf8("Супермен"), Cp1251FromUtf8("Кибергонщик"), Cp1251FromUtf8("Экстракибер"),
+        Cp1251FromUtf8("Тахион"),
+    };
+    if (speed <= 99) return kRanks[0];
+    if (speed >= 1000) return kCheater;
+    return kRanks[speed / 100];
+}
+
+std::int32_t ExitsThreshold(std::int32_t last) { return (last >= 200 && last <= 999) ? last / 100 * 100 : last; }
+
+std::int64_t OptimalLimit(double average) {
+    const std::int64_t rounded = RoundHalfEven(average);
+    return rounded + rounded / 20;
+}
+
+std::int64_t BadRaceLimit(double sumOfFirstTwelve) {
+    const std::int64_t base = RoundHalfEven(sumOfFirstTwelve / 11);
+    return base - base / 10;
+}
+
+CriticalSpeeds CriticalSpeedTexts(double s) {
+    CriticalSpeeds texts;
+    texts.average = FormatFixed(s, 1);
+    const double x = ParseCommaReal(texts.average).value_or(s);
+    texts.upper = FormatFixed(50 * x + 50 - 49 * s, 2);
+    texts.lower = FormatFixed(50 * x - 50 - 49 * s, 2);
+    return texts;
+}
+
 std::array<bool, 7> ColumnsFromLetters(std::string_view letters) {
     static constexpr char kLetters[] = {'I', 'D', 'T', 'S', 'E', 'P'};
     std::array<bool, 7> keep{};
@@ -34,25 +74,10 @@ T Need(const std::optional<T>& value) {
     return *value;
 }
 
-const std::string& RankName(std::int32_t speed) {
-    static const std::string kCheater = Cp1251FromUtf8("Читер :)");
-    static const std::string kRanks[10] = {
-        Cp1251FromUtf8("Новичок"), Cp1251FromUtf8("Любитель"),    Cp1251FromUtf8("Таксист"),
-        Cp1251FromUtf8("Профи"),   Cp1251FromUtf8("Гонщик"),      Cp1251FromUtf8("Маньяк"),
-        Cp1251FromUtf8("Супермен"), Cp1251FromUtf8("Кибергонщик"), Cp1251FromUtf8("Экстракибер"),
-        Cp1251FromUtf8("Тахион"),
-    };
-    if (speed <= 99) return kRanks[0];
-    if (speed >= 1000) return kCheater;
-    return kRanks[speed / 100];
-}
-
 std::string CountWithShare(std::int64_t count, std::int64_t races) {
     double share = static_cast<double>(count * 100) / static_cast<double>(races);
     return IntText(count) + " (" + FormatFixed(share, 2) + "%)";
 }
-
-std::int64_t RoundHalfEven(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
 
 class Analysis {
 public:
@@ -239,11 +264,10 @@ private:
         set("lbl21", IntText(ws_.records.rowCount() - 1));
         set("lbl14", IntText(totalErrors_));
         set("lbl20", FormatDuration(totalTime_));
-        std::string average = FormatFixed(s_, 1);
-        set("lbl15", average);
-        const double x = Need(ParseCommaReal(average));
-        set("lbl37", FormatFixed(50 * x + 50 - 49 * s_, 2));
-        set("lbl38", FormatFixed(50 * x - 50 - 49 * s_, 2));
+        CriticalSpeeds critical = CriticalSpeedTexts(s_);
+        set("lbl15", critical.average);
+        set("lbl37", critical.upper);
+        set("lbl38", critical.lower);
         set("lbl32", *rank_);
         set("lbl16", FormatFixed(e_, 2));
         set("lbl28", CountWithShare(mileage_, count_));
@@ -283,8 +307,7 @@ private:
     void optimalRaces() {
         prepareRaceTable(ws_.optimal);
         caption(texts::kStepOptimal);
-        const std::int64_t rounded = RoundHalfEven(s_);
-        const std::int64_t limit = rounded + rounded / 20;
+        const std::int64_t limit = OptimalLimit(s_);
         for (std::int64_t k = 0; k < count_; ++k) {
             if (speeds_[k] >= limit) {
                 appendRace(ws_.optimal, k);
@@ -300,8 +323,7 @@ private:
         if (count_ > 13) {
             double sum = 0;
             for (std::int64_t k = 0; k <= 11; ++k) sum += static_cast<double>(speeds_[k]);
-            const std::int64_t base = RoundHalfEven(sum / 11);
-            const std::int64_t limit = base - base / 10;
+            const std::int64_t limit = BadRaceLimit(sum);
             for (std::int64_t k = 0; k < count_; ++k) {
                 if (speeds_[k] <= limit) {
                     appendRace(ws_.bad, k);
@@ -333,7 +355,7 @@ private:
     // Step 15.
     void exits() {
         std::int32_t last = ws_.values.LastRecordSpeed;
-        std::int32_t threshold = (last >= 200 && last <= 999) ? last / 100 * 100 : last;
+        std::int32_t threshold = ExitsThreshold(last);
         ws_.values.LastRecordSpeed = threshold;
         caption(texts::kStepExitsPrefix + IntText(threshold));
         std::int64_t exits = 0;

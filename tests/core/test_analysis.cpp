@@ -1,0 +1,431 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Analysis.h"
+#include "Formats.h"
+#include "Loader.h"
+#include "StatsBuilder.h"
+#include "Texts.h"
+
+using namespace dovin;
+using dovin::test::Cp;
+using dovin::test::Race;
+using dovin::test::RacesAt;
+using dovin::test::StatsText;
+
+namespace {
+
+struct Analysed {
+    Workspace ws;
+    std::vector<std::string> captions;
+    bool failed = false;
+
+    std::string value(const char* label) const { return Utf8FromCp1251(ws.summary.byValueLabel(label).value); }
+    std::string records(int col, int row) const { return Utf8FromCp1251(ws.records.cell(col, row)); }
+    int recordCount() const { return ws.records.rowCount() - 1; }
+    std::string lastCaption() const { return captions.empty() ? "" : Utf8FromCp1251(captions.back()); }
+
+    void load(const std::vector<Race>& races) {
+        LoadStatisticsBytes(ws.source, StatsText(races));
+        RemoveRowsWithoutDate(ws.source);
+    }
+    void analyse(const std::string& range = "все", std::array<bool, 7> keep = {1, 1, 1, 1, 1, 1, 1}) {
+        AnalysisOptions options;
+        options.rangeText = Cp1251FromUtf8(range);
+        options.keepColumns = keep;
+        try {
+            RunAnalysis(ws, options, [this](std::string_view c) { captions.emplace_back(c); });
+            failed = false;
+        } catch (const StatisticsFileError& error) {
+            EXPECT_EQ(std::string(error.what()), texts::kBadStatisticsFile);
+            failed = true;
+        }
+    }
+};
+
+std::vector<int> Speeds(std::vector<int> head, int total, int filler) {
+    while (static_cast<int>(head.size()) < total) head.push_back(filler);
+    return head;
+}
+
+}  // namespace
+
+TEST(RecordExtraction, KeepsStrictlyIncreasingSpeedsOnly) {
+    Analysed run;
+    run.load(RacesAt(Speeds({500, 480, 500, 510}, 14, 100)));
+    run.analyse();
+    ASSERT_FALSE(run.failed);
+    ASSERT_EQ(run.recordCount(), 2);
+    EXPECT_EQ(run.records(0, 1), "1");
+    EXPECT_EQ(run.records(4, 1), "500");
+    EXPECT_EQ(run.records(0, 2), "4");
+    EXPECT_EQ(run.records(4, 2), "510");
+    EXPECT_EQ(run.ws.values.RecordSpeed, 510);
+    EXPECT_EQ(run.ws.values.MinSpeed, 100);
+    EXPECT_EQ(run.value("lbl21"), "2");
+}
+
+TEST(RecordExtraction, RecordRowCopiesTheRaceAndCommasThePercentage) {
+    std::vector<Race> races = RacesAt(Speeds({}, 12, 300));
+    races[0] = Race{400, "3", "1.5", "71", "02.03.2011 12:13:14", "777"};
+    races[1].percent = "2,5";
+    Analysed run;
+    run.load(races);
+    run.analyse();
+    ASSERT_FALSE(run.failed);
+    ASSERT_EQ(run.recordCount(), 1);
+    const char* expected[7] = {"1", "777", "02.03.2011 12:13:14", "71", "400", "3", "1,5"};
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(run.records(c, 1), expected[c]) << "column " << c;
+    EXPECT_EQ(run.ws.records.rowCount(), 2) << "no empty last row after the analysis";
+}
+
+TEST(AnalysisRange, SelectsAllOrTheLastNRaces) {
+    struct Case {
+        const char* range;
+        bool fails;
+        const char* races;
+        const char* firstRecordRow;
+    };
+    const Case cases[] = {
+        {"все", false, "1000", "1"},  {"50", false, "50", "951"},   {"1000", false, "1000", "1"},
+        {"1001", true, "", ""},       {"abc", true, "", ""},        {" 50", true, "", ""},
+        {"0", true, "", ""},          {"-5", true, "", ""},         {"Все", true, "", ""},
+    };
+    std::vector<int> speeds;
+    for (int i = 0; i < 1000; ++i) speeds.push_back(300 + (i * 37) % 200);
+    for (const Case& c : cases) {
+        Analysed run;
+        run.load(RacesAt(speeds));
+        run.analyse(c.range);
+        EXPECT_EQ(run.failed, c.fails) << c.range;
+        if (c.fails) continue;
+        EXPECT_EQ(run.value("lbl13"), c.races) << c.range;
+        EXPECT_EQ(run.records(0, 1), c.firstRecordRow) << c.range;
+    }
+}
+
+TEST(AnalysisFailure, LeavesTheCaptionOfTheFailingStepAndWhatWasWritten) {
+    struct Case {
+        const char* name;
+        std::vector<Race> races;
+        const char* range;
+        const char* lastCaption;
+        int series1Points;
+    };
+    std::vector<Race> badSpeed = RacesAt(Speeds({}, 20, 300));
+    badSpeed[5].errors = "x";
+    std::vector<Race> badDate = RacesAt(Speeds({}, 20, 300));
+    badDate[3].date = "31.02.2020 10:00:00";
+    std::vector<Race> badPercent = RacesAt(Speeds({}, 20, 300));
+    badPercent[7].percent = "1.2.3";
+    std::vector<Race> zeroSpeeds = RacesAt(Speeds({}, 20, 0));
+    const Case cases[] = {
+        {"eleven races", RacesAt(Speeds({}, 11, 300)), "все", "Считаю 1-12 заезд", 9},
+        {"errors not a number", badSpeed, "все", "Подсчитываю затраченное время", 0},
+        {"impossible date", badDate, "все", "Подсчитываю затраченное время", 0},
+        {"percentage 1.2.3", badPercent, "все", "Подсчитываю затраченное время", 0},
+        {"no speed above 0", zeroSpeeds, "все", "Удаляю лишнее", 0},
+        {"range beyond the races", RacesAt(Speeds({}, 20, 300)), "21", "Извлекаю рекорды", 0},
+    };
+    for (const Case& c : cases) {
+        Analysed run;
+        run.load(c.races);
+        run.analyse(c.range);
+        EXPECT_TRUE(run.failed) << c.name;
+        EXPECT_EQ(run.lastCaption(), c.lastCaption) << c.name;
+        EXPECT_EQ(static_cast<int>(run.ws.series1.size()), c.series1Points) << c.name;
+    }
+}
+
+TEST(AnalysisFailure, ElevenRacesFailEvenWithRemovedRowsStillStoredBelow) {
+    std::vector<Race> races = RacesAt(Speeds({}, 14, 300));
+    for (int i = 11; i < 14; ++i) races[i].date = "";  // removed when the file is opened
+    Analysed run;
+    run.load(races);
+    ASSERT_EQ(run.ws.source.rowCount(), 12);
+    run.analyse();
+    EXPECT_TRUE(run.failed);
+    EXPECT_EQ(run.lastCaption(), "Считаю 1-12 заезд");
+}
+
+TEST(AnalysisFailure, ASecondAnalysisBuildsOnWhatTheFirstLeft) {
+    Analysed run;
+    std::vector<Race> first = RacesAt(Speeds({250, 260}, 12, 100));
+    first[11].percent = "bad";
+    run.load(first);
+    run.analyse();
+    ASSERT_TRUE(run.failed);
+    EXPECT_EQ(run.recordCount(), 2);
+    EXPECT_EQ(run.ws.series0.size(), 12u) << "the failing race's point comes before its percentage";
+    EXPECT_EQ(run.ws.values.MinSpeed, 100);
+
+    run.load(RacesAt(Speeds({400, 420}, 12, 300)));
+    run.analyse();
+    ASSERT_FALSE(run.failed);
+    // The first new record lands in the last row, over the failed run's last record;
+    // the rows above it stay.
+    ASSERT_EQ(run.recordCount(), 3);
+    EXPECT_EQ(run.records(4, 1), "250");
+    EXPECT_EQ(run.records(4, 2), "400");
+    EXPECT_EQ(run.records(4, 3), "420");
+    EXPECT_EQ(run.ws.values.MinSpeed, 100) << "MinSpeed is never raised";
+    EXPECT_EQ(run.ws.values.RecordSpeed, 420);
+    EXPECT_EQ(run.ws.series0.size(), 12u + 12u);
+    EXPECT_EQ(run.value("lbl21"), "3");
+}
+
+TEST(AnalysisCaptions, FollowTheStepsInOrder) {
+    Analysed run;
+    run.load(RacesAt(Speeds({750}, 14, 300)));
+    run.analyse();
+    ASSERT_FALSE(run.failed);
+    std::vector<std::string> expected = {"Извлекаю рекорды",
+                                         "Удаляю лишнее",
+                                         "Высчитываю пробег после последнего рекорда",
+                                         "Подсчитываю затраченное время",
+                                         "Считаю процент ошибок",
+                                         "Считаю первый заезд",
+                                         "Считаю 1-12 заезд",
+                                         "Считаю 12< заезд",
+                                         "Считаю прирост",
+                                         "Заполняю статистику",
+                                         "Высчитываю максимальный скачок рекорда",
+                                         "Считаю хорошие заезды",
+                                         "Считаю плохие заезды",
+                                         "Считаю количество выходов за 700"};
+    std::vector<std::string> got;
+    for (const std::string& c : run.captions) got.push_back(Utf8FromCp1251(c));
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(Utf8FromCp1251(run.ws.summary.byValueLabel("lbl26").caption), "Выходов за 700:");
+    EXPECT_EQ(run.value("lbl32"), "Кибергонщик");
+    EXPECT_EQ(run.ws.values.LastRecordSpeed, 700);
+}
+
+TEST(Summary, CountsBucketsAndTotals) {
+    std::vector<Race> races = RacesAt(Speeds({}, 50, 300));
+    for (int i = 0; i < 5; ++i) races[i].errors = "0", races[i].percent = "0";
+    races[5].percent = "1";     // exactly 1: first bucket
+    races[6].percent = "3";     // exactly 3: second bucket
+    races[7].percent = "3.01";  // third bucket
+    races[8].errors = "00";     // not the text "0": no zero-error race
+    races[8].percent = "0";
+    for (int i = 9; i < 50; ++i) races[i].percent = "2.5", races[i].errors = "2", races[i].time = "100";
+    Analysed run;
+    run.load(races);
+    run.analyse();
+    ASSERT_FALSE(run.failed);
+    EXPECT_EQ(run.value("lbl17"), "5 (10,00%)");
+    EXPECT_EQ(run.value("lbl18"), "1 (2,00%)");
+    EXPECT_EQ(run.value("lbl23"), "42 (84,00%)");
+    EXPECT_EQ(run.value("lbl19"), "1 (2,00%)");
+    EXPECT_EQ(run.value("lbl14"), std::to_string(3 * 1 + 41 * 2));
+    EXPECT_EQ(run.value("lbl20"), "1 ч 17 м 20 с");  // 9 × 60 + 41 × 100 seconds
+}
+
+TEST(Summary, SmoothingSkipsPositionOneAndFeedsTheSeries) {
+    std::vector<int> speeds = Speeds({}, 12, 400);
+    speeds[1] = 900;  // position 1 takes no part in the smoothing
+    Analysed run;
+    std::vector<Race> races = RacesAt(speeds);
+    races[1].percent = "50";
+    for (int i = 0; i < 12; ++i) races[i].date = "0" + std::to_string(1 + i % 9) + ".03.2011 10:00:00";
+    run.load(races);
+    run.analyse();
+    ASSERT_FALSE(run.failed);
+    double s = 400;
+    for (int k = 2; k <= 11; ++k) s = 0.3 * 400 + 0.7 * s;
+    ASSERT_EQ(run.ws.series1.size(), 10u) << "twelve races: ten points, no second phase";
+    EXPECT_EQ(run.ws.series1.values.back(), s);
+    EXPECT_EQ(run.value("lbl16"), "0,50");
+    ASSERT_EQ(run.ws.series0.size(), 12u);
+    EXPECT_EQ(run.ws.series0.values[1], 900.0);
+    EXPECT_EQ(run.ws.series0.labels[0], "01.03.11.");
+    EXPECT_EQ(run.ws.series0.colours[0], kColourRed);
+    // Series 1 starts with the point of range position 2, labelled with that race's date.
+    EXPECT_EQ(run.ws.series1.labels[0], "03.03.11.");
+    EXPECT_EQ(run.ws.series1.colours[0], kColourBlue);
+}
+
+TEST(Summary, GrowthNeedsMoreThan300RowsAndPosition101) {
+    for (int races : {299, 300}) {
+        Analysed run;
+        std::vector<int> speeds;
+        for (int i = 0; i < races; ++i) speeds.push_back(300 + i);
+        run.load(RacesAt(speeds));
+        run.analyse();
+        ASSERT_FALSE(run.failed);
+        double s = 300, reference = 0;
+        for (int k = 2; k <= 11; ++k) s = 0.3 * (300 + k) + 0.7 * s;
+        for (int k = 12; k < races; ++k) {
+            s = 0.02 * (300 + k) + 0.98 * s;
+            if (races == 300 && k == 101) reference = s;
+        }
+        EXPECT_EQ(run.value("lbl33"), Utf8FromCp1251(FormatFixed(s - reference, 2))) << races;
+        if (races == 299) {
+            EXPECT_EQ(run.value("lbl33"), Utf8FromCp1251(FormatFixed(s, 2)));
+        } else {
+            EXPECT_NE(run.value("lbl33"), Utf8FromCp1251(FormatFixed(s, 2)));
+        }
+    }
+}
+
+TEST(Summary, MileageCountsFromTheLastRaceAtTheHighestSpeed) {
+    struct Case {
+        std::vector<int> speeds;
+        const char* mileage;
+    };
+    const Case cases[] = {
+        {Speeds({}, 19, 300), "0 (0,00%)"},
+        {[] {
+             auto s = Speeds({}, 20, 300);
+             s[4] = 600;
+             s[9] = 600;
+             return s;
+         }(),
+         "10 (50,00%)"},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> speeds = c.speeds;
+        if (speeds.size() == 19) speeds.push_back(700);  // the last race is the record
+        Analysed run;
+        run.load(RacesAt(speeds));
+        run.analyse();
+        ASSERT_FALSE(run.failed);
+        EXPECT_EQ(run.value("lbl28"), c.mileage);
+    }
+}
+
+TEST(Summary, LargestJumpAndItsRow) {
+    struct Case {
+        std::vector<int> head;
+        const char* jump;
+        int row;
+    };
+    const Case cases[] = {
+        {{500, 520, 560, 600}, "40", 3},
+        {{500}, "0", 77},  // one record: MaxJumpRow keeps its value
+        {{500, 510, 520}, "10", 2},
+    };
+    for (const Case& c : cases) {
+        Analysed run;
+        run.ws.values.MaxJumpRow = 77;
+        run.load(RacesAt(Speeds(c.head, 14, 100)));
+        run.analyse();
+        ASSERT_FALSE(run.failed);
+        EXPECT_EQ(run.value("lbl29"), c.jump);
+        EXPECT_EQ(run.ws.values.MaxJumpRow, c.row);
+    }
+}
+
+TEST(Summary, CriticalSpeedsUseTheAverageAsShown) {
+    CriticalSpeeds critical = CriticalSpeedTexts(523.46);
+    EXPECT_EQ(critical.average, "523,5");
+    EXPECT_EQ(critical.upper, "575,46");
+    EXPECT_EQ(critical.lower, "475,46");
+}
+
+TEST(Classification, RankAndExitsThresholdAtBandEdges) {
+    struct Case {
+        int speed;
+        const char* rank;
+        int threshold;
+    };
+    const Case cases[] = {
+        {-5, "Новичок", -5},        {99, "Новичок", 99},          {100, "Любитель", 100},
+        {150, "Любитель", 150},     {199, "Любитель", 199},       {200, "Таксист", 200},
+        {299, "Таксист", 200},      {300, "Профи", 300},          {450, "Гонщик", 400},
+        {599, "Маньяк", 500},       {600, "Супермен", 600},       {750, "Кибергонщик", 700},
+        {899, "Экстракибер", 800},  {999, "Тахион", 900},         {1000, "Читер :)", 1000},
+        {123456, "Читер :)", 123456},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf8FromCp1251(RankName(c.speed)), c.rank) << c.speed;
+        EXPECT_EQ(ExitsThreshold(c.speed), c.threshold) << c.speed;
+    }
+}
+
+TEST(Classification, OptimalAndBadLimitsRoundHalfToEven) {
+    EXPECT_EQ(OptimalLimit(500.5), 525);
+    EXPECT_EQ(OptimalLimit(501.5), 527);
+    EXPECT_EQ(OptimalLimit(19.4), 19);
+    EXPECT_EQ(BadRaceLimit(6000), 491);  // 6000 / 11 = 545.45 → 545, less 54
+    EXPECT_EQ(BadRaceLimit(5500), 450);
+}
+
+TEST(Classification, BadRacesNeedMoreThanThirteenRaces) {
+    for (int races : {13, 14}) {
+        // The first twelve speeds sum to 6000, so the limit is 491.
+        std::vector<int> speeds = Speeds({}, 12, 500);
+        speeds.push_back(491);
+        if (races == 14) speeds.push_back(492);
+        Analysed run;
+        run.load(RacesAt(speeds));
+        run.analyse();
+        ASSERT_FALSE(run.failed);
+        if (races == 13) {
+            EXPECT_EQ(run.value("lbl22"), "0");
+            EXPECT_EQ(run.ws.bad.rowCount(), 2);
+        } else {
+            EXPECT_EQ(run.value("lbl22"), "1");
+            ASSERT_EQ(run.ws.bad.rowCount(), 3) << "one race and the empty last row";
+            EXPECT_EQ(run.ws.bad.cell(3, 1), "491");
+            EXPECT_EQ(run.ws.bad.cell(0, 2), "");
+        }
+    }
+}
+
+TEST(Classification, OptimalRacesKeepTheFilePercentage) {
+    std::vector<Race> races = RacesAt(Speeds({}, 20, 400));
+    races[19].speed = 440;  // the average ends near 401.2: limit 421
+    races[19].percent = "1.25";
+    races[18].speed = 419;
+    Analysed run;
+    run.load(races);
+    run.analyse();
+    ASSERT_FALSE(run.failed);
+    EXPECT_EQ(run.value("lbl24"), "1");
+    ASSERT_EQ(run.ws.optimal.rowCount(), 3);
+    EXPECT_EQ(run.ws.optimal.cell(3, 1), "440");
+    EXPECT_EQ(run.ws.optimal.cell(5, 1), "1.25");
+    EXPECT_EQ(Utf8FromCp1251(run.ws.optimal.cell(0, 0)), "ID заезда");
+    EXPECT_EQ(run.ws.optimal.colCount(), 6);
+}
+
+TEST(ColumnRemoval, DropsUncheckedColumnsAndNothingElse) {
+    Analysed all, some;
+    for (Analysed* run : {&all, &some}) run->load(RacesAt(Speeds({500, 520, 560, 600}, 14, 100)));
+    all.analyse();
+    some.analyse("все", {false, true, false, true, true, true, true});
+    ASSERT_FALSE(some.failed);
+    std::vector<std::string> headers;
+    for (int c = 0; c < some.ws.records.colCount(); ++c) headers.push_back(some.records(c, 0));
+    EXPECT_EQ(headers, (std::vector<std::string>{"Номер заезда", "Дата", "Скорость", "Ошибки", "% ошибок"}));
+    for (const SummaryLine& line : all.ws.summary.lines)
+        EXPECT_EQ(line.value, some.ws.summary.byValueLabel(line.valueLabel).value) << line.valueLabel;
+    EXPECT_EQ(all.ws.values.MaxJumpRow, some.ws.values.MaxJumpRow);
+}
+
+TEST(ColumnLetters, ReadUpperCaseLettersAnywhere) {
+    struct Case {
+        const char* letters;
+        std::array<bool, 7> keep;
+    };
+    const Case cases[] = {
+        {"IDTSEP", {1, 1, 1, 1, 1, 1, 1}}, {"IDTSEPN", {1, 1, 1, 1, 1, 1, 1}}, {"1", {0, 0, 0, 0, 0, 0, 1}},
+        {"idtsep", {0, 0, 0, 0, 0, 0, 1}}, {"PPx-S", {0, 0, 0, 1, 0, 1, 1}},   {"", {0, 0, 0, 0, 0, 0, 1}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ColumnsFromLetters(c.letters), c.keep) << c.letters;
+}
+
+TEST(Summary, LargeTotalsDoNotWrap) {
+    std::vector<Race> races = RacesAt(Speeds({}, 12, 300));
+    for (Race& race : races) race.time = "2000000000", race.errors = "2000000000";
+    Analysed run;
+    run.load(races);
+    run.analyse();
+    ASSERT_FALSE(run.failed);
+    EXPECT_EQ(run.value("lbl14"), "24000000000");
+    EXPECT_EQ(run.value("lbl20"), Utf8FromCp1251(FormatDuration(24000000000LL)));
+}
