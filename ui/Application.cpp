@@ -1,0 +1,29 @@
+#include "Application.h"
+
+#include <QApplication>
+
+#include "Dialogs.h"
+#include "StatsToDovin.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+namespace dovin::ui {
+
+int RunApplication(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The name, not the display name: a display name would be appended to every
+    // window title, and the main window's title is its progress line.
+    QCoreApplication::setApplicationName(QStringLiteral("Dovin"));
+
+    TForm1 form1(QCoreApplication::arguments().mid(1), PlatformDialogs());
+    TForm2 form2(&form1);
+    TForm3 form3(&form1);
+    form1.setSecondaryWindows(&form2, &form3);
+    if (form1.batchRun())
+        return form1.batchExitCode();
+
+    form1.show();
+    return app.exec();
+}
+
+}  // namespace dovin::ui

@@ -1,0 +1,82 @@
+#include "Dialogs.h"
+
+#include <cstdio>
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QWidget>
+
+namespace dovin::ui {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Dovin");
+
+bool AutoAnswer() {
+    return qEnvironmentVariable("DOVIN_AUTO_ANSWER") == QLatin1String("1");
+}
+
+void Print(std::FILE* stream, const QString& text) {
+    QByteArray bytes = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).toUtf8();
+    std::fprintf(stream, "%s\n", bytes.constData());
+    std::fflush(stream);
+}
+
+// A label shows CR LF as two breaks' worth of junk; the texts keep CR LF everywhere else.
+QString ForDisplay(const QString& text) {
+    return QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+bool ExecuteFileDialog(QWidget* parent, FileDialogSettings& settings, QFileDialog::AcceptMode mode) {
+    if (AutoAnswer())
+        return false;
+    QFileDialog dialog(parent, kTitle);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(settings.filter);
+    dialog.setDefaultSuffix(settings.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!settings.fileName.isEmpty())
+        dialog.selectFile(settings.fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QStringList files = dialog.selectedFiles();
+    settings.fileName = files.isEmpty() ? QString() : files.front();
+    return true;
+}
+
+}  // namespace
+
+bool Dialogs::executeOpen(QWidget* parent, FileDialogSettings& settings) {
+    return ExecuteFileDialog(parent, settings, QFileDialog::AcceptOpen);
+}
+
+bool Dialogs::executeSave(QWidget* parent, FileDialogSettings& settings) {
+    return ExecuteFileDialog(parent, settings, QFileDialog::AcceptSave);
+}
+
+void Dialogs::information(QWidget* parent, const QString& text) {
+    if (AutoAnswer())
+        return Print(stdout, text);
+    QMessageBox box(QMessageBox::NoIcon, kTitle, ForDisplay(text), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void Dialogs::error(QWidget* parent, const QString& text) {
+    if (AutoAnswer())
+        return Print(stderr, text);
+    QMessageBox box(QMessageBox::Critical, kTitle, ForDisplay(text), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void Dialogs::startProgram(const QString& path) {
+    QProcess::startDetached(path, {});
+}
+
+Dialogs& PlatformDialogs() {
+    static Dialogs dialogs;
+    return dialogs;
+}
+
+}  // namespace dovin::ui

@@ -1,0 +1,113 @@
+#include "GridView.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QScrollBar>
+
+namespace dovin::ui {
+
+// Every change of the current index goes through setCurrentIndex, whether a mouse
+// click, a key or code makes it, so the selection event is raised here, before the
+// view moves or scrolls.
+class SelectionGate : public QItemSelectionModel {
+  public:
+    using QItemSelectionModel::QItemSelectionModel;
+
+    std::function<bool(int col, int row)> handler;
+    bool bypass = false;
+
+    void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override {
+        if (!bypass && handler && index.isValid() && index.row() != currentIndex().row()) {
+            if (!handler(index.column(), index.row() + 1))
+                return;
+        }
+        QItemSelectionModel::setCurrentIndex(index, command);
+    }
+};
+
+namespace {
+
+constexpr int kRowHeight = 24;  // the grids' default row height
+
+}  // namespace
+
+GridView::GridView(const dovin::Table& table, TableModel::HeaderOrigin header, const FileEncoding& encoding,
+                   Selection selection, QWidget* parent)
+    : QTableView(parent), model_(new TableModel(table, header, encoding, this)) {
+    setModel(model_);
+    gate_ = new SelectionGate(model_, this);
+    QItemSelectionModel* old = selectionModel();
+    setSelectionModel(gate_);
+    delete old;
+
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(selection == Selection::Rows ? QAbstractItemView::SelectRows
+                                                      : QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setWordWrap(false);
+    setShowGrid(true);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    horizontalHeader()->setDefaultSectionSize(dovin::Table::kDefaultColWidth);
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setFixedHeight(kRowHeight);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void GridView::reload() {
+    model_->reload();
+    const dovin::Table& table = model_->table();
+    for (int c = 0; c < table.colCount(); ++c)
+        setColumnWidth(c, table.colWidth(c));
+    if (model_->rowCount() > 0) {
+        gate_->bypass = true;
+        gate_->setCurrentIndex(model_->index(0, 0),
+                               QItemSelectionModel::ClearAndSelect |
+                                   (selectionBehavior() == SelectRows ? QItemSelectionModel::Rows
+                                                                      : QItemSelectionModel::NoUpdate));
+        gate_->bypass = false;
+    }
+}
+
+int GridView::currentRow() const {
+    QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+void GridView::setCurrentRow(int row) {
+    if (row == currentRow())
+        return;
+    int col = currentIndex().isValid() ? currentIndex().column() : 0;
+    if (gate_->handler && !gate_->handler(col, row))
+        return;
+    QModelIndex target = model_->index(row - 1, col);
+    if (!target.isValid())
+        return;
+    gate_->bypass = true;
+    gate_->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect |
+                                       (selectionBehavior() == SelectRows ? QItemSelectionModel::Rows
+                                                                          : QItemSelectionModel::NoUpdate));
+    gate_->bypass = false;
+    scrollTo(target);
+}
+
+int GridView::topRow() const {
+    return verticalScrollBar()->value() + 1;
+}
+
+void GridView::setTopRow(int row) {
+    // The scroll range follows the rows only after the delayed layout has run.
+    executeDelayedItemsLayout();
+    verticalScrollBar()->setValue(row - 1);
+}
+
+void GridView::setSelectCellHandler(std::function<bool(int col, int row)> handler) {
+    gate_->handler = std::move(handler);
+}
+
+}  // namespace dovin::ui

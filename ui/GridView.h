@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include <QTableView>
+
+#include "TableModel.h"
+
+namespace dovin::ui {
+
+class SelectionGate;
+
+// A string grid over a core Table. Row numbers in its interface are the table's:
+// row 0 is the fixed header row, row 1 the first row below it.
+class GridView : public QTableView {
+    Q_OBJECT
+
+  public:
+    enum class Selection { Rows, Cells };
+
+    GridView(const dovin::Table& table, TableModel::HeaderOrigin header, const FileEncoding& encoding,
+             Selection selection, QWidget* parent = nullptr);
+
+    TableModel* tableModel() const { return model_; }
+
+    // The table changed as a whole: new rows, columns and widths. The current row
+    // goes back to row 1 without raising the selection event.
+    void reload();
+
+    // 0 when the table has no row below its header.
+    int currentRow() const;
+    // Raises the selection event first; when it lets the move go through, the row
+    // becomes current and the grid scrolls to show it. Nothing happens when the row
+    // is already current.
+    void setCurrentRow(int row);
+
+    // The first row shown below the header.
+    int topRow() const;
+    void setTopRow(int row);
+
+    // The selection event: called with the column and row about to become current,
+    // before the grid moves or scrolls, however the move was started. Returning
+    // false stops the move.
+    void setSelectCellHandler(std::function<bool(int col, int row)> handler);
+
+  private:
+    TableModel* model_;
+    SelectionGate* gate_;
+};
+
+}  // namespace dovin::ui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+class QWidget;
+
+namespace dovin::ui {
+
+// A control's hint keeps its exact text (line breaks as CR LF) apart from the
+// tool tip that shows it: a balloon-styled tip, word-wrapped to 100 pixels.
+void SetHint(QWidget* widget, const QString& text);
+QString Hint(const QWidget* widget);
+
+// The style sheet rule that gives every tool tip under a window the balloon look.
+QString BalloonHintStyle();
+
+// A label that reacts to a click of the left mouse button.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+
+  public:
+    using QLabel::QLabel;
+
+  signals:
+    void clicked();
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace dovin::ui

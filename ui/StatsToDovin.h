@@ -1,0 +1,161 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <QStringList>
+#include <QWidget>
+
+#include "Analysis.h"
+#include "Dialogs.h"
+#include "TextCodec.h"
+#include "Workspace.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class ProgressChart;
+class TForm2;
+class TForm3;
+
+namespace dovin::ui {
+class ClickLabel;
+class GridView;
+}  // namespace dovin::ui
+
+// The main window: the open button and the options bar at first, the tables, the
+// chart and the summary panel after an analysis. It owns the workspace the analysis
+// works on and shows it; it computes nothing of the analysis itself.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `params` are the command-line parameters after the program's name. Two or more
+    // make FormCreate perform the whole batch run before the constructor returns.
+    // `settingsFile` is the geometry file; empty means Settings.ini beside the executable.
+    TForm1(const QStringList& params, dovin::ui::Dialogs& dialogs, const QString& settingsFile = QString(),
+           QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void setSecondaryWindows(TForm2* form2, TForm3* form3);
+
+    bool batchRun() const { return batchRun_; }
+    // 0 for a completed batch run, 1 for one that stopped at an error.
+    int batchExitCode() const { return batchExitCode_; }
+
+    const dovin::Workspace& workspace() const { return ws_; }
+    QString settingsFile() const { return settingsFile_; }
+
+    // Controls, named as the program has always named them.
+    QFrame* pnl1;  // summary panel
+    QFrame* pnl2;  // chart panel
+    QFrame* pnl3;  // top bar
+    QFrame* pnl4;  // options bar
+    QFrame* pnl5;  // records area
+    QFrame* pnl6;  // left table area
+
+    QPushButton* btn1;
+    QPushButton* btn2;
+    QPushButton* btn3;
+    QPushButton* btn4;
+    QPushButton* btn5;
+    QPushButton* btn6;
+    QPushButton* btn7;
+    QPushButton* Button1;
+
+    QGroupBox* grp1;
+    QCheckBox* chk1;
+    QCheckBox* chk2;
+    QCheckBox* chk3;
+    QCheckBox* chk4;
+    QCheckBox* chk5;
+    QCheckBox* chk6;
+    QCheckBox* chk7;
+    QLabel* lbl39;
+    QComboBox* cbb1;
+    QLabel* Label2;
+
+    QLabel* lblzagtabl1;
+    QLabel* lblzagtable2;
+    dovin::ui::GridView* strngrd1;  // source table
+    dovin::ui::GridView* strngrd2;  // records table
+    dovin::ui::GridView* strngrd3;  // bad races
+    dovin::ui::GridView* strngrd4;  // optimal races
+
+    ProgressChart* cht1;
+
+    // Summary panel: caption labels, value labels, the two glyph labels.
+    QLabel *lbl1, *lbl2, *lbl3, *lbl4, *lbl5, *lbl6, *lbl7, *lbl8, *lbl9, *lbl10, *lbl11, *lbl12;
+    QLabel *lbl13, *lbl14, *lbl15, *lbl16, *lbl17, *lbl18, *lbl19, *lbl20, *lbl21, *lbl23;
+    dovin::ui::ClickLabel *lbl22, *lbl24, *lbl29;
+    QLabel *lbl25, *lbl26, *lbl27, *lbl28, *lbl30, *lbl31, *lbl32, *lbl33, *lbl34;
+    QLabel *lbl35, *lbl36, *lbl37, *lbl38;
+
+    dovin::ui::FileDialogSettings dlgOpen1;
+    dovin::ui::FileDialogSettings dlgSave1;
+
+    QString ParamInputFile;
+    QString ParamOutputFile;
+
+  public slots:
+    void btn1Click();
+    void btn2Click();
+    void btn3Click();
+    void btn4Click();
+    void btn5Click();
+    void btn6Click();
+    void btn7Click();
+    void Button1Click();
+    void lbl22Click();
+    void lbl24Click();
+    void lbl29Click();
+    // The records table's selection event; throws when column 0 of the row is no integer.
+    void strngrd2SelectCell(int ACol, int ARow, bool& CanSelect);
+    void FormCreate();
+    void FormResize();
+    void FormClose();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    void buildTopBar();
+    void buildOptionsBar();
+    void buildTableAreas();
+    void buildChartPanel();
+    void buildSummaryPanel();
+
+    // The handlers' work; these throw, the slots show what they throw.
+    void openStep(const QString* droppedPath = nullptr);
+    void analysisStep();
+    void reportStep();
+    void resultHandOver();
+    // Runs a handler's work and shows an error that leaves it in the error box.
+    bool guarded(const std::function<void()>& work);
+
+    void alignPanels();
+    void setOuterHeight(int height);
+    void setCaption(std::string_view captionCp1251);
+    void showWorkspace();
+    void reloadTables();
+    std::string param(int number) const;
+
+    QStringList params_;
+    dovin::ui::Dialogs& dialogs_;
+    QString settingsFile_;
+    TForm2* form2_ = nullptr;
+    TForm3* form3_ = nullptr;
+    dovin::Workspace ws_;
+    dovin::ui::FileEncoding fileEncoding_ = dovin::ui::FileEncoding::Cp1251;
+    bool batchRun_ = false;
+    int batchExitCode_ = 0;
+    bool firstShow_ = true;
+};
