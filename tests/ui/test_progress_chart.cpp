@@ -1,0 +1,395 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QtTest>
+#include <cmath>
+#include <qcustomplot.h>
+
+#include "ProgressChart.h"
+
+namespace {
+
+const QChar kNbsp(0x00A0);
+
+std::string DateLabel(int day) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d.24.", day % 28 + 1, day / 28 % 12 + 1);
+    return text;
+}
+
+dovin::ChartSeries MakeSeries(const std::vector<double>& values, std::uint32_t colour, int firstDay = 0) {
+    dovin::ChartSeries series;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        series.append(values[i], DateLabel(firstDay + static_cast<int>(i)), colour);
+    return series;
+}
+
+// Race speeds; point 6 is 1234.5 to show the thousands group in the readout.
+const std::vector<double> kSpeeds = {500, 520, 480, 600, 550, 523, 1234.5, 510, 530, 540, 560};
+// Smoothed averages: values no speed has, so a mark of series 1 would be recognised.
+const std::vector<double> kAverages = {501.25, 502.25, 503.25, 504.25, 505.25, 506.25, 507.25, 508.25, 509.25};
+
+struct Span {
+    double min, max;
+};
+
+}  // namespace
+
+class TestProgressChart : public QObject {
+    Q_OBJECT
+
+    dovin::MainValues values;
+    ProgressChart* chart = nullptr;
+
+    void load(const std::vector<double>& speeds, const std::vector<double>& averages) {
+        chart->setSeries(MakeSeries(speeds, dovin::kColourRed), MakeSeries(averages, dovin::kColourBlue, 2));
+    }
+    QRect area() const { return chart->plottingArea(); }
+    int pixelOfPoint(double index) const {
+        return static_cast<int>(std::lround(chart->plot()->xAxis->coordToPixel(index)));
+    }
+    Span bottom() const { return {chart->bottomMin(), chart->bottomMax()}; }
+    Span left() const { return {chart->leftMin(), chart->leftMax()}; }
+    void sendMouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(pos), chart->plot()->mapToGlobal(QPointF(pos)), button, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(chart->plot(), &event);
+    }
+
+private slots:
+    void init() {
+        values = dovin::MainValues();
+        chart = new ProgressChart(values);
+        chart->resize(900, 194);
+        chart->show();
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        load(kSpeeds, kAverages);
+    }
+    void cleanup() {
+        delete chart;
+        chart = nullptr;
+    }
+
+    void showsTheSeriesOverTheirIndices() {
+        QCOMPARE(chart->objectName(), QStringLiteral("cht1"));
+        QCOMPARE(chart->graph(0)->dataCount(), 11);
+        QCOMPARE(chart->graph(1)->dataCount(), 9);
+        QCOMPARE(chart->graph(0)->pen().color(), QColor(255, 0, 0));
+        QCOMPARE(chart->graph(1)->pen().color(), QColor(0, 0, 255));
+        QCOMPARE((chart->graph(1)->data()->constBegin() + 4)->key, 4.0);
+        QCOMPARE(chart->bottomMin(), 0.0);
+        QCOMPARE(chart->bottomMax(), 10.0);
+        QCOMPARE(chart->leftMin(), 480.0);
+        QCOMPARE(chart->leftMax(), 1234.5);
+        QCOMPARE(chart->plot()->xAxis->range().lower, 0.0);
+        QCOMPARE(chart->plot()->xAxis->range().upper, 10.0);
+        QCOMPARE(chart->pointLabel(3), QStringLiteral("04.01.24."));
+        QVERIFY(chart->pointLabel(11).isEmpty());
+        QVERIFY(!chart->isZoomed());
+    }
+
+    void bottomAxisShowsDateLabelsWithoutOverlap() {
+        std::vector<double> speeds(2000);
+        for (std::size_t i = 0; i < speeds.size(); ++i) speeds[i] = 400 + static_cast<double>(i % 97);
+        load(speeds, {});
+        QCPAxis* axis = chart->plot()->xAxis;
+        const QVector<double> ticks = axis->tickVector();
+        const QVector<QString> labels = axis->tickVectorLabels();
+        QVERIFY(ticks.size() >= 5);
+        QFontMetrics metrics(axis->tickLabelFont());
+        for (int k = 0; k < ticks.size(); ++k) {
+            QCOMPARE(ticks[k], std::round(ticks[k]));
+            QCOMPARE(labels[k], chart->pointLabel(static_cast<std::int64_t>(ticks[k])));
+            if (k > 0) {
+                double gap = axis->coordToPixel(ticks[k]) - axis->coordToPixel(ticks[k - 1]);
+                QVERIFY2(gap > metrics.horizontalAdvance(labels[k]), qPrintable(labels[k]));
+            }
+        }
+    }
+
+    void zoomCompoundsOnBothAxes_data() {
+        QTest::addColumn<QList<double>>("percents");
+        QTest::addColumn<double>("spanLeft");
+        QTest::newRow("+") << QList<double>{115} << 0.70;
+        QTest::newRow("-") << QList<double>{85} << 1.30;
+        QTest::newRow("+ +") << QList<double>{115, 115} << 0.49;
+        QTest::newRow("+ -") << QList<double>{115, 85} << 0.91;
+        QTest::newRow("- - +") << QList<double>{85, 85, 115} << 1.183;
+    }
+    void zoomCompoundsOnBothAxes() {
+        QFETCH(QList<double>, percents);
+        QFETCH(double, spanLeft);
+        const Span x0 = bottom(), y0 = left();
+        for (double percent : percents) chart->zoomByPercent(percent);
+        for (auto [now, full] : {std::pair{bottom(), x0}, std::pair{left(), y0}}) {
+            QVERIFY(std::fabs((now.max - now.min) - spanLeft * (full.max - full.min)) < 1e-9);
+            QVERIFY(std::fabs((now.max + now.min) - (full.max + full.min)) < 1e-9);
+        }
+        QVERIFY(std::fabs(chart->plot()->yAxis->range().size() - spanLeft * (y0.max - y0.min)) < 1e-9);
+        QVERIFY(chart->isZoomed());
+        chart->undoZoom();
+        QCOMPARE(chart->bottomMin(), x0.min);
+        QCOMPARE(chart->bottomMax(), x0.max);
+        QCOMPARE(chart->leftMin(), y0.min);
+        QCOMPARE(chart->leftMax(), y0.max);
+        QVERIFY(!chart->isZoomed());
+    }
+
+    void trackBarNarrowsToTheMiddleAndBack() {
+        chart->trckbr1->setValue(50);
+        QCOMPARE(chart->bottomMin(), 5.0);
+        QCOMPARE(chart->bottomMax(), 5.0);
+        QCOMPARE(chart->leftMin(), 857.25);
+        QCOMPARE(chart->leftMax(), 857.25);
+        // The plot shows the single value in the middle of the plotting area.
+        QVERIFY(chart->plot()->xAxis->range().contains(5.0));
+        QVERIFY(chart->plot()->xAxis->range().size() < 1e-6);
+        QVERIFY(std::fabs(chart->plot()->xAxis->coordToPixel(5.0) - (area().left() + area().width() / 2.0)) < 1);
+
+        chart->trckbr1->setValue(0);
+        QCOMPARE(chart->bottomMin(), 0.0);
+        QCOMPARE(chart->bottomMax(), 10.0);
+        QCOMPARE(chart->leftMin(), 480.0);
+        QCOMPARE(chart->leftMax(), 1234.5);
+    }
+
+    void trackBarIgnoresEarlierZooms_data() {
+        QTest::addColumn<QList<double>>("before");
+        QTest::newRow("+") << QList<double>{115};
+        QTest::newRow("- -") << QList<double>{85, 85};
+    }
+    void trackBarIgnoresEarlierZooms() {
+        QFETCH(QList<double>, before);
+        chart->trckbr1->setValue(20);
+        const Span x = bottom(), y = left();
+        QCOMPARE(x.max - x.min, 6.0);  // the middle 60 percent
+        chart->trckbr1->setValue(0);
+        for (double percent : before) chart->zoomByPercent(percent);
+        chart->trckbr1->setValue(20);
+        QCOMPARE(chart->bottomMin(), x.min);
+        QCOMPARE(chart->bottomMax(), x.max);
+        QCOMPARE(chart->leftMin(), y.min);
+        QCOMPARE(chart->leftMax(), y.max);
+    }
+
+    void mouseDragsZoomAndPan() {
+        const QRect a = area();
+        const QPoint from(a.left() + 100, a.top() + 20), to(a.left() + 400, a.top() + 80);
+        const double x1 = chart->plot()->xAxis->pixelToCoord(from.x());
+        const double x2 = chart->plot()->xAxis->pixelToCoord(to.x());
+        const double yTop = chart->plot()->yAxis->pixelToCoord(from.y());
+        sendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+        sendMouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        sendMouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(chart->isZoomed());
+        QCOMPARE(chart->bottomMin(), x1);
+        QCOMPARE(chart->bottomMax(), x2);
+        QCOMPARE(chart->leftMax(), yTop);
+
+        // Right drag by 50 pixels to the right shows what lay 50 pixels further left.
+        const Span before = bottom();
+        const double perPixel = (before.max - before.min) / a.width();
+        sendMouse(QEvent::MouseButtonPress, to, Qt::RightButton, Qt::RightButton);
+        sendMouse(QEvent::MouseMove, to + QPoint(50, 0), Qt::NoButton, Qt::RightButton);
+        sendMouse(QEvent::MouseButtonRelease, to + QPoint(50, 0), Qt::RightButton, Qt::NoButton);
+        QVERIFY(std::fabs(chart->bottomMin() - (before.min - 50 * perPixel)) < 1e-9);
+        QVERIFY(std::fabs(chart->bottomMax() - (before.max - 50 * perPixel)) < 1e-9);
+
+        // A click is no zoom rectangle.
+        chart->undoZoom();
+        sendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(QEvent::MouseButtonRelease, from + QPoint(3, 3), Qt::LeftButton, Qt::NoButton);
+        QVERIFY(!chart->isZoomed());
+    }
+
+    void cursorIndexRoundsToOneDecimalThenTruncates_data() {
+        QTest::addColumn<double>("v");
+        QTest::addColumn<int>("index");
+        QTest::newRow("4.94") << 4.94 << 4;
+        QTest::newRow("4.96") << 4.96 << 5;
+        QTest::newRow("4.6 is not the nearest") << 4.6 << 4;
+        QTest::newRow("-0.3") << -0.3 << 0;
+        QTest::newRow("-0.96") << -0.96 << -1;
+        QTest::newRow("-0.04") << -0.04 << 0;
+        QTest::newRow("0") << 0.0 << 0;
+        QTest::newRow("9.95 rounds on four decimals first") << 9.95 << 10;
+        QTest::newRow("12345.67") << 12345.67 << 12345;
+    }
+    void cursorIndexRoundsToOneDecimalThenTruncates() {
+        QFETCH(double, v);
+        QFETCH(int, index);
+        QCOMPARE(ProgressChart::cursorPointIndex(v), std::optional<std::int32_t>(index));
+    }
+
+    void cursorIndexBeyondIntegersIsNoPoint() {
+        QCOMPARE(ProgressChart::cursorPointIndex(1e12), std::nullopt);
+        QCOMPARE(ProgressChart::cursorPointIndex(-3e9), std::nullopt);
+    }
+
+    void markTextGroupsThousandsWithDecimalComma_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("523") << 523.0 << QStringLiteral("523");
+        QTest::newRow("1234.5") << 1234.5 << QStringLiteral("1") + kNbsp + QStringLiteral("234,5");
+        QTest::newRow("1234567") << 1234567.0 << QStringLiteral("1") + kNbsp + QStringLiteral("234") + kNbsp + QStringLiteral("567");
+        QTest::newRow("-1234.25") << -1234.25 << QStringLiteral("-1") + kNbsp + QStringLiteral("234,25");
+        QTest::newRow("0.5") << 0.5 << QStringLiteral("0,5");
+        QTest::newRow("12.3456 keeps three") << 12.3456 << QStringLiteral("12,346");
+        QTest::newRow("2.0005 half away") << 2.0005 << QStringLiteral("2,001");
+        QTest::newRow("999.9996 carries") << 999.9996 << QStringLiteral("1") + kNbsp + QStringLiteral("000");
+        QTest::newRow("0.0004") << 0.0004 << QStringLiteral("0");
+        QTest::newRow("-0.0004 no sign") << -0.0004 << QStringLiteral("0");
+        QTest::newRow("0.1+0.2") << 0.1 + 0.2 << QStringLiteral("0,3");
+    }
+    void markTextGroupsThousandsWithDecimalComma() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(ProgressChart::markText(value), text);
+    }
+
+    void cursorReadsSeriesZeroUnderTheMouse() {
+        QSignalSpy fullRedraws(chart->plot(), &QCustomPlot::afterReplot);
+        const int y = area().center().y();
+        const int x6 = pixelOfPoint(6);
+        QTest::mouseMove(chart->plot(), QPoint(x6, y));
+        QCOMPARE(chart->Label1->text(), QStringLiteral("1") + kNbsp + QStringLiteral("234,5 зн/мин"));
+        QCOMPARE(values.CursorX, x6);
+        QVERIFY(chart->cursorLineShown());
+        QCOMPARE(chart->cursorLineX(), x6);
+
+        const int x5 = pixelOfPoint(5);
+        chart->cht1MouseMove(x5, y);
+        QCOMPARE(chart->Label1->text(), QStringLiteral("523 зн/мин"));
+        QCOMPARE(values.CursorX, x5);
+        QCOMPARE(chart->cursorLineX(), x5);
+        // Following the mouse never redraws the series.
+        QCOMPARE(fullRedraws.count(), 0);
+    }
+
+    void leavingThePlottingAreaRemovesTheLineAndKeepsTheReadout() {
+        const int x = pixelOfPoint(5);
+        chart->cht1MouseMove(x, area().center().y());
+        QVERIFY(chart->cursorLineShown());
+        for (QPoint outside : {QPoint(x, area().top() - 1), QPoint(area().left() - 1, area().center().y()),
+                               QPoint(area().left() + area().width(), area().center().y())}) {
+            chart->cht1MouseMove(x, area().center().y());
+            chart->cht1MouseMove(outside.x(), outside.y());
+            QCOMPARE(values.CursorX, -1);
+            QVERIFY(!chart->cursorLineShown());
+            QCOMPARE(chart->Label1->text(), QStringLiteral("523 зн/мин"));
+        }
+    }
+
+    void aFullRedrawForgetsTheLine_data() {
+        QTest::addColumn<int>("what");
+        QTest::newRow("replot") << 0;
+        QTest::newRow("zoom") << 1;
+        QTest::newRow("marks") << 2;
+        QTest::newRow("resize") << 3;
+    }
+    void aFullRedrawForgetsTheLine() {
+        QFETCH(int, what);
+        const int y = area().center().y();
+        chart->cht1MouseMove(pixelOfPoint(3), y);
+        QVERIFY(values.CursorX != -1);
+        switch (what) {
+            case 0: chart->plot()->replot(); break;
+            case 1: chart->zoomByPercent(115); break;
+            case 2: chart->chk8->setChecked(true); break;
+            case 3:
+                chart->resize(800, 194);
+                QTest::qWait(50);
+                break;
+        }
+        QCOMPARE(values.CursorX, -1);
+        QVERIFY(!chart->cursorLineShown());
+        // The next move draws afresh instead of erasing a line that is gone.
+        const int x = pixelOfPoint(4);
+        chart->cht1MouseMove(x, y);
+        QVERIFY(chart->cursorLineShown());
+        QCOMPARE(chart->cursorLineX(), x);
+        QCOMPARE(values.CursorX, x);
+    }
+
+    void indexOutsideThePointsKeepsTheReadout() {
+        chart->cht1MouseMove(pixelOfPoint(5), area().center().y());
+        chart->zoomByPercent(85);
+        chart->zoomByPercent(85);
+        for (int x : {area().left(), area().left() + area().width() - 1}) {
+            QVERIFY(std::fabs(chart->plot()->xAxis->pixelToCoord(x) - 5) > 5.5);
+            chart->cht1MouseMove(x, area().center().y());
+            QCOMPARE(chart->Label1->text(), QStringLiteral("523 зн/мин"));
+            QCOMPARE(values.CursorX, x);
+            QVERIFY(chart->cursorLineShown());
+        }
+    }
+
+    void marksShowSeriesZeroOnly() {
+        QVERIFY(chart->visibleMarks().isEmpty());
+        const QImage plain = chart->plot()->grab().toImage();
+        chart->chk8->setChecked(true);
+        const QVector<ProgressChart::ValueMark> marks = chart->visibleMarks();
+        QCOMPARE(marks.size(), static_cast<int>(kSpeeds.size()));
+        for (int k = 0; k < marks.size(); ++k) {
+            QCOMPARE(marks[k].index, k);
+            QCOMPARE(marks[k].text, ProgressChart::markText(kSpeeds[static_cast<std::size_t>(k)]));
+        }
+        QVERIFY(chart->plot()->grab().toImage() != plain);
+        chart->chk8->setChecked(false);
+        QVERIFY(chart->visibleMarks().isEmpty());
+        QVERIFY(chart->plot()->grab().toImage() == plain);
+    }
+
+    void marksStayInsideTheViewOnePerPixelColumn() {
+        std::vector<double> speeds(200000);
+        for (std::size_t i = 0; i < speeds.size(); ++i) speeds[i] = 300 + static_cast<double>(i * 7919 % 400);
+        load(speeds, speeds);
+        chart->chk8->setChecked(true);
+        chart->zoomByPercent(115);
+        QVector<ProgressChart::ValueMark> marks = chart->visibleMarks();
+        const QCPRange x = chart->plot()->xAxis->range(), y = chart->plot()->yAxis->range();
+        QVERIFY(marks.size() > area().width() / 2);
+        QVERIFY(marks.size() <= area().width() + 1);
+        int lastColumn = -1;
+        for (const ProgressChart::ValueMark& mark : marks) {
+            const double value = speeds[static_cast<std::size_t>(mark.index)];
+            QVERIFY(x.contains(mark.index));
+            QVERIFY(y.contains(value));
+            QVERIFY(static_cast<int>(std::floor(mark.anchor.x())) > lastColumn);
+            lastColumn = static_cast<int>(std::floor(mark.anchor.x()));
+        }
+        // Few points: every one inside the view gets its mark. The points lie on the diagonal of the
+        // full view, so zooming on the middle keeps them in sight.
+        for (std::size_t i = 0; i < speeds.size(); ++i) speeds[i] = 300 + static_cast<double>(i) * 0.002;
+        load(speeds, {});
+        chart->trckbr1->setValue(49);  // the middle 2 percent: 4000 points
+        for (int k = 0; k < 17; ++k) chart->zoomByPercent(115);  // 0.7^17 of them: about ten
+        marks = chart->visibleMarks();
+        const QCPRange few = chart->plot()->xAxis->range(), shown = chart->plot()->yAxis->range();
+        int expected = 0;
+        for (std::int64_t i = static_cast<std::int64_t>(std::ceil(few.lower)); i <= few.upper; ++i)
+            expected += shown.contains(speeds[static_cast<std::size_t>(i)]) ? 1 : 0;
+        QVERIFY(expected > 0);
+        QCOMPARE(marks.size(), expected);
+    }
+
+    void controlsCarryTheirTextsAndPlaces() {
+        QCOMPARE(chart->chk8->text(), QStringLiteral("Отображать значения скоростей на графике"));
+        QCOMPARE(chart->chk8->geometry(), QRect(8, 8, 257, 17));
+        QVERIFY(!chart->chk8->isChecked());
+        QVERIFY(chart->Label1->text().isEmpty());
+        QCOMPARE(chart->trckbr1->geometry(), QRect(568, 1, 279, 24));
+        QCOMPARE(chart->trckbr1->minimum(), 0);
+        QCOMPARE(chart->trckbr1->maximum(), 50);
+        QCOMPARE(chart->trckbr1->toolTip(), QStringLiteral("Изменить масштаб графика"));
+        QCOMPARE(chart->plot()->toolTip(), QStringLiteral("Сдвигается правой кнопкой мыши"));
+        QCOMPARE(chart->Label1->pos(), QPoint(300, 10));
+        QVERIFY(chart->Label1->font().bold());
+        QCOMPARE(chart->Label1->parentWidget(), chart);
+    }
+};
+
+QTEST_MAIN(TestProgressChart)
+#include "test_progress_chart.moc"

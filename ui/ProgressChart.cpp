@@ -1,0 +1,521 @@
+#include "ProgressChart.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSlider>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <qcustomplot.h>
+
+#include "Cp1251.h"
+#include "Formats.h"
+#include "Numbers.h"
+
+namespace {
+
+constexpr int kMarkArrowLength = 8;
+constexpr int kMinZoomDrag = 16;          // a smaller drag is a click, not a zoom rectangle
+constexpr int kAxisLabelGap = 8;          // pixels between two date labels of the bottom axis
+const QColor kFormColours[2] = {Qt::red, Qt::green};  // series colours until points bring their own
+
+QColor ColourFromCode(std::uint32_t code) {
+    return QColor(code & 0xFF, (code >> 8) & 0xFF, (code >> 16) & 0xFF);
+}
+
+// Bottom axis: the points' date labels at whole indices, spaced so that neighbours do not overlap.
+class PointLabelTicker : public QCPAxisTicker {
+public:
+    PointLabelTicker(const ProgressChart* chart, const QCPAxis* axis) : chart_(chart), axis_(axis) {}
+
+protected:
+    double getTickStep(const QCPRange& range) override {
+        QFontMetrics metrics(axis_->tickLabelFont());
+        int labelWidth = metrics.horizontalAdvance(QStringLiteral("00.00.00.")) + kAxisLabelGap;
+        int fit = std::max(1, axis_->axisRect()->width() / labelWidth);
+        return std::max(1.0, std::ceil(range.size() / fit));
+    }
+    int getSubTickCount(double) override { return 0; }
+    QVector<double> createTickVector(double step, const QCPRange& range) override {
+        QVector<double> ticks;
+        double first = std::max(0.0, std::ceil(range.lower / step) * step);
+        double last = std::min(range.upper, labelCount() - 1.0);
+        for (double tick = first; tick <= last; tick += step) ticks.append(tick);
+        return ticks;
+    }
+    QString getTickLabel(double tick, const QLocale&, QChar, int) override {
+        return chart_->pointLabel(std::llround(tick));
+    }
+
+private:
+    double labelCount() const {
+        const QCPGraph* g0 = chart_->graph(0);
+        const QCPGraph* g1 = chart_->graph(1);
+        return std::max(g0->dataCount(), g1->dataCount());
+    }
+    const ProgressChart* chart_;
+    const QCPAxis* axis_;
+};
+
+// Left axis: values written as the value marks write them.
+class ValueTicker : public QCPAxisTicker {
+protected:
+    QString getTickLabel(double tick, const QLocale&, QChar, int) override {
+        return ProgressChart::markText(tick);
+    }
+};
+
+}  // namespace
+
+// The value marks of series 0, drawn above their points and clipped to the plotting area.
+class ValueMarksLayerable : public QCPLayerable {
+public:
+    ValueMarksLayerable(ProgressChart* chart, QCustomPlot* plot, const QString& layer)
+        : QCPLayerable(plot, layer), chart_(chart) {}
+
+protected:
+    QRect clipRect() const override { return chart_->plottingArea(); }
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override {
+        applyAntialiasingHint(painter, mAntialiased, QCP::aeOther);
+    }
+    void draw(QCPPainter* painter) override {
+        const QVector<ProgressChart::ValueMark> marks = chart_->visibleMarks();
+        QFontMetrics metrics(painter->font());
+        for (const ProgressChart::ValueMark& mark : marks) {
+            QPointF tip(mark.anchor.x(), mark.anchor.y() - kMarkArrowLength);
+            painter->setPen(QPen(Qt::gray));
+            painter->drawLine(mark.anchor, tip);
+            painter->setPen(QPen(Qt::black));
+            int width = metrics.horizontalAdvance(mark.text);
+            painter->drawText(QPointF(tip.x() - width / 2.0, tip.y() - metrics.descent()), mark.text);
+        }
+    }
+
+private:
+    ProgressChart* chart_;
+};
+
+ProgressChart::ProgressChart(dovin::MainValues& values, QWidget* parent)
+    : QWidget(parent), values_(values) {
+    setObjectName(QStringLiteral("cht1"));
+
+    plot_ = new QCustomPlot(this);
+    plot_->setMouseTracking(true);
+    plot_->setToolTip(QStringLiteral("Сдвигается правой кнопкой мыши"));
+    plot_->setPlottingHints(QCP::phCacheLabels | QCP::phFastPolylines);
+    plot_->setBackground(palette().brush(QPalette::Window));  // the back wall is transparent
+
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    plot_->plotLayout()->insertRow(0);
+    auto* title = new QCPTextElement(plot_, QStringLiteral("Прогресс"), titleFont);
+    title->setTextColor(Qt::blue);
+    plot_->plotLayout()->addElement(0, 0, title);
+    plot_->legend->setVisible(false);
+
+    plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new PointLabelTicker(this, plot_->xAxis)));
+    plot_->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new ValueTicker));
+
+    for (int s = 0; s < 2; ++s) {
+        graphs_[s] = plot_->addGraph(plot_->xAxis, plot_->yAxis);
+        graphs_[s]->setPen(QPen(kFormColours[s]));
+        graphs_[s]->setAdaptiveSampling(true);
+        graphs_[s]->setSelectable(QCP::stNone);
+    }
+    graphs_[0]->setName(QStringLiteral("Speed"));
+
+    plot_->addLayer(QStringLiteral("marks"), plot_->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    marks_ = new ValueMarksLayerable(this, plot_, QStringLiteral("marks"));
+    marks_->setVisible(false);
+
+    // The cursor line stands alone on a buffered layer, so moving it repaints nothing else.
+    plot_->addLayer(QStringLiteral("cursor"), plot_->layer(QStringLiteral("overlay")), QCustomPlot::limAbove);
+    cursorLayer_ = plot_->layer(QStringLiteral("cursor"));
+    cursorLayer_->setMode(QCPLayer::lmBuffered);
+    cursorLine_ = new QCPItemLine(plot_);
+    cursorLine_->setLayer(cursorLayer_);
+    cursorLine_->setClipToAxisRect(false);
+    cursorLine_->setSelectable(false);
+    cursorLine_->setAntialiased(false);
+    cursorLine_->setPen(QPen(QBrush(Qt::red), 2, Qt::SolidLine, Qt::FlatCap));
+    cursorLine_->start->setType(QCPItemPosition::ptAbsolute);
+    cursorLine_->end->setType(QCPItemPosition::ptAbsolute);
+    cursorLine_->setVisible(false);
+
+    plot_->setSelectionRectMode(QCP::srmCustom);
+    connect(plot_->selectionRect(), &QCPSelectionRect::accepted, this,
+            [this](const QRect& rect, QMouseEvent*) { zoomToRect(rect); });
+    connect(plot_, &QCustomPlot::beforeReplot, this, [this] {
+        if (!drawingCursor_) beforeFullRedraw();
+    });
+    connect(plot_, &QCustomPlot::afterReplot, this, [this] {
+        if (!drawingCursor_) cht1AfterDraw();
+    });
+    plot_->installEventFilter(this);
+
+    chk8 = new QCheckBox(QStringLiteral("Отображать значения скоростей на графике"), this);
+    chk8->setObjectName(QStringLiteral("chk8"));
+    chk8->setGeometry(8, 8, 257, 17);
+    connect(chk8, &QCheckBox::toggled, this, &ProgressChart::chk8Click);
+
+    trckbr1 = new QSlider(Qt::Horizontal, this);
+    trckbr1->setObjectName(QStringLiteral("trckbr1"));
+    trckbr1->setGeometry(568, 1, 279, 24);
+    trckbr1->setRange(0, 50);
+    trckbr1->setSingleStep(1);
+    trckbr1->setPageStep(2);
+    trckbr1->setTickPosition(QSlider::TicksAbove);
+    trckbr1->setTickInterval(1);
+    trckbr1->setToolTip(QStringLiteral("Изменить масштаб графика"));
+    connect(trckbr1, &QSlider::valueChanged, this, &ProgressChart::trckbr1Change);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont labelFont(QStringLiteral("Tahoma"), 8);
+    labelFont.setBold(true);
+    Label1->setFont(labelFont);
+    QPalette labelPalette = Label1->palette();
+    labelPalette.setColor(QPalette::WindowText, Qt::gray);
+    Label1->setPalette(labelPalette);
+    Label1->move(300, 10);
+    Label1->adjustSize();
+
+    showRanges();
+}
+
+ProgressChart::~ProgressChart() = default;
+
+QCPGraph* ProgressChart::graph(int series) const { return graphs_[series]; }
+
+void ProgressChart::setSeries(const dovin::ChartSeries& s0, const dovin::ChartSeries& s1) {
+    const dovin::ChartSeries* sources[2] = {&s0, &s1};
+    std::size_t longest = 0;
+    dataValues_ = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (int s = 0; s < 2; ++s) {
+        const dovin::ChartSeries& source = *sources[s];
+        const std::size_t n = source.size();
+        QVector<double> keys(static_cast<qsizetype>(n));
+        QVector<double> points(source.values.begin(), source.values.end());
+        for (std::size_t i = 0; i < n; ++i) {
+            keys[static_cast<qsizetype>(i)] = static_cast<double>(i);
+            dataValues_.min = std::min(dataValues_.min, source.values[i]);
+            dataValues_.max = std::max(dataValues_.max, source.values[i]);
+        }
+        graphs_[s]->setData(keys, points, /*alreadySorted*/ true);
+        // Every point the analysis appends to a series carries the same colour.
+        graphs_[s]->setPen(QPen(source.colours.empty() ? kFormColours[s] : ColourFromCode(source.colours.front())));
+
+        LabelStore& store = labels_[s];
+        store.blob.clear();
+        store.offsets.assign(1, 0);
+        store.offsets.reserve(n + 1);
+        for (const std::string& label : source.labels) {
+            store.blob += label;
+            store.offsets.push_back(static_cast<std::uint32_t>(store.blob.size()));
+        }
+        longest = std::max(longest, n);
+    }
+    hasData_ = longest > 0;
+    if (!hasData_) dataValues_ = {0, 0};
+    dataKeys_ = {0, hasData_ ? static_cast<double>(longest - 1) : 0};
+    if (!zoomed_) setAutomaticRanges();
+    showRanges();
+    plot_->replot();
+}
+
+QString ProgressChart::pointLabel(std::int64_t index) const {
+    for (const LabelStore& store : labels_) {
+        if (index >= 0 && static_cast<std::uint64_t>(index) < store.size()) {
+            std::size_t from = store.offsets[static_cast<std::size_t>(index)];
+            std::size_t to = store.offsets[static_cast<std::size_t>(index) + 1];
+            return QString::fromUtf8(dovin::Utf8FromCp1251(std::string_view(store.blob).substr(from, to - from)));
+        }
+    }
+    return QString();
+}
+
+double ProgressChart::pointValue(int series, std::int64_t index) const {
+    return (graphs_[series]->data()->constBegin() + index)->value;
+}
+
+// ---- zoom ----
+
+void ProgressChart::setAutomaticRanges() {
+    bottom_ = dataKeys_;
+    left_ = dataValues_;
+}
+
+void ProgressChart::applyZoom(double percent) {
+    for (AxisSpan* axis : {&bottom_, &left_}) {
+        double d = (axis->max - axis->min) * (percent - 100) * 0.01;
+        axis->min += d;
+        axis->max -= d;
+    }
+    zoomed_ = true;
+}
+
+// The plot cannot show an empty range; one that has shrunk to a single value is shown as a hair
+// around it, so the points at that value land in the middle.
+void ProgressChart::showRanges() {
+    auto show = [](QCPAxis* axis, AxisSpan span) {
+        double lower = std::min(span.min, span.max);
+        double upper = std::max(span.min, span.max);
+        double centre = lower / 2 + upper / 2;
+        double hair = (std::fabs(centre) + 1) * 1e-9;
+        if (upper - lower < hair) {
+            lower = centre - hair / 2;
+            upper = centre + hair / 2;
+        }
+        axis->setRange(lower, upper);
+    };
+    show(plot_->xAxis, bottom_);
+    show(plot_->yAxis, left_);
+}
+
+void ProgressChart::zoomByPercent(double percent) {
+    applyZoom(percent);
+    showRanges();
+    plot_->replot();
+}
+
+void ProgressChart::undoZoom() {
+    zoomed_ = false;
+    setAutomaticRanges();
+    showRanges();
+    plot_->replot();
+}
+
+void ProgressChart::trckbr1Change() {
+    zoomed_ = false;
+    setAutomaticRanges();
+    applyZoom(static_cast<double>(trckbr1->value()) + 100);
+    showRanges();
+    plot_->replot();
+}
+
+void ProgressChart::zoomToRect(const QRect& rect) {
+    QRect r = rect.normalized();
+    if (r.width() < kMinZoomDrag || r.height() < kMinZoomDrag) return;
+    bottom_ = {plot_->xAxis->pixelToCoord(r.left()), plot_->xAxis->pixelToCoord(r.right())};
+    left_ = {plot_->yAxis->pixelToCoord(r.bottom()), plot_->yAxis->pixelToCoord(r.top())};
+    zoomed_ = true;
+    showRanges();
+    plot_->replot();
+}
+
+void ProgressChart::startPan(const QPoint& pos) {
+    panning_ = true;
+    panStart_ = pos;
+    panBottom_ = bottom_;
+    panLeft_ = left_;
+}
+
+void ProgressChart::panTo(const QPoint& pos) {
+    const QRect area = plottingArea();
+    if (area.width() <= 0 || area.height() <= 0) return;
+    double perPixelX = plot_->xAxis->range().size() / area.width();
+    double perPixelY = plot_->yAxis->range().size() / area.height();
+    double dx = (pos.x() - panStart_.x()) * perPixelX;
+    double dy = (pos.y() - panStart_.y()) * perPixelY;
+    bottom_ = {panBottom_.min - dx, panBottom_.max - dx};
+    left_ = {panLeft_.min + dy, panLeft_.max + dy};
+    zoomed_ = true;
+    showRanges();
+    plot_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+// ---- value marks ----
+
+void ProgressChart::chk8Click() {
+    marksShown_ = chk8->isChecked();
+    marks_->setVisible(marksShown_);
+    plot_->replot();
+}
+
+QVector<ProgressChart::ValueMark> ProgressChart::visibleMarks() const {
+    QVector<ValueMark> marks;
+    const std::int64_t count = graphs_[0]->dataCount();
+    if (!marksShown_ || count == 0) return marks;
+    const QCPAxis* x = plot_->xAxis;
+    const QCPAxis* y = plot_->yAxis;
+    const QCPRange keys = x->range();
+    const QCPRange shown = y->range();
+    std::int64_t i = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::ceil(keys.lower)));
+    const std::int64_t last = std::min<std::int64_t>(count - 1, static_cast<std::int64_t>(std::floor(keys.upper)));
+    // One mark per pixel column: after a mark, jump to the first point of the next column.
+    auto firstOfNextColumn = [x](int column, std::int64_t after) {
+        std::int64_t next = static_cast<std::int64_t>(std::ceil(x->pixelToCoord(column + 1)));
+        return std::max(after + 1, next);
+    };
+    auto data = graphs_[0]->data()->constBegin();
+    int lastColumn = std::numeric_limits<int>::min();
+    while (i <= last) {
+        double px = x->coordToPixel(static_cast<double>(i));
+        int column = static_cast<int>(std::floor(px));
+        if (column == lastColumn) {
+            i = firstOfNextColumn(column, i);
+            continue;
+        }
+        double value = (data + i)->value;
+        if (value < shown.lower || value > shown.upper) {
+            ++i;
+            continue;
+        }
+        marks.append({static_cast<int>(i), QPointF(px, y->coordToPixel(value)), markText(value)});
+        lastColumn = column;
+        i = firstOfNextColumn(column, i);
+    }
+    return marks;
+}
+
+QString ProgressChart::markText(double value) {
+    if (std::isnan(value)) return QStringLiteral("NAN");
+    if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    // Fifteen significant digits, then the last shown decimal rounded half away from zero.
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    std::string digits;
+    const char* p = buffer;
+    for (; *p != 'e'; ++p)
+        if (*p != '.') digits += *p;
+    int exponent = std::atoi(p + 1);
+    int pointAt = exponent + 1;  // digits before the decimal point
+    const int kept = pointAt + 3;
+    if (kept < 0) return QStringLiteral("0");
+    if (kept < static_cast<int>(digits.size())) {
+        bool roundUp = digits[static_cast<std::size_t>(kept)] >= '5';
+        digits.resize(static_cast<std::size_t>(kept));
+        if (roundUp) {
+            int k = kept - 1;
+            for (; k >= 0 && digits[static_cast<std::size_t>(k)] == '9'; --k) digits[static_cast<std::size_t>(k)] = '0';
+            if (k >= 0) {
+                ++digits[static_cast<std::size_t>(k)];
+            } else {
+                digits.insert(digits.begin(), '1');
+                ++pointAt;
+            }
+        }
+    }
+    if (pointAt <= 0) {
+        digits.insert(0, static_cast<std::size_t>(1 - pointAt), '0');
+        pointAt = 1;
+    }
+    if (static_cast<int>(digits.size()) < pointAt) digits.append(static_cast<std::size_t>(pointAt) - digits.size(), '0');
+    std::string whole = digits.substr(0, static_cast<std::size_t>(pointAt));
+    std::string fraction = digits.substr(static_cast<std::size_t>(pointAt));
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+
+    QString text;
+    if (value < 0 && (whole != "0" || !fraction.empty())) text += QLatin1Char('-');
+    const int groups = static_cast<int>(whole.size());
+    for (int k = 0; k < groups; ++k) {
+        if (k > 0 && (groups - k) % 3 == 0) text += QChar(0x00A0);
+        text += QLatin1Char(whole[static_cast<std::size_t>(k)]);
+    }
+    if (!fraction.empty()) text += QLatin1Char(',') + QString::fromLatin1(fraction.c_str());
+    return text;
+}
+
+// ---- cursor ----
+
+std::optional<std::int32_t> ProgressChart::cursorPointIndex(double v) {
+    std::optional<double> rounded = dovin::ParseCommaReal(dovin::FormatFixed(v, 1));
+    if (!rounded) return std::nullopt;
+    char tenths[64];
+    std::snprintf(tenths, sizeof tenths, "%.15Lg", static_cast<long double>(*rounded) * 10.0L);
+    std::optional<std::int32_t> n = dovin::ParseInt32(tenths);
+    if (!n) return std::nullopt;
+    return *n / 10;
+}
+
+QRect ProgressChart::plottingArea() const { return plot_->axisRect()->rect(); }
+
+bool ProgressChart::cursorLineShown() const { return cursorLine_->visible(); }
+
+void ProgressChart::DrawCursorLine(int x) {
+    if (cursorLine_->visible() && cursorX_ == x) {
+        cursorLine_->setVisible(false);
+        cursorX_ = -1;
+    } else {
+        const QRect area = plottingArea();
+        cursorLine_->start->setCoords(x, area.top());
+        cursorLine_->end->setCoords(x, area.top() + area.height());
+        cursorLine_->setVisible(true);
+        cursorX_ = x;
+    }
+    drawingCursor_ = true;
+    cursorLayer_->replot();
+    drawingCursor_ = false;
+}
+
+void ProgressChart::cht1MouseMove(int x, int y) {
+    if (values_.CursorX != -1) {
+        DrawCursorLine(values_.CursorX);
+        values_.CursorX = -1;
+    }
+    const QRect area = plottingArea();
+    if (x < area.left() || x >= area.left() + area.width() || y < area.top() || y >= area.top() + area.height())
+        return;
+    DrawCursorLine(x);
+    values_.CursorX = x;
+
+    std::optional<std::int32_t> index = cursorPointIndex(plot_->xAxis->pixelToCoord(x));
+    // An index beyond the points (the view reaches past them) names nothing to read out.
+    if (!index || *index < 0 || *index >= graphs_[0]->dataCount()) return;
+    Label1->setText(markText(pointValue(0, *index)) + QStringLiteral(" зн/мин"));
+    Label1->adjustSize();
+}
+
+void ProgressChart::beforeFullRedraw() {
+    // A full redraw paints over the line, as it would over an exclusive-or line.
+    cursorLine_->setVisible(false);
+    cursorX_ = -1;
+}
+
+void ProgressChart::cht1AfterDraw() { values_.CursorX = -1; }
+
+// ---- events ----
+
+void ProgressChart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    plot_->setGeometry(rect());
+}
+
+bool ProgressChart::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != plot_) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            QPoint pos = mouse->position().toPoint();
+            if (!plottingArea().contains(pos)) return true;
+            if (mouse->button() == Qt::RightButton) {
+                startPan(pos);
+                return true;
+            }
+            return mouse->button() != Qt::LeftButton;  // the left button drags the zoom rectangle
+        }
+        case QEvent::MouseMove: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            QPoint pos = mouse->position().toPoint();
+            if (panning_) panTo(pos);
+            cht1MouseMove(pos.x(), pos.y());
+            return panning_;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::RightButton) {
+                bool wasPanning = panning_;
+                panning_ = false;
+                return wasPanning;
+            }
+            return mouse->button() != Qt::LeftButton;
+        }
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QPointF>
+#include <QRect>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Workspace.h"
+
+class QCheckBox;
+class QLabel;
+class QSlider;
+class QCustomPlot;
+class QCPGraph;
+class QCPItemLine;
+class QCPLayer;
+class QCPRange;
+
+// The progress chart `cht1`: race speeds (series 0) and the smoothed average speed (series 1)
+// over the point index, with zoom, scale track bar, value marks and a cursor readout.
+class ProgressChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressChart(dovin::MainValues& values, QWidget* parent = nullptr);
+    ~ProgressChart() override;
+
+    // Shows the full current content of both series; the view stays as zoomed, if it is.
+    void setSeries(const dovin::ChartSeries& s0, const dovin::ChartSeries& s1);
+
+    // Every axis range [min, max] becomes [min + d, max - d], d = (max - min) * (percent - 100) * 0.01.
+    void zoomByPercent(double percent);
+    // Back to the automatic ranges, which span the data.
+    void undoZoom();
+
+    QCheckBox* chk8;   // value marks of series 0
+    QSlider* trckbr1;  // scale, 0..50
+    QLabel* Label1;    // cursor readout
+
+    // The readout text of a value: "#,##0.###" with a no-break space between thousands and a
+    // decimal comma.
+    static QString markText(double value);
+    // The point a cursor x value names: v rounded to one decimal as the summary panel does, then
+    // its whole part toward zero. Empty when the rounded value is no 32-bit integer count of tenths.
+    static std::optional<std::int32_t> cursorPointIndex(double v);
+
+    // For the window and the tests: the plot itself and the state behind what it shows.
+    QCustomPlot* plot() const { return plot_; }
+    QCPGraph* graph(int series) const;
+    QRect plottingArea() const;  // left and top inside, right and bottom outside
+    // The axis ranges as zoomed; min may equal max, which the plot itself cannot show.
+    double bottomMin() const { return bottom_.min; }
+    double bottomMax() const { return bottom_.max; }
+    double leftMin() const { return left_.min; }
+    double leftMax() const { return left_.max; }
+    bool isZoomed() const { return zoomed_; }
+    bool cursorLineShown() const;
+    int cursorLineX() const { return cursorX_; }
+
+    struct ValueMark {
+        int index;       // point of series 0
+        QPointF anchor;  // the point, in chart pixels
+        QString text;
+    };
+    // The marks of series 0 a redraw paints now: points inside the view, one per pixel column.
+    QVector<ValueMark> visibleMarks() const;
+    // Label of point `index` for the bottom axis; empty beyond the points.
+    QString pointLabel(std::int64_t index) const;
+
+public slots:
+    void trckbr1Change();
+    void chk8Click();
+    void cht1MouseMove(int x, int y);
+    void cht1AfterDraw();
+    // Toggles the red cursor line at chart x, as an exclusive-or pen would: drawn a second time at
+    // the same x it disappears.
+    void DrawCursorLine(int x);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct AxisSpan {
+        double min = 0;
+        double max = 0;
+    };
+    void applyZoom(double percent);
+    void setAutomaticRanges();
+    void showRanges();
+    void zoomToRect(const QRect& rect);
+    void startPan(const QPoint& pos);
+    void panTo(const QPoint& pos);
+    double pointValue(int series, std::int64_t index) const;
+    void beforeFullRedraw();
+
+    dovin::MainValues& values_;
+    QCustomPlot* plot_;
+    QCPGraph* graphs_[2];
+    QCPLayer* cursorLayer_;
+    QCPItemLine* cursorLine_;
+    class ValueMarksLayerable* marks_;
+
+    AxisSpan bottom_, left_;  // as the user sees them; the plot gets a drawable copy
+    AxisSpan dataKeys_, dataValues_;
+    bool hasData_ = false;
+    bool zoomed_ = false;
+    bool marksShown_ = false;
+
+    // Labels of both series in one block each: point i is blob[offsets[i] .. offsets[i + 1]).
+    struct LabelStore {
+        std::string blob;
+        std::vector<std::uint32_t> offsets{0};
+        std::size_t size() const { return offsets.size() - 1; }
+    };
+    LabelStore labels_[2];
+
+    int cursorX_ = -1;             // where the line item stands while shown
+    bool drawingCursor_ = false;   // the cursor layer's own replot is no full redraw
+    bool panning_ = false;
+    QPoint panStart_;
+    AxisSpan panBottom_, panLeft_;
+
+    friend class ValueMarksLayerable;
+};
