@@ -19,7 +19,11 @@ struct Race {
 
 inline std::vector<Race> RacesAt(const std::vector<int>& speeds) {
     std::vector<Race> races;
-    for (int speed : speeds) races.push_back(Race{speed});
+    for (int speed : speeds) {
+        Race race;
+        race.speed = speed;
+        races.push_back(race);
+    }
     return races;
 }
 
