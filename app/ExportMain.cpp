@@ -7,6 +7,7 @@
 
 #include "Analysis.h"
 #include "Cp1251.h"
+#include "ExportTables.h"
 #include "Loader.h"
 #include "Report.h"
 #include "SaveFile.h"
@@ -15,11 +16,18 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: dovin-export report STATS OUT [--range N] [--columns LETTERS]\n"
+    "       dovin-export collection STATS OUT [--range N] [--drop-empty]\n"
+    "       dovin-export days STATS OUT [--range N]\n"
     "\n"
-    "  report   analyse the statistics file STATS and write the records report to OUT,\n"
-    "           byte for byte as the program's batch run writes it\n"
+    "  report      analyse the statistics file STATS and write the records report to OUT,\n"
+    "              byte for byte as the program's batch run writes it\n"
+    "  collection  analyse STATS and write its speed collection to OUT, as the\n"
+    "              collection window saves it\n"
+    "  days        analyse STATS and write its daily activity to OUT, as the daily\n"
+    "              activity window saves it\n"
     "\n"
     "  --range N          analyse the last N races (default: all races)\n"
+    "  --drop-empty       leave out the speeds no race reached (collection only)\n"
     "  --columns LETTERS  records-table columns to keep, as the third command-line\n"
     "                     parameter of dovin: I, D, T, S, E, P (default: all)\n"
     "\n"
@@ -28,6 +36,7 @@ constexpr const char* kUsage =
 struct Arguments {
     std::string command, stats, out;
     dovin::AnalysisOptions options;
+    bool dropEmpty = false;
 };
 
 [[noreturn]] void UsageError(const std::string& what) {
@@ -48,6 +57,8 @@ Arguments Parse(const std::vector<std::string>& args) {
             parsed.options.rangeText = dovin::Cp1251FromUtf8(value());
         } else if (arg == "--columns") {
             parsed.options.keepColumns = dovin::ColumnsFromLetters(value());
+        } else if (arg == "--drop-empty") {
+            parsed.dropEmpty = true;
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             UsageError("unknown option " + arg);
         } else {
@@ -92,7 +103,16 @@ int main(int argc, char** argv) {
     }
     Arguments parsed = Parse(args);
     try {
+        if (parsed.dropEmpty && parsed.command != "collection") UsageError("--drop-empty is for collection only");
         if (parsed.command == "report") return Report(parsed);
+        if (parsed.command == "collection") {
+            dovin::exporting::ExportCollection(parsed.stats, parsed.out, parsed.options, parsed.dropEmpty);
+            return 0;
+        }
+        if (parsed.command == "days") {
+            dovin::exporting::ExportDays(parsed.stats, parsed.out, parsed.options);
+            return 0;
+        }
         UsageError("unknown command " + parsed.command);
     } catch (const dovin::SaveError& error) {
         PrintError(error.text(), error.path());
