@@ -52,6 +52,7 @@ void BuildCollection(const Table& source, const MainValues& values, Table& out, 
     out.setFixedCols(0);
     // A span of no speed (RecordSpeed below MinSpeed) leaves the header alone.
     out.setRowCount(static_cast<int>(std::max<std::int64_t>(speeds + 1, 1)));
+    out.reserveRows(out.rowCount());
     out.setCell(0, 1, IntText(minSpeed));
     out.setCell(1, 1, "0");
     out.setCell(0, 0, texts::kColSpeed);
