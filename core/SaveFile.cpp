@@ -48,7 +48,8 @@ void SaveFileAtomically(const std::string& path, std::string_view content) {
     struct stat target {};
     if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) Fail(path, EISDIR);
 
-    std::string pattern = FolderOf(path) + "/." + NameOf(path) + ".XXXXXX";
+    // A short prefix of the name keeps the temporary name within the folder's name limit.
+    std::string pattern = FolderOf(path) + "/." + NameOf(path).substr(0, 64) + ".XXXXXX";
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);

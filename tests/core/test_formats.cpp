@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <regex>
+#include <string>
+
+#include "Cp1251.h"
+#include "Formats.h"
+
+namespace dovin {
+namespace {
+
+TEST(FormatFixed, RoundsToFourDecimalsTiesToEvenThenToTheRequestedDigitsTiesAway) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {12, 2, "12,00"},
+        {523.46, 1, "523,5"},
+        {0.125, 2, "0,13"},
+        {1.25, 1, "1,3"},
+        {1.005, 2, "1,01"},  // the double lies just below 1.005; four decimals make it 1.005
+        {1.04496, 2, "1,05"},
+        {99.999, 2, "100,00"},
+        {-0.004, 2, "-0,00"},
+        {-0.00004, 2, "0,00"},
+        {0, 2, "0,00"},
+        {-0.0, 1, "0,0"},
+        {2.675, 2, "2,68"},
+        {-0.125, 2, "-0,13"},
+        {-1.25, 1, "-1,3"},
+        {-0.00006, 2, "-0,00"},
+        {0.5, 1, "0,5"},
+        {9.95, 1, "10,0"},
+        {0.05, 1, "0,1"},
+        {0.04, 1, "0,0"},
+        // 1/32 and 3/32 are exact doubles whose four-decimal step is an exact tie.
+        {0.03125, 4, "0,0312"},
+        {0.09375, 4, "0,0938"},
+        {-0.03125, 4, "-0,0312"},
+        {0.03125, 3, "0,031"},
+        {0.03125, 2, "0,03"},
+        {0.15625, 2, "0,16"},
+        {1.5, 6, "1,500000"},
+        {0.03125, 6, "0,031200"},  // more decimals than four: the first rounding still holds
+        {1234567.891, 2, "1234567,89"},
+        // Longer than the 20-character field: never cut.
+        {123456789012345.5, 6, "123456789012345,500000"},
+        {-123456789012345.5, 6, "-123456789012345,500000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " / " << c.decimals;
+}
+
+TEST(FormatFixed, GivesDigitsAndACommaOnlyAndStaysWithinHalfAUnitOfTheValue) {
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> magnitude(-7, 9);
+    for (int i = 0; i < 20000; ++i) {
+        double value = std::pow(10.0, magnitude(rng)) * (rng() % 2 ? -1 : 1);
+        int decimals = 1 + static_cast<int>(rng() % 4);
+        std::string text = FormatFixed(value, decimals);
+        static const std::regex kShape[] = {std::regex("-?(0|[1-9][0-9]*),[0-9]{1}"),
+                                            std::regex("-?(0|[1-9][0-9]*),[0-9]{2}"),
+                                            std::regex("-?(0|[1-9][0-9]*),[0-9]{3}"),
+                                            std::regex("-?(0|[1-9][0-9]*),[0-9]{4}")};
+        ASSERT_TRUE(std::regex_match(text, kShape[decimals - 1])) << value << " -> " << text;
+        std::string dotted = text;
+        dotted[dotted.find(',')] = '.';
+        double back = std::stod(dotted);
+        double unit = std::pow(10.0, -decimals);
+        // Two roundings: half a unit of the requested digits plus half a unit of the fourth decimal.
+        EXPECT_LE(std::fabs(back - value), unit / 2 + 0.00005 + std::fabs(value) * 1e-15) << value << " -> " << text;
+        EXPECT_EQ(text[0] == '-', std::nearbyint(value * 10000) < 0) << value << " -> " << text;
+    }
+}
+
+TEST(FormatDuration, ShowsEveryUnitBelowTheLargestNonZeroOne) {
+    const struct {
+        std::int64_t seconds;
+        const char* utf8;
+    } cases[] = {
+        {0, "0 с"},
+        {1, "1 с"},
+        {59, "59 с"},
+        {60, "1 м 0 с"},
+        {61, "1 м 1 с"},
+        {3599, "59 м 59 с"},
+        {3600, "1 ч 0 м 0 с"},
+        {3661, "1 ч 1 м 1 с"},
+        {86399, "23 ч 59 м 59 с"},
+        {86400, "1 д 0 ч 0 м 0 с"},
+        {86401, "1 д 0 ч 0 м 1 с"},
+        {90000, "1 д 1 ч 0 м 0 с"},
+        {200000, "2 д 7 ч 33 м 20 с"},
+        {2147483647, "24855 д 3 ч 14 м 7 с"},
+    };
+    for (const auto& c : cases) {
+        std::string text = FormatDuration(c.seconds);
+        EXPECT_EQ(Utf8FromCp1251(text), c.utf8) << c.seconds;
+    }
+}
+
+TEST(FormatDuration, WritesWindows1251UnitMarks) {
+    // д ч м с are E4 F7 EC F1 in Windows-1251.
+    EXPECT_EQ(FormatDuration(200000), "2 \xE4 7 \xF7 33 \xEC 20 \xF1");
+    EXPECT_EQ(FormatDuration(0), "0 \xF1");
+}
+
+}  // namespace
+}  // namespace dovin

@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Analysis.h"
+#include "GridOps.h"
+#include "Loader.h"
+#include "Table.h"
+#include "Texts.h"
+#include "Workspace.h"
+
+namespace dovin {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+std::string Fixture(const std::string& name) { return std::string(DOVIN_FIXTURES_DIR) + "/" + name; }
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Expects the written rows, and nothing else in a generous area around them.
+void ExpectCells(const Table& table, const Rows& rows) {
+    for (int r = 0; r < static_cast<int>(rows.size()) + 3; ++r)
+        for (int c = 0; c < 10; ++c) {
+            std::string expected;
+            if (r < static_cast<int>(rows.size()) && c < static_cast<int>(rows[r].size())) expected = rows[r][c];
+            EXPECT_EQ(table.cell(c, r), expected) << "cell " << c << "," << r;
+        }
+}
+
+struct LoadCase {
+    const char* name;
+    std::string bytes;
+    int cols;
+    int rows;
+    Rows cells;
+};
+
+TEST(LoadStatisticsBytes, SplitsLinesAndFieldsByTheFileRules) {
+    const LoadCase cases[] = {
+        {"two fields and a separator give three cells", "h0;h1;h2\r\na;b;\r\n", 3, 3, {{"h0", "h1", "h2"}, {"a", "b", ""}}},
+        {"no separator gives one cell", "head\r\nthe whole line\r\n", 1, 3, {{"head"}, {"the whole line"}}},
+        {"a trailing separator on every line adds an empty column",
+         "h0;h1;\r\n1;2;\r\n3;4;\r\n", 3, 4, {{"h0", "h1", ""}, {"1", "2", ""}, {"3", "4", ""}}},
+        {"counts come from the last line", "a;b;c;d\r\ne\r\nf;g\r\n", 2, 4, {{"a", "b", "c", "d"}, {"e"}, {"f", "g"}}},
+        {"header alone", "ID;Date;Time\r\n", 3, 2, {{"ID", "Date", "Time"}}},
+        {"last line without a line end", "h0;h1\r\n1;2", 2, 3, {{"h0", "h1"}, {"1", "2"}}},
+        {"LF line ends", "h0;h1\n1;2\n3;4\n", 2, 4, {{"h0", "h1"}, {"1", "2"}, {"3", "4"}}},
+        {"a lone CR disappears", "a\rb;c\r\nd\r;\re\r\r\n", 2, 3, {{"ab", "c"}, {"d", "e"}}},
+        {"a CR at the very end disappears", "h\r\nx\r", 1, 3, {{"h"}, {"x"}}},
+        {"one empty line", "\r\n", 1, 2, {{""}}},
+        {"two empty lines", "\n\n", 1, 3, {{""}, {""}}},
+        {"fields keep their blanks", " a ; b ;  \r\n", 3, 2, {{" a ", " b ", "  "}}},
+        {"only separators", ";;\r\n", 3, 2, {{"", "", ""}}},
+        {"bytes stay as they are", std::string("\xC4\xE0\xF2\xE0;\xFF\x00z\r\n", 10), 2, 2,
+         {{"\xC4\xE0\xF2\xE0", std::string("\xFF\x00z", 3)}}},
+        {"0x1A at a line start ends the file", "h0;h1\r\n1;2\r\n\x1A" "3;4\r\n5;6\r\n", 2, 3, {{"h0", "h1"}, {"1", "2"}}},
+        {"0x1A inside a line ends its text", "h0;h1;h2\r\n1;2\x1A;junk;more\r\n5;6\r\n", 2, 4,
+         {{"h0", "h1", "h2"}, {"1", "2"}, {"5", "6"}}},
+        {"0x1A at a line end", "h0;h1\r\n1;\x1A\r\n", 2, 3, {{"h0", "h1"}, {"1", ""}}},
+        {"0x1A in the last line without a line end", "h0;h1\r\n1;2\x1A;x", 2, 3, {{"h0", "h1"}, {"1", "2"}}},
+        {"0x1A in the middle of a LF file", "a\n\x1A\nb\n", 1, 2, {{"a"}}},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table table(5, 5);
+        LoadStatisticsBytes(table, c.bytes);
+        EXPECT_EQ(table.colCount(), c.cols);
+        EXPECT_EQ(table.rowCount(), c.rows);
+        ExpectCells(table, c.cells);
+    }
+}
+
+TEST(LoadStatisticsBytes, LeavesTheTableAloneWhenThereIsNoLine) {
+    for (std::string bytes : {std::string(), std::string("\x1A"), std::string("\x1A" "a;b\r\nc;d\r\n")}) {
+        Table table(5, 5);
+        table.setCell(4, 4, "kept");
+        LoadStatisticsBytes(table, bytes);
+        EXPECT_EQ(table.colCount(), 5);
+        EXPECT_EQ(table.rowCount(), 5);
+        EXPECT_EQ(table.cell(4, 4), "kept");
+        EXPECT_EQ(table.cell(0, 0), "");
+    }
+}
+
+TEST(LoadStatisticsBytes, SameTableForCrLfAndLf) {
+    const std::string lf = "ID;Date;Time;Speed;Errors;Percent\n1;01.02.2020 10:00:00;30;300;1;0.5\n2;;31;301;0;0\n";
+    std::string crlf;
+    for (char ch : lf) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    Table a(5, 5), b(5, 5);
+    LoadStatisticsBytes(a, lf);
+    LoadStatisticsBytes(b, crlf);
+    EXPECT_EQ(a.colCount(), b.colCount());
+    EXPECT_EQ(a.rowCount(), b.rowCount());
+    EXPECT_EQ(TableText(a), TableText(b));
+    EXPECT_EQ(a.cell(5, 1), "0.5");
+}
+
+TEST(LoadStatisticsBytes, EndingWithAnEmptyLineKeepsTheOtherColumnsOfEarlierRows) {
+    Table table(5, 5);
+    LoadStatisticsBytes(table, "h0;h1;h2\r\n1;2;3\r\n4;5;6\r\n\r\n");
+    EXPECT_EQ(table.colCount(), 1);
+    EXPECT_EQ(table.rowCount(), 5);
+    ExpectCells(table, {{"h0", "h1", "h2"}, {"1", "2", "3"}, {"4", "5", "6"}, {""}});
+    RemoveRowsWithoutDate(table);
+    EXPECT_EQ(table.rowCount(), 3);  // the empty line's row and the unwritten last row go
+    EXPECT_EQ(table.cell(2, 2), "6");
+}
+
+TEST(LoadStatisticsBytes, DoesNotEmptyTheTableBeforeASecondLoad) {
+    Table table(5, 5);
+    LoadStatisticsBytes(table, "a;b;c;d\r\ne;f;g;h\r\ni;j;k;l\r\n");
+    LoadStatisticsBytes(table, "1;2\r\n3\r\n");
+    EXPECT_EQ(table.colCount(), 1);
+    EXPECT_EQ(table.rowCount(), 3);
+    ExpectCells(table, {{"1", "2", "c", "d"}, {"3", "f", "g", "h"}, {"i", "j", "k", "l"}});
+}
+
+TEST(LoadStatisticsBytes, SplitsAtTheGivenSeparator) {
+    Table table(5, 5);
+    LoadStatisticsBytes(table, "a,b;c\tx\r\n", ',');
+    EXPECT_EQ(table.colCount(), 2);
+    ExpectCells(table, {{"a", "b;c\tx"}});
+}
+
+TEST(LoadStatisticsBytes, KeepsVeryLongLinesAndManyFields) {
+    const std::size_t longSize = (std::size_t{1} << 24) + 100;
+    std::string longCell(longSize, 'x');
+    longCell[0] = 'A';
+    longCell[longSize - 1] = 'Z';
+    constexpr int kFields = 200000;
+    std::string wide;
+    for (int i = 0; i < kFields; ++i) {
+        if (i) wide += ';';
+        wide += std::to_string(i);
+    }
+    Table table(5, 5);
+    LoadStatisticsBytes(table, "h;" + longCell + "\r\n" + wide + "\r\n");
+    EXPECT_EQ(table.colCount(), kFields);
+    EXPECT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(table.cell(0, 0), "h");
+    EXPECT_TRUE(table.cell(1, 0) == longCell);
+    for (int i = 0; i < kFields; ++i) ASSERT_EQ(table.cell(i, 1), std::to_string(i)) << i;
+}
+
+TEST(LoadStatisticsFile, ReadsTheSameTableAsTheBytesOfTheFile) {
+    for (const char* name : {"loader-crlf.csv", "loader-lf.csv", "loader-eof-marker.csv"}) {
+        SCOPED_TRACE(name);
+        std::string bytes = ReadBytes(Fixture(name));
+        ASSERT_FALSE(bytes.empty());
+        Table fromFile(5, 5), fromBytes(5, 5);
+        LoadStatisticsFile(fromFile, Fixture(name), ';');
+        LoadStatisticsBytes(fromBytes, bytes, ';');
+        EXPECT_EQ(fromFile.colCount(), fromBytes.colCount());
+        EXPECT_EQ(fromFile.rowCount(), fromBytes.rowCount());
+        for (int r = 0; r < fromFile.rowCount() + 2; ++r)
+            for (int c = 0; c < 8; ++c) EXPECT_EQ(fromFile.cell(c, r), fromBytes.cell(c, r)) << c << "," << r;
+    }
+}
+
+TEST(LoadStatisticsFile, CrLfAndLfFixturesGiveTheSameRows) {
+    Table crlf(5, 5), lf(5, 5);
+    LoadStatisticsFile(crlf, Fixture("loader-crlf.csv"));
+    LoadStatisticsFile(lf, Fixture("loader-lf.csv"));
+    EXPECT_EQ(TableText(crlf), TableText(lf));
+    EXPECT_EQ(crlf.colCount(), 6);
+    EXPECT_EQ(crlf.rowCount(), 7);
+    // The header keeps its Windows-1251 bytes: "Дата" is C4 E0 F2 E0.
+    EXPECT_EQ(crlf.cell(1, 0), "\xC4\xE0\xF2\xE0");
+}
+
+TEST(LoadStatisticsFile, StopsAtTheEndMarker) {
+    Table table(5, 5);
+    LoadStatisticsFile(table, Fixture("loader-eof-marker.csv"));
+    EXPECT_EQ(table.rowCount(), 5);
+    EXPECT_EQ(table.colCount(), 4);
+    EXPECT_EQ(table.cell(3, 3), "340");
+    EXPECT_EQ(table.cell(4, 3), "");
+    EXPECT_EQ(table.cell(0, 4), "");
+    EXPECT_EQ(table.cell(5, 2), "0");
+}
+
+TEST(LoadStatisticsFile, ReadsAStreamWhoseSizeIsNotKnownInAdvance) {
+    // A pipe has no size to allocate by, so the reader must grow its buffer.
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    std::string expected = "h0;h1\r\n";
+    for (int i = 0; i < 30000; ++i) expected += std::to_string(i) + ";row\r\n";
+    std::thread writer([&] {
+        std::size_t done = 0;
+        while (done < expected.size()) {
+            ssize_t n = ::write(fds[1], expected.data() + done, expected.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::close(fds[1]);
+    });
+    Table table(5, 5);
+    LoadStatisticsFile(table, "/dev/fd/" + std::to_string(fds[0]));
+    writer.join();
+    ::close(fds[0]);
+    EXPECT_EQ(table.rowCount(), 30002);
+    EXPECT_EQ(table.colCount(), 2);
+    EXPECT_EQ(table.cell(0, 30000), "29999");
+    EXPECT_EQ(TableText(table), expected + "\r\n");
+}
+
+TEST(LoadStatisticsFile, FailsOnAMissingFileOrAFolderAndChangesNothing) {
+    const std::string missing = Fixture("loader-does-not-exist.csv");
+    for (const std::string& path : {missing, std::string(DOVIN_FIXTURES_DIR), std::string()}) {
+        SCOPED_TRACE(path);
+        Table table(5, 5);
+        table.setCell(0, 0, "before");
+        EXPECT_THROW(LoadStatisticsFile(table, path), std::runtime_error);
+        EXPECT_EQ(table.colCount(), 5);
+        EXPECT_EQ(table.rowCount(), 5);
+        EXPECT_EQ(table.cell(0, 0), "before");
+    }
+}
+
+TEST(RemoveRowsWithoutDate, RemovesRowsBelowTheHeaderWithAnEmptyDateAndKeepsBlanks) {
+    Table table(5, 5);
+    LoadStatisticsBytes(table,
+                        ";\r\n"                  // the header's own field 1 is empty: row 0 is never examined
+                        "1;d1;x\r\n"
+                        "2;;x\r\n"               // removed
+                        "3; ;x\r\n"              // a blank date stays
+                        "4\r\n"                  // no field 1 at all: removed
+                        "5;d5;x\r\n");
+    RemoveRowsWithoutDate(table);
+    EXPECT_EQ(table.rowCount(), 4);
+    EXPECT_EQ(table.colCount(), 3);
+    EXPECT_EQ(TableText(table), "\r\n1;d1;x\r\n3; ;x\r\n5;d5;x\r\n");
+}
+
+TEST(RemoveRowsWithoutDate, LeavesAHeaderOnlyTableWithRowZero) {
+    for (std::string bytes : {std::string("a;b\r\n"), std::string()}) {
+        Table table(5, 5);
+        LoadStatisticsBytes(table, bytes);
+        RemoveRowsWithoutDate(table);
+        EXPECT_EQ(table.rowCount(), 1);
+    }
+}
+
+// The removal as the open step describes it: DeleteGridRow from the bottom up.
+void RemoveRowsWithoutDateOneByOne(Table& table) {
+    for (int r = table.rowCount() - 1; r >= 1; --r)
+        if (table.cell(1, r).empty()) DeleteGridRow(table, r);
+}
+
+TEST(RemoveRowsWithoutDate, EqualsRepeatedDeleteGridRowFromTheBottomUpInEveryCell) {
+    std::mt19937 rng(4711);
+    for (int round = 0; round < 3000; ++round) {
+        const int cols = 1 + static_cast<int>(rng() % 5);
+        const int rows = 1 + static_cast<int>(rng() % 25);
+        const int emptyShare = static_cast<int>(rng() % 5);  // from no empty dates to mostly empty
+        Table table(cols, rows);
+        // Cells beyond both counts too: they must stay where they are.
+        for (int r = 0; r < rows + 3; ++r)
+            for (int c = 0; c < cols + 2; ++c) {
+                bool empty = c == 1 ? static_cast<int>(rng() % 4) < emptyShare : rng() % 6 == 0;
+                if (!empty) table.setCell(c, r, std::to_string(c * 1000 + r));
+            }
+        Table expected(table);
+        RemoveRowsWithoutDateOneByOne(expected);
+        RemoveRowsWithoutDate(table);
+        ASSERT_EQ(table.rowCount(), expected.rowCount()) << "round " << round;
+        ASSERT_EQ(table.colCount(), expected.colCount()) << "round " << round;
+        for (int r = 0; r < rows + 3; ++r)
+            for (int c = 0; c < cols + 2; ++c)
+                ASSERT_EQ(table.cell(c, r), expected.cell(c, r))
+                    << "round " << round << ", " << cols << "x" << rows << ", cell " << c << "," << r;
+    }
+}
+
+TEST(OpenStatistics, LoadsRemovesRowsWithoutDateAndSetsTheColumnWidths) {
+    Workspace ws;
+    OpenStatistics(ws, Fixture("loader-crlf.csv"));
+    // The race with an empty date and the unwritten last row are gone.
+    EXPECT_EQ(ws.source.rowCount(), 5);
+    EXPECT_EQ(ws.source.colCount(), 6);
+    EXPECT_EQ(ws.source.cell(0, 1), "101");
+    EXPECT_EQ(ws.source.cell(0, 2), "102");
+    EXPECT_EQ(ws.source.cell(0, 3), "104");
+    EXPECT_EQ(ws.source.cell(1, 3), " ");
+    EXPECT_EQ(ws.source.cell(0, 4), "105");
+    EXPECT_EQ(ws.source.colWidth(1), 120);
+    EXPECT_EQ(ws.source.colWidth(0), 64);
+    EXPECT_EQ(ws.records.colWidth(2), 120);
+    EXPECT_EQ(ws.records.colWidth(0), 100);
+    EXPECT_EQ(ws.records.colWidth(1), 64);
+    EXPECT_EQ(ws.bad.colWidth(1), 120);
+    EXPECT_EQ(ws.optimal.colWidth(1), 120);
+}
+
+TEST(OpenStatistics, AnEmptyFileKeepsTheFreshSourceTable) {
+    Workspace ws;
+    OpenStatistics(ws, Fixture("loader-empty.csv"));
+    EXPECT_EQ(ws.source.colCount(), 5);
+    EXPECT_EQ(ws.source.rowCount(), 1);  // rows 1 to 4 have no date
+}
+
+TEST(OpenStatistics, ReportsAnyLoadFailureAsTheStatisticsFileError) {
+    for (const std::string& path : {Fixture("loader-does-not-exist.csv"), std::string(DOVIN_FIXTURES_DIR)}) {
+        Workspace ws;
+        try {
+            OpenStatistics(ws, path);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const StatisticsFileError& error) {
+            EXPECT_EQ(std::string(error.what()), texts::kBadStatisticsFile);
+        }
+        EXPECT_EQ(ws.source.colCount(), 5);
+        EXPECT_EQ(ws.source.rowCount(), 5);
+    }
+}
+
+}  // namespace
+}  // namespace dovin

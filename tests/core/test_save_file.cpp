@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "SaveFile.h"
+
+namespace dovin {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+class SaveFileAtomically : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "dovin-save-XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        ASSERT_NE(::mkdtemp(name.data()), nullptr);
+        dir_ = name.data();
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(dir_, ignored);
+    }
+
+    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+    // Every entry of the folder, hidden ones included.
+    std::set<std::string> Entries() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    void ExpectSaveError(const std::string& path, const std::string& content) {
+        try {
+            dovin::SaveFileAtomically(path, content);
+            ADD_FAILURE() << "no error saving " << path;
+        } catch (const SaveError& error) {
+            EXPECT_EQ(error.path(), path);
+            EXPECT_FALSE(error.text().empty());
+            std::string what = error.what();
+            ASSERT_GE(what.size(), path.size());
+            EXPECT_EQ(what.substr(what.size() - path.size()), path);
+        }
+    }
+
+    std::string dir_;
+};
+
+TEST_F(SaveFileAtomically, WritesExactlyTheGivenBytes) {
+    std::string big(5 << 20, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 % 251);
+    const std::string contents[] = {"", "line\r\n", std::string("\0\xFF\r\n\x1A;\xD4", 7), big};
+    for (const std::string& content : contents) {
+        const std::string path = Path("out.csv");
+        dovin::SaveFileAtomically(path, content);
+        EXPECT_TRUE(ReadBytes(path) == content) << content.size();
+        EXPECT_EQ(Entries(), std::set<std::string>{"out.csv"});
+    }
+}
+
+TEST_F(SaveFileAtomically, ReplacesAnExistingFileLongerOrShorter) {
+    const std::string path = Path("report.csv");
+    WriteBytes(path, std::string(1000, 'o'));
+    dovin::SaveFileAtomically(path, "short\r\n");
+    EXPECT_EQ(ReadBytes(path), "short\r\n");
+    dovin::SaveFileAtomically(path, std::string(3000, 'n'));
+    EXPECT_EQ(ReadBytes(path), std::string(3000, 'n'));
+    EXPECT_EQ(Entries(), std::set<std::string>{"report.csv"});
+}
+
+TEST_F(SaveFileAtomically, GivesANewFileTheUsualModeAndKeepsTheModeOfAReplacedOne) {
+    mode_t mask = ::umask(022);
+    dovin::SaveFileAtomically(Path("new.csv"), "x");
+    WriteBytes(Path("old.csv"), "old");
+    ::chmod(Path("old.csv").c_str(), 0640);
+    dovin::SaveFileAtomically(Path("old.csv"), "new");
+    ::umask(mask);
+    struct stat info {};
+    ASSERT_EQ(::stat(Path("new.csv").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+    ASSERT_EQ(::stat(Path("old.csv").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(SaveFileAtomically, SavesUnderTheLongestNameTheFolderAllows) {
+    const std::string name = std::string(251, 'n') + ".csv";  // 255 bytes
+    dovin::SaveFileAtomically(Path(name), "long name\r\n");
+    EXPECT_EQ(ReadBytes(Path(name)), "long name\r\n");
+    EXPECT_EQ(Entries(), std::set<std::string>{name});
+}
+
+TEST_F(SaveFileAtomically, SavesToAPathWithoutAFolderIntoTheWorkingFolder) {
+    fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    dovin::SaveFileAtomically("plain.csv", "here");
+    fs::current_path(before);
+    EXPECT_EQ(ReadBytes(Path("plain.csv")), "here");
+    EXPECT_EQ(Entries(), std::set<std::string>{"plain.csv"});
+}
+
+TEST_F(SaveFileAtomically, FailsWithTheFileNamedWhenTheFolderIsMissing) {
+    ExpectSaveError(Path("missing/out.csv"), "data");
+    ExpectSaveError("", "data");
+    EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(SaveFileAtomically, FailsWhenTheTargetIsAFolderAndLeavesItAlone) {
+    fs::create_directory(Path("target"));
+    WriteBytes(Path("target/inside.txt"), "inside");
+    ExpectSaveError(Path("target"), "data");
+    EXPECT_TRUE(fs::is_directory(Path("target")));
+    EXPECT_EQ(ReadBytes(Path("target/inside.txt")), "inside");
+    EXPECT_EQ(Entries(), std::set<std::string>{"target"});
+}
+
+TEST_F(SaveFileAtomically, FailsInAReadOnlyFolderAndKeepsTheOldFile) {
+    WriteBytes(Path("old.csv"), "old content");
+    ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
+    if (::access(dir_.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user (root)";
+    ExpectSaveError(Path("old.csv"), "new content");
+    ExpectSaveError(Path("new.csv"), "new content");
+    EXPECT_EQ(ReadBytes(Path("old.csv")), "old content");
+    EXPECT_EQ(Entries(), std::set<std::string>{"old.csv"});
+}
+
+TEST_F(SaveFileAtomically, FailsWhenWritingStopsHalfWayAndKeepsTheOldFile) {
+    // A file-size limit makes the write fail after the temporary file exists, for root too.
+    WriteBytes(Path("old.csv"), "old content");
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    ExpectSaveError(Path("old.csv"), std::string(1 << 20, 'n'));
+    ExpectSaveError(Path("new.csv"), std::string(1 << 20, 'n'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+    EXPECT_EQ(ReadBytes(Path("old.csv")), "old content");
+    EXPECT_EQ(Entries(), std::set<std::string>{"old.csv"});
+}
+
+}  // namespace
+}  // namespace dovin
