@@ -12,3 +12,6 @@ scripts/build.sh build-sanitize -DDOVIN_WITH_UI=OFF -DCMAKE_BUILD_TYPE=RelWithDe
     "-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=$sanitize"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j2
+
+# A short fuzzing run of the loader, the analysis and the derived tables.
+fuzz/run.sh 30

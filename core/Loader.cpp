@@ -107,7 +107,7 @@ void LoadStatisticsFile(Table& table, const std::string& path, char separator) {
 
 void LoadStatisticsBytes(Table& table, std::string_view bytes, char separator) {
     std::unique_ptr<char[]> copy(new char[bytes.size() + 1]);
-    std::memcpy(copy.get(), bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(copy.get(), bytes.data(), bytes.size());
     char* data = copy.get();
     std::uint64_t handle = table.adoptBytes(std::move(copy), bytes.size());
     SplitInto(table, data, bytes.size(), handle, separator);
