@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "Analysis.h"
@@ -93,6 +94,20 @@ Label* PlacedLabel(QWidget* parent, const char* name, const QString& text, int l
     label->move(left, top);
     label->adjustSize();
     return label;
+}
+
+// The form was drawn for Tahoma; where the fallback font is wider, a control grows to
+// show its whole text and the controls after it in its row move right to stay clear.
+void FitText(QWidget* widget) {
+    const int wanted = widget->sizeHint().width();
+    if (wanted > widget->width())
+        widget->resize(wanted, widget->height());
+}
+
+void KeepRightOf(const QWidget* before, QWidget* after, int gap) {
+    const int least = before->x() + before->width() + gap;
+    if (after->x() < least)
+        after->move(least, after->y());
 }
 
 void SetLabelText(QLabel* label, const QString& text) {
@@ -177,7 +192,11 @@ TForm1::TForm1(const QStringList& params, dovin::ui::Dialogs& dialogs, const QSt
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The grids and the chart refer into the workspace, which goes before the QWidget
+    // part would delete them.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
 
 void TForm1::setSecondaryWindows(TForm2* form2, TForm3* form3) {
     form2_ = form2;
@@ -230,6 +249,13 @@ void TForm1::buildOptionsBar() {
         *box.member = check;
     }
     chk7->hide();
+    QCheckBox* row[] = {chk1, chk2, chk3, chk4, chk5, chk6};
+    for (int i = 0; i < 6; ++i) {
+        FitText(row[i]);
+        if (i > 0)
+            KeepRightOf(row[i - 1], row[i], 6);
+    }
+    grp1->resize(std::max(grp1->width(), chk6->x() + chk6->width() + 8), grp1->height());
 
     lbl39 = PlacedLabel(pnl4, "lbl39", QStringLiteral("Количество анализируемых заездов:"), 16, 48);
     cbb1 = new QComboBox(pnl4);
@@ -436,6 +462,8 @@ void TForm1::buildSummaryPanel() {
         speed->setPalette(blue);
         speed->adjustSize();
     }
+
+    keepSummaryClear();
 
     EtchedLine(pnl1, QFrame::HLine, 2, 0, 900, 3);
     for (int y : {27, 54, 81, 108, 134, 158})
@@ -681,7 +709,7 @@ void TForm1::FormResize() {
     btn4->move(pnl2->width() - btn4->width() - 2, btn4->y());
     btn5->move(pnl2->width() - btn5->width() - 2, btn5->y());
     cht1->trckbr1->move(pnl2->width() - cht1->trckbr1->width() - 2, cht1->trckbr1->y());
-    btn3->move(pnl3->width() - 171, btn3->y());
+    btn3->move(pnl3->width() - btn3->width() - 2, btn3->y());
 }
 
 void TForm1::FormClose() {
@@ -711,6 +739,14 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     alignPanels();
+    // The frame is known only once the window shows; the start state's outer height
+    // counts it.
+    if (firstShow_ && !pnl4->isHidden())
+        QTimer::singleShot(0, this, [this] {
+            if (!pnl4->isHidden())
+                setOuterHeight(kStartOuterHeight);
+        });
+    firstShow_ = false;
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
@@ -782,7 +818,17 @@ void TForm1::showWorkspace() {
         else if (caption != nullptr)
             SetLabelText(caption, FromCp1251(line.caption));
     }
+    keepSummaryClear();
     cht1->setSeries(ws_.series0, ws_.series1);
+}
+
+void TForm1::keepSummaryClear() {
+    for (const dovin::SummaryLine& line : ws_.summary.lines) {
+        auto* caption = pnl1->findChild<QLabel*>(QLatin1String(line.captionLabel));
+        auto* value = pnl1->findChild<QLabel*>(QLatin1String(line.valueLabel));
+        if (caption != nullptr && value != nullptr)
+            KeepRightOf(caption, value, 4);
+    }
 }
 
 void TForm1::reloadTables() {

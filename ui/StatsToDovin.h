@@ -146,6 +146,7 @@ class TForm1 : public QWidget {
     void setCaption(std::string_view captionCp1251);
     void showWorkspace();
     void reloadTables();
+    void keepSummaryClear();
     std::string param(int number) const;
 
     QStringList params_;

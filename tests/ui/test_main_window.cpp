@@ -1,0 +1,680 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+#include <optional>
+
+#include "Analysis.h"
+#include "Cp1251.h"
+#include "GridView.h"
+#include "Hints.h"
+#include "Loader.h"
+#include "ProgressChart.h"
+#include "Report.h"
+#include "StatsToDovin.h"
+#include "Texts.h"
+
+using dovin::ui::FromCp1251;
+
+namespace {
+
+QString Fixture(const char* name) {
+    return QStringLiteral(DOVIN_FIXTURES_DIR "/") + QLatin1String(name);
+}
+
+QString Cp(const std::string& bytes) {
+    return FromCp1251(bytes);
+}
+
+// Answers the window's dialogs as a user would, and remembers what the window showed.
+class ScriptedDialogs : public dovin::ui::Dialogs {
+  public:
+    std::deque<std::optional<QString>> opens;  // nullopt: the user cancels
+    std::deque<std::optional<QString>> saves;
+    QStringList offeredOpen, offeredSave;  // the file name each dialog offered
+    QStringList infos, errors, started;
+
+    bool executeOpen(QWidget*, dovin::ui::FileDialogSettings& s) override {
+        return answer(opens, offeredOpen, s);
+    }
+    bool executeSave(QWidget*, dovin::ui::FileDialogSettings& s) override {
+        return answer(saves, offeredSave, s);
+    }
+    void information(QWidget*, const QString& text) override { infos << text; }
+    void error(QWidget*, const QString& text) override { errors << text; }
+    void startProgram(const QString& path) override { started << path; }
+
+  private:
+    static bool answer(std::deque<std::optional<QString>>& answers, QStringList& offered,
+                       dovin::ui::FileDialogSettings& s) {
+        offered << s.fileName;
+        if (answers.empty())
+            return false;
+        std::optional<QString> next = answers.front();
+        answers.pop_front();
+        if (!next)
+            return false;
+        s.fileName = *next;
+        return true;
+    }
+};
+
+// What the core computes for the same files opened one after the other in one window.
+dovin::Workspace CoreAfter(std::initializer_list<const char*> fixtures) {
+    dovin::Workspace ws;
+    for (const char* name : fixtures) {
+        try {
+            dovin::OpenStatistics(ws, Fixture(name).toStdString());
+            dovin::RunAnalysis(ws, {});
+        } catch (const dovin::StatisticsFileError&) {
+        }
+    }
+    return ws;
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+
+    QString settingsPath() const { return dir->filePath(QStringLiteral("Settings.ini")); }
+
+    void writeSettings(int x, int y, int w, int h) {
+        QSettings s(settingsPath(), QSettings::IniFormat);
+        s.setValue(QStringLiteral("Position/X"), x);
+        s.setValue(QStringLiteral("Position/Y"), y);
+        s.setValue(QStringLiteral("Position/W"), w);
+        s.setValue(QStringLiteral("Position/H"), h);
+    }
+
+    void makeForm(const QStringList& params = {}, bool show = true) {
+        form = std::make_unique<TForm1>(params, dialogs, settingsPath());
+        if (show) {
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // Opens a fixture through btn1 and the open dialog.
+    void open(const char* name) {
+        dialogs.opens.push_back(Fixture(name));
+        form->btn1Click();
+        QCoreApplication::processEvents();
+    }
+
+    QLabel* label(const char* name) const { return form->findChild<QLabel*>(QLatin1String(name)); }
+
+    void verifyStartState() {
+        QVERIFY(!form->btn1->isHidden());
+        QVERIFY(form->btn6->isHidden());
+        QVERIFY(!form->pnl4->isHidden());
+        for (QFrame* panel : {form->pnl1, form->pnl2, form->pnl5, form->pnl6})
+            QVERIFY(panel->isHidden());
+        for (QPushButton* button : {form->btn7, form->Button1, form->btn3})
+            QVERIFY(button->isHidden());
+    }
+
+    void verifyResultState() {
+        QVERIFY(form->btn1->isHidden());
+        QVERIFY(!form->btn6->isHidden());
+        QVERIFY(form->pnl4->isHidden());
+        for (QFrame* panel : {form->pnl1, form->pnl2, form->pnl5, form->pnl6})
+            QVERIFY(!panel->isHidden());
+        for (QPushButton* button : {form->btn7, form->Button1, form->btn3})
+            QVERIFY(!button->isHidden());
+        QVERIFY(form->btn2->isHidden());
+        QVERIFY(!form->strngrd1->isHidden());
+        QVERIFY(!form->strngrd2->isHidden());
+        QVERIFY(form->strngrd3->isHidden());
+        QVERIFY(form->strngrd4->isHidden());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Dovin"));
+    }
+
+    // Every caption and value of the summary panel as the core has it.
+    void verifySummary(const dovin::Workspace& expected) {
+        for (const dovin::SummaryLine& line : expected.summary.lines) {
+            QLabel* value = label(line.valueLabel);
+            QVERIFY2(value != nullptr, line.valueLabel);
+            QCOMPARE(value->text(), Cp(line.value));
+            QLabel* caption = label(line.captionLabel);
+            QVERIFY2(caption != nullptr, line.captionLabel);
+            if (caption == form->lbl35 || caption == form->lbl36)
+                QCOMPARE(dovin::ui::Hint(caption), Cp(line.caption));
+            else
+                QCOMPARE(caption->text(), Cp(line.caption));
+        }
+    }
+
+  private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        dialogs = ScriptedDialogs();
+    }
+
+    void cleanup() {
+        form.reset();
+        dir.reset();
+    }
+
+    void startStateShowsOnlyTheTwoBars() {
+        makeForm();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Dovin"));
+        QCOMPARE(form->frameGeometry().height(), 152);
+        QCOMPARE(form->width(), 890);
+        verifyStartState();
+        QCOMPARE(form->btn1->text(), QStringLiteral("Открыть статистику"));
+        QCOMPARE(form->grp1->title(), QStringLiteral("Какие данные выводить:"));
+        const QStringList captions = {QStringLiteral("ID заезда"), QStringLiteral("Дата"),
+                                      QStringLiteral("Время"),     QStringLiteral("Скорость"),
+                                      QStringLiteral("Ошибки"),    QStringLiteral("% ошибок")};
+        QCheckBox* boxes[] = {form->chk1, form->chk2, form->chk3, form->chk4, form->chk5, form->chk6};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(boxes[i]->text(), captions[i]);
+            QVERIFY(boxes[i]->isChecked());
+            QVERIFY(boxes[i]->isVisible());
+        }
+        QVERIFY(form->chk7->isChecked());
+        QVERIFY(form->chk7->isHidden());
+        QCOMPARE(form->lbl39->text(), QStringLiteral("Количество анализируемых заездов:"));
+        QCOMPARE(form->Label2->text(), QStringLiteral("(выбрать или указать количество последних записей)"));
+        QVERIFY(form->cbb1->isEditable());
+        QCOMPARE(form->cbb1->currentText(), QStringLiteral("все"));
+        QStringList items;
+        for (int i = 0; i < form->cbb1->count(); ++i)
+            items << form->cbb1->itemText(i);
+        QCOMPARE(items, QStringList({"50", "100", "200", "300", "400", "500", "600", "700", "800", "900",
+                                     "1000", QStringLiteral("все")}));
+        QCOMPARE(form->lblzagtabl1->text(), QStringLiteral("Исходная таблица"));
+        QCOMPARE(form->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form->workspace().values.CursorX, -1);
+        QCOMPARE(form->workspace().values.MinSpeed, 10000);
+    }
+
+    void cancelledOpenChangesNothing() {
+        makeForm();
+        dialogs.opens.push_back(std::nullopt);
+        form->btn1Click();
+        verifyStartState();
+        QVERIFY(dialogs.errors.isEmpty());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Dovin"));
+        QCOMPARE(dialogs.offeredOpen, QStringList{QString()});
+    }
+
+    void openShowsTheResultStateAndEverySummaryText() {
+        makeForm();
+        open("ui-small.csv");
+        QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.join('\n')));
+        verifyResultState();
+        verifySummary(CoreAfter({"ui-small.csv"}));
+
+        // Values worked out by hand for this file of sixteen races.
+        const std::pair<const char*, QString> byHand[] = {
+            {"lbl13", "16"},
+            {"lbl21", "5"},
+            {"lbl14", "26"},
+            {"lbl17", "5 (31,25%)"},
+            {"lbl18", "3 (18,75%)"},
+            {"lbl23", "5 (31,25%)"},
+            {"lbl19", "3 (18,75%)"},
+            {"lbl28", "2 (12,50%)"},
+            {"lbl29", "50"},
+            {"lbl26", "2"},
+            {"lbl22", "5"},
+            {"lbl32", QStringLiteral("Гонщик")},
+            {"lbl25", QStringLiteral("Выходов за 400:")},
+        };
+        for (const auto& [name, text] : byHand)
+            QCOMPARE(label(name)->text(), text);
+        QCOMPARE(form->workspace().values.MaxJumpRow, 4);
+
+        // The tables: row 0 is the header, decoded from Windows-1251.
+        dovin::ui::TableModel* source = form->strngrd1->tableModel();
+        QCOMPARE(source->rowCount(), 16);
+        QCOMPARE(source->headerData(0, Qt::Horizontal).toString(), QStringLiteral("ID заезда"));
+        QCOMPARE(source->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Процент ошибок"));
+        QCOMPARE(source->index(15, 3).data().toString(), QStringLiteral("395"));
+        QCOMPARE(form->strngrd1->columnWidth(1), 120);
+        QCOMPARE(form->strngrd1->columnWidth(0), 64);
+        dovin::ui::TableModel* records = form->strngrd2->tableModel();
+        QCOMPARE(records->rowCount(), 5);
+        QCOMPARE(records->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Номер заезда"));
+        QCOMPARE(records->index(3, 0).data().toString(), QStringLiteral("10"));
+        QCOMPARE(records->index(0, 6).data().toString(), QStringLiteral("1,5"));
+        QCOMPARE(form->strngrd2->columnWidth(0), 100);
+        QCOMPARE(form->strngrd2->columnWidth(2), 120);
+        QCOMPARE(form->strngrd3->tableModel()->rowCount(), 6);  // five bad races and the empty last row
+        QCOMPARE(form->strngrd3->tableModel()->headerData(3, Qt::Horizontal).toString(),
+                 QStringLiteral("Скорость"));
+        QCOMPARE(form->strngrd1->currentRow(), 1);
+        QCOMPARE(form->strngrd2->currentRow(), 1);
+    }
+
+    void progressCaptionsFollowTheStepsAndEndAtDovin() {
+        makeForm();
+        QSignalSpy titles(form.get(), &QWidget::windowTitleChanged);
+        open("ui-small.csv");
+        QStringList seen;
+        for (const QList<QVariant>& args : titles)
+            seen << args.at(0).toString();
+        namespace t = dovin::texts;
+        QStringList expected;
+        for (const std::string* step :
+             {&t::kStepExtractRecords, &t::kStepRemoveSurplus, &t::kStepMileage, &t::kStepTimeSpent,
+              &t::kStepErrorPercent, &t::kStepFirstRace, &t::kStepFirstTwelve, &t::kStepAfterTwelve,
+              &t::kStepGrowth, &t::kStepFillSummary, &t::kStepMaxJump, &t::kStepOptimal, &t::kStepBad})
+            expected << Cp(*step);
+        expected << Cp(t::kStepExitsPrefix) + QStringLiteral("400") << QStringLiteral("Dovin");
+        QCOMPARE(seen, expected);
+    }
+
+    void failedAnalysisKeepsTheStartStateAndASecondOpenWorks() {
+        makeForm();
+        open("ui-bad-speed.csv");
+        QCOMPARE(dialogs.errors, QStringList{QStringLiteral("Файл не соответствует файлу статистики!")});
+        verifyStartState();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Извлекаю рекорды"));
+
+        open("ui-small.csv");
+        QCOMPARE(dialogs.errors.size(), 1);
+        verifyResultState();
+        verifySummary(CoreAfter({"ui-bad-speed.csv", "ui-small.csv"}));
+        QCOMPARE(dialogs.offeredOpen, QStringList({QString(), Fixture("ui-bad-speed.csv")}));
+    }
+
+    void failedLoadLeavesTheCaptionAtDovin() {
+        makeForm();
+        dialogs.opens.push_back(dir->filePath(QStringLiteral("missing.csv")));
+        form->btn1Click();
+        QCOMPARE(dialogs.errors, QStringList{QStringLiteral("Файл не соответствует файлу статистики!")});
+        QCOMPARE(form->windowTitle(), QStringLiteral("Dovin"));
+        verifyStartState();
+    }
+
+    void utf8FileShowsAsUtf8AndItsReportKeepsItsBytes() {
+        makeForm();
+        open("ui-utf8.csv");
+        QVERIFY(dialogs.errors.isEmpty());
+        QCOMPARE(form->strngrd1->tableModel()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("ID заезда"));
+        QCOMPARE(form->strngrd1->tableModel()->index(0, 0).data().toString(), QStringLiteral("гонка0"));
+        QCOMPARE(form->strngrd2->tableModel()->index(0, 1).data().toString(), QStringLiteral("гонка0"));
+        // The records table's own header is the program's text, Windows-1251 whatever the file.
+        QCOMPARE(form->strngrd2->tableModel()->headerData(1, Qt::Horizontal).toString(),
+                 QStringLiteral("ID заезда"));
+
+        const QString out = dir->filePath(QStringLiteral("utf8-report.csv"));
+        dialogs.saves.push_back(out);
+        form->btn3Click();
+        const QByteArray report = Bytes(out);
+        QVERIFY(report.contains(QByteArray("\r\n1;") + QStringLiteral("гонка0").toUtf8() + ';'));
+        dovin::Workspace ws = CoreAfter({"ui-utf8.csv"});
+        QCOMPARE(report, QByteArray::fromStdString(dovin::BuildRecordsReport(ws.records, ws.summary)));
+    }
+
+    void reportIsWrittenConfirmedAndOfferedAgain() {
+        makeForm();
+        open("ui-small.csv");
+        const QString out = dir->filePath(QStringLiteral("records.csv"));
+        dialogs.saves.push_back(out);
+        form->btn3Click();
+        dovin::Workspace ws = CoreAfter({"ui-small.csv"});
+        QCOMPARE(Bytes(out), QByteArray::fromStdString(dovin::BuildRecordsReport(ws.records, ws.summary)));
+        QCOMPARE(dialogs.infos,
+                 QStringList{QStringLiteral("Таблица рекордов сохранена и находится по адресу:\r\n") + out});
+
+        // A second save offers the first path; cancelling writes nothing.
+        QVERIFY(QFile::remove(out));
+        dialogs.saves.push_back(std::nullopt);
+        form->btn3Click();
+        QCOMPARE(dialogs.offeredSave, QStringList({QString(), out}));
+        QVERIFY(!QFile::exists(out));
+        QCOMPARE(dialogs.infos.size(), 1);
+    }
+
+    void reportThatCannotBeWrittenShowsTheErrorAndNoConfirmation() {
+        makeForm();
+        open("ui-small.csv");
+        const QString out = dir->filePath(QStringLiteral("no-such-folder/records.csv"));
+        dialogs.saves.push_back(out);
+        form->btn3Click();
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY2(dialogs.errors.front().endsWith(out), qPrintable(dialogs.errors.front()));
+        QVERIFY(dialogs.infos.isEmpty());
+    }
+
+    void settingsDefaultWhenMissingOrUnreadable_data() {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QRect>("expected");  // outer position, client size
+        QTest::newRow("no file") << QString() << QRect(0, 0, 890, 600);
+        QTest::newRow("no section") << QStringLiteral("[Other]\nX=5\n") << QRect(0, 0, 890, 600);
+        QTest::newRow("some keys") << QStringLiteral("[Position]\nX=12\nH=500\n") << QRect(12, 0, 890, 500);
+        QTest::newRow("not integers")
+            << QStringLiteral("[Position]\nX=abc\nY=7\nW=1.5\nH=\n") << QRect(0, 7, 890, 600);
+        QTest::newRow("all keys") << QStringLiteral("[Position]\nX=30\nY=40\nW=1000\nH=700\n")
+                                  << QRect(30, 40, 1000, 700);
+    }
+
+    void settingsDefaultWhenMissingOrUnreadable() {
+        QFETCH(QString, content);
+        QFETCH(QRect, expected);
+        if (!content.isNull()) {
+            QFile file(settingsPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content.toUtf8());
+        }
+        makeForm();
+        open("ui-small.csv");
+        QCOMPARE(QRect(form->pos(), form->size()), expected);
+    }
+
+    void settingsAreWrittenOnCloseAndRestoredAfterTheNextAnalysis() {
+        makeForm();
+        open("ui-small.csv");
+        form->move(25, 35);
+        form->resize(950, 640);
+        QCoreApplication::processEvents();
+        const QRect before(form->pos(), form->size());
+        form->close();
+        {
+            QSettings s(settingsPath(), QSettings::IniFormat);
+            QCOMPARE(s.value("Position/X").toInt(), before.x());
+            QCOMPARE(s.value("Position/Y").toInt(), before.y());
+            QCOMPARE(s.value("Position/W").toInt(), 950);
+            QCOMPARE(s.value("Position/H").toInt(), 640);
+        }
+        makeForm();
+        open("ui-small.csv");
+        QCOMPARE(QRect(form->pos(), form->size()), before);
+    }
+
+    void closingInTheStartStateStoresItsSmallHeight() {
+        makeForm();
+        const int startHeight = form->height();
+        form->close();
+        QCOMPARE(QSettings(settingsPath(), QSettings::IniFormat).value("Position/H").toInt(), startHeight);
+        QVERIFY(startHeight <= 152);
+
+        makeForm();
+        open("ui-small.csv");
+        QCOMPARE(form->height(), startHeight);
+        QCOMPARE(form->width(), 890);
+    }
+
+    void unwritableSettingsAreReportedNamingTheFile() {
+        // A settings path below a plain file cannot be written, whoever runs the test.
+        const QString blocker = dir->filePath(QStringLiteral("plain-file"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString unwritable = blocker + QStringLiteral("/Settings.ini");
+        form = std::make_unique<TForm1>(QStringList(), dialogs, unwritable);
+        form->show();
+        form->close();
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY2(dialogs.errors.front().contains(unwritable), qPrintable(dialogs.errors.front()));
+        QVERIFY(!form->isVisible());
+    }
+
+    void layoutRulesSplitTheBandAndKeepRightMargins_data() {
+        QTest::addColumn<int>("clientWidth");
+        QTest::addColumn<int>("records");
+        QTest::newRow("891") << 891 << 445;
+        QTest::newRow("890") << 890 << 445;
+        QTest::newRow("1201") << 1201 << 600;
+    }
+
+    void layoutRulesSplitTheBandAndKeepRightMargins() {
+        QFETCH(int, clientWidth);
+        QFETCH(int, records);
+        makeForm();
+        open("ui-small.csv");
+        form->resize(clientWidth, 600);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->pnl5->width(), records);
+        QCOMPARE(form->pnl6->width(), clientWidth - records);
+        QCOMPARE(form->pnl5->x(), clientWidth - records);
+        QCOMPARE(form->pnl2->width(), clientWidth);
+        const int chartRight = form->pnl2->width() - 2;
+        QCOMPARE(form->btn4->x() + form->btn4->width(), chartRight);
+        QCOMPARE(form->btn5->x() + form->btn5->width(), chartRight);
+        QCOMPARE(form->cht1->x() + form->cht1->trckbr1->x() + form->cht1->trckbr1->width(), chartRight + 1);
+        QCOMPARE(form->cht1->x() + form->cht1->width(), chartRight + 1);
+        QCOMPARE(form->btn3->x() + form->btn3->width(), form->pnl3->width() - 2);
+        // The middle band lies between the bars and the chart.
+        QCOMPARE(form->pnl6->y(), form->pnl3->height());
+        QCOMPARE(form->pnl6->y() + form->pnl6->height(), form->pnl2->y());
+        QCOMPARE(form->pnl1->y() + form->pnl1->height(), form->height());
+    }
+
+    void togglesSwitchTheLeftTableCaptionAndHints_data() {
+        QTest::addColumn<QString>("clicks");  // "2" for lbl22, "4" for lbl24
+        QTest::addColumn<QString>("shown");   // "1", "3" or "4": strngrd1, strngrd3, strngrd4
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint22");
+        QTest::addColumn<QString>("hint24");
+        const QString form22 =
+            QStringLiteral("После нажатия, в левой таблице отобразятся данные \"плохих\" заездов");
+        const QString form24 =
+            QStringLiteral("После нажатия, в левой таблице отобразятся данные \"Оптимальных\" заездов");
+        const QString back = QStringLiteral("После нажатия, в левой таблице\r\nотобразятся исходные данные");
+        const QString two22 =
+            QStringLiteral("После нажатия, в левой таблице\r\nотобразятся данные \"плохих\" заездов");
+        const QString two24 =
+            QStringLiteral("После нажатия, в левой таблице\r\nотобразятся данные \"Оптимальных\" заездов");
+        const QString source = QStringLiteral("Исходная таблица");
+        const QString bad = QStringLiteral("Таблица плохих заездов");
+        const QString optimal = QStringLiteral("Таблица Оптимальных заездов");
+        QTest::newRow("none") << ""
+                              << "1" << source << form22 << form24;
+        QTest::newRow("source to bad") << "2"
+                                       << "3" << bad << back << form24;
+        QTest::newRow("bad to source") << "22"
+                                       << "1" << source << two22 << form24;
+        QTest::newRow("source to optimal") << "4"
+                                           << "4" << optimal << form22 << back;
+        QTest::newRow("optimal to source") << "44"
+                                           << "1" << source << form22 << two24;
+        QTest::newRow("optimal to bad") << "42"
+                                        << "3" << bad << back << back;
+        QTest::newRow("bad to optimal") << "24"
+                                        << "4" << optimal << back << back;
+        QTest::newRow("bad, optimal, bad, source") << "2422"
+                                                   << "1" << source << two22 << back;
+    }
+
+    void togglesSwitchTheLeftTableCaptionAndHints() {
+        QFETCH(QString, clicks);
+        QFETCH(QString, shown);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint22);
+        QFETCH(QString, hint24);
+        makeForm();
+        open("ui-small.csv");
+        for (QChar c : clicks)
+            QTest::mouseClick(c == '2' ? form->lbl22 : form->lbl24, Qt::LeftButton);
+        QCOMPARE(form->strngrd1->isHidden(), shown != "1");
+        QCOMPARE(form->strngrd3->isHidden(), shown != "3");
+        QCOMPARE(form->strngrd4->isHidden(), shown != "4");
+        QCOMPARE(form->lblzagtabl1->text(), caption);
+        QCOMPARE(dovin::ui::Hint(form->lbl22), hint22);
+        QCOMPARE(dovin::ui::Hint(form->lbl24), hint24);
+    }
+
+    void clickingARecordKeepsItsRaceAtTheSameDistanceFromTheTop() {
+        writeSettings(0, 0, 890, 600);
+        makeForm();
+        open("ui-many.csv");
+        QCOMPARE(form->strngrd2->tableModel()->index(4, 0).data().toString(), QStringLiteral("40"));
+        form->strngrd2->setTopRow(3);
+        QCOMPARE(form->strngrd2->topRow(), 3);
+        const QRect row5 = form->strngrd2->visualRect(form->strngrd2->tableModel()->index(4, 1));
+        QVERIFY(row5.isValid());
+        QTest::mouseClick(form->strngrd2->viewport(), Qt::LeftButton, {}, row5.center());
+        QCOMPARE(form->strngrd2->currentRow(), 5);
+        QCOMPARE(form->strngrd1->currentRow(), 40);
+        QCOMPARE(form->strngrd1->topRow(), 38);
+
+        // A key moves the selection the same way: row 6 holds race 41, the records table's top row is
+        // still 3.
+        QTest::keyClick(form->strngrd2, Qt::Key_Down);
+        QCOMPARE(form->strngrd2->currentRow(), 6);
+        QCOMPARE(form->strngrd1->currentRow(), 41);
+        QCOMPARE(form->strngrd1->topRow(), 38);
+    }
+
+    void jumpLinkSelectsTheJumpRecordOnceOnly() {
+        writeSettings(0, 0, 890, 600);
+        makeForm();
+        open("ui-many.csv");
+        QCOMPARE(form->workspace().values.MaxJumpRow, 5);
+        QCOMPARE(label("lbl29")->text(), QStringLiteral("7"));
+        QCOMPARE(form->strngrd2->topRow(), 1);
+        QTest::mouseClick(form->lbl29, Qt::LeftButton);
+        QCOMPARE(form->strngrd2->currentRow(), 5);
+        QCOMPARE(form->strngrd1->currentRow(), 40);
+        QCOMPARE(form->strngrd1->topRow(), 36);  // 40 + 1 - 5
+
+        form->strngrd1->setTopRow(100);
+        QTest::mouseClick(form->lbl29, Qt::LeftButton);
+        QCOMPARE(form->strngrd1->topRow(), 100);
+        QCOMPARE(form->strngrd1->currentRow(), 40);
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    void jumpLinkWithASingleRecordEndsInAConversionError() {
+        makeForm();
+        open("ui-one-record.csv");
+        QCOMPARE(label("lbl21")->text(), QStringLiteral("1"));
+        QCOMPARE(label("lbl29")->text(), QStringLiteral("0"));
+        QCOMPARE(form->workspace().values.MaxJumpRow, 0);
+        form->strngrd1->setTopRow(3);
+        QTest::mouseClick(form->lbl29, Qt::LeftButton);
+        QCOMPARE(dialogs.errors, QStringList{QStringLiteral("'Номер заезда' не является целым числом")});
+        QCOMPARE(form->strngrd2->currentRow(), 1);
+        QCOMPARE(form->strngrd1->currentRow(), 1);
+        QCOMPARE(form->strngrd1->topRow(), 3);
+    }
+
+    void restartStartsTheExecutableAndCloses() {
+        makeForm();
+        open("ui-small.csv");
+        form->btn6Click();
+        QCOMPARE(dialogs.started, QStringList{QCoreApplication::applicationFilePath()});
+        QVERIFY(!form->isVisible());
+        QVERIFY(QFile::exists(settingsPath()));
+    }
+
+    void droppedFileOpensInTheStartStateOnly() {
+        makeForm();
+        auto drop = [this](const char* fixture) {
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(Fixture(fixture))});
+            QDragEnterEvent enter(QPoint(100, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(form.get(), &enter);
+            const bool accepted = enter.isAccepted();
+            QDropEvent drop(QPointF(100, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(form.get(), &drop);
+            return accepted;
+        };
+        QVERIFY(drop("ui-small.csv"));
+        verifyResultState();
+        QCOMPARE(label("lbl13")->text(), QStringLiteral("16"));
+
+        QVERIFY(!drop("ui-many.csv"));
+        QCOMPARE(label("lbl13")->text(), QStringLiteral("16"));
+    }
+
+    void oneParameterShowsTheHelpThenStartsInteractively() {
+        makeForm({QStringLiteral("whatever.csv")});
+        QCOMPARE(dialogs.infos, QStringList{Cp(dovin::texts::ParameterHelp())});
+        QVERIFY(!form->batchRun());
+        QVERIFY(form->ParamInputFile.isEmpty());
+        verifyStartState();
+    }
+
+    void batchRunWritesTheReportWithoutShowingTheWindow_data() {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<bool>("notice");
+        QTest::addColumn<QString>("columns");  // check states of chk1..chk6 afterwards
+        QTest::newRow("two parameters") << QStringList() << false << "111111";
+        QTest::newRow("letters and 1") << QStringList({"IDTSEPN", "1"}) << true << "111111";
+        QTest::newRow("only 1") << QStringList({"1"}) << true << "000000";
+        QTest::newRow("some letters, 0") << QStringList({"DSx", "0"}) << false << "010100";
+        QTest::newRow("lower case, 10") << QStringList({"idtsep", "10"}) << true << "000000";
+    }
+
+    void batchRunWritesTheReportWithoutShowingTheWindow() {
+        QFETCH(QStringList, extra);
+        QFETCH(bool, notice);
+        QFETCH(QString, columns);
+        const QString out = dir->filePath(QStringLiteral("batch.csv"));
+        makeForm(QStringList({Fixture("ui-small.csv"), out}) + extra, false);
+        QVERIFY(form->batchRun());
+        QCOMPARE(form->batchExitCode(), 0);
+        QVERIFY(!form->isVisible());
+        QVERIFY(dialogs.errors.isEmpty());
+        QStringList expectedInfos{QStringLiteral("Таблица рекордов сохранена и находится по адресу:\r\n") +
+                                  out};
+        if (notice)
+            expectedInfos << QStringLiteral(
+                                 "Выборка рекордов закончена. Готовый файл находится по адресу:\r\n") +
+                                 out;
+        QCOMPARE(dialogs.infos, expectedInfos);
+
+        dovin::Workspace ws;
+        dovin::OpenStatistics(ws, Fixture("ui-small.csv").toStdString());
+        dovin::AnalysisOptions options;
+        QCheckBox* boxes[] = {form->chk1, form->chk2, form->chk3, form->chk4, form->chk5, form->chk6};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(boxes[i]->isChecked(), columns[i] == '1');
+            options.keepColumns[i] = columns[i] == '1';
+        }
+        dovin::RunAnalysis(ws, options);
+        QCOMPARE(Bytes(out), QByteArray::fromStdString(dovin::BuildRecordsReport(ws.records, ws.summary)));
+        QVERIFY(!QFile::exists(settingsPath()));
+    }
+
+    void batchRunOverAMissingFileShowsOneErrorAndWritesNothing() {
+        const QString out = dir->filePath(QStringLiteral("batch.csv"));
+        makeForm({dir->filePath(QStringLiteral("missing.csv")), out, "IDTSEP", "1"}, false);
+        QCOMPARE(form->batchExitCode(), 1);
+        QCOMPARE(dialogs.errors, QStringList{QStringLiteral("Файл не соответствует файлу статистики!")});
+        QVERIFY(dialogs.infos.isEmpty());
+        QVERIFY(!QFile::exists(out));
+        QVERIFY(!QFile::exists(settingsPath()));
+    }
+
+    void batchRunThatCannotWriteTheReportShowsTheWriteError() {
+        const QString out = dir->filePath(QStringLiteral("no-such-folder/batch.csv"));
+        makeForm({Fixture("ui-small.csv"), out}, false);
+        QCOMPARE(form->batchExitCode(), 1);
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY(dialogs.errors.front().endsWith(out));
+        QVERIFY(dialogs.infos.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
