@@ -25,7 +25,8 @@ void ExportCollection(const std::string& stats, const std::string& out, const An
     Workspace ws = Analysed(stats, options);
     Table table;
     BuildCollection(ws.source, ws.values, table);
-    if (dropEmpty) DeleteEmptySpeeds(table);
+    if (dropEmpty)
+        DeleteEmptySpeeds(table);
     SaveFileAtomically(out, TableText(table));
 }
 

@@ -39,11 +39,13 @@ dovin::Table GenerateSource(int races, dovin::MainValues& values) {
     std::mt19937 random(2011);
     dovin::Table source(6, races + 1);
     const char* header[] = {"ID", "Date", "Time", "Speed", "Errors", "Percent"};
-    for (int c = 0; c < 6; ++c) source.setCell(c, 0, header[c]);
+    for (int c = 0; c < 6; ++c)
+        source.setCell(c, 0, header[c]);
     std::normal_distribution<double> noise(0.0, 45.0);
     int day = 0, minute = 0;
     for (int i = 1; i <= races; ++i) {
-        if (random() % 60 == 0) ++day, minute = 0;
+        if (random() % 60 == 0)
+            ++day, minute = 0;
         minute = (minute + 1) % 1440;
         char date[32];
         std::snprintf(date, sizeof date, "%02d.%02d.%04d %02d:%02d:00", day % 28 + 1, day / 28 % 12 + 1,
@@ -82,8 +84,9 @@ int main() {
         captions = 0;
         dovin::BuildCollection(source, values, collection, progress);
     });
-    std::printf("collection build:        best %.4f s, median %.4f s (target < 0.3 s); %d speed rows, %zu captions\n",
-                build.best, build.median, collection.rowCount() - 1, captions);
+    std::printf(
+        "collection build:        best %.4f s, median %.4f s (target < 0.3 s); %d speed rows, %zu captions\n",
+        build.best, build.median, collection.rowCount() - 1, captions);
 
     Figures drop = Measure(7, [&] {
         dovin::Table copy = collection;

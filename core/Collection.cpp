@@ -19,11 +19,14 @@ namespace {
 std::optional<std::int64_t> CanonicalInteger(std::string_view text) {
     std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
     std::size_t digits = text.size() - i;
-    if (digits == 0 || digits > 18) return std::nullopt;
-    if (text[i] == '0' && (digits > 1 || i == 1)) return std::nullopt;
+    if (digits == 0 || digits > 18)
+        return std::nullopt;
+    if (text[i] == '0' && (digits > 1 || i == 1))
+        return std::nullopt;
     std::int64_t value = 0;
     for (std::size_t k = i; k < text.size(); ++k) {
-        if (text[k] < '0' || text[k] > '9') return std::nullopt;
+        if (text[k] < '0' || text[k] > '9')
+            return std::nullopt;
         value = value * 10 + (text[k] - '0');
     }
     return i == 1 ? -value : value;
@@ -41,10 +44,12 @@ void BuildCollection(const Table& source, const MainValues& values, Table& out, 
     const std::int64_t minSpeed = values.MinSpeed;
     const std::int64_t speeds = std::int64_t{values.RecordSpeed} - minSpeed + 1;
     if (speeds > kMaxCollectionSpeeds) {
-        throw TableBuildError(texts::kCollectionTooWidePrefix + IntText(speeds) + texts::kCollectionTooWideSuffix);
+        throw TableBuildError(texts::kCollectionTooWidePrefix + IntText(speeds) +
+                              texts::kCollectionTooWideSuffix);
     }
     auto report = [&progress](std::string_view caption) {
-        if (progress) progress(caption);
+        if (progress)
+            progress(caption);
     };
 
     out.setColCount(4);
@@ -74,9 +79,11 @@ void BuildCollection(const Table& source, const MainValues& values, Table& out, 
     std::string_view badText;
     for (int i = 1; i < source.rowCount(); ++i) {
         std::optional<std::int64_t> speed = CanonicalInteger(source.cell(3, i));
-        if (!speed) continue;
+        if (!speed)
+            continue;
         std::int64_t index = *speed - minSpeed;
-        if (index < 0 || index >= last) continue;
+        if (index < 0 || index >= last)
+            continue;
         SpeedTally& t = tally[static_cast<std::size_t>(index)];
         ++t.count;
         std::string_view errorsText = source.cell(4, i);
@@ -98,7 +105,8 @@ void BuildCollection(const Table& source, const MainValues& values, Table& out, 
     const std::size_t prefixSize = caption.size();
     for (int r = 1; r <= last; ++r) {
         const SpeedTally& t = tally[static_cast<std::size_t>(r - 1)];
-        if (static_cast<std::size_t>(r - 1) == firstBad) throw NotAnIntegerError(badText);
+        if (static_cast<std::size_t>(r - 1) == firstBad)
+            throw NotAnIntegerError(badText);
         // A count of 0, a maximum of -100 and a minimum of 999 or more show as empty cells.
         out.setCell(1, r, t.count == 0 ? std::string() : IntText(t.count));
         out.setCell(2, r, t.maxErrors == -100 ? std::string() : IntText(t.maxErrors));
@@ -125,15 +133,18 @@ void DeleteEmptySpeeds(Table& table) {
     // that row in the slot freed at the old bottom; trailing empty rows only lower
     // the count. The same end state in one pass:
     for (int r = 1; r <= last; ++r) {
-        if (table.cell(1, r).empty()) continue;
+        if (table.cell(1, r).empty())
+            continue;
         ++kept;
         lastKept = r;
         if (kept != r) {
-            for (int c = 0; c < cols; ++c) table.copyCell(c, kept, c, r);
+            for (int c = 0; c < cols; ++c)
+                table.copyCell(c, kept, c, r);
         }
     }
     for (int r = kept + 1; r <= lastKept; ++r) {
-        for (int c = 0; c < cols; ++c) table.copyCell(c, r, c, kept);
+        for (int c = 0; c < cols; ++c)
+            table.copyCell(c, r, c, kept);
     }
     table.setRowCount(kept + 1);
 }

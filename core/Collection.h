@@ -22,7 +22,8 @@ inline constexpr std::int64_t kMaxCollectionSpeeds = 10'000'000;
 // Throws TableBuildError for an error cell that is not an integer in a counted row
 // (after the captions of the rows before its speed) and for a span wider than
 // kMaxCollectionSpeeds (before any caption).
-void BuildCollection(const Table& source, const MainValues& values, Table& out, const Progress& progress = {});
+void BuildCollection(const Table& source, const MainValues& values, Table& out,
+                     const Progress& progress = {});
 
 // Removes every speed row whose count cell is empty, leaving the table exactly as
 // removing them one by one with DeleteGridRow from the bottom up would.

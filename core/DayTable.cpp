@@ -15,12 +15,15 @@ namespace {
 
 constexpr std::size_t kDayKeyLength = 10;
 
-std::string_view DayKey(std::string_view dateTime) { return dateTime.substr(0, kDayKeyLength); }
+std::string_view DayKey(std::string_view dateTime) {
+    return dateTime.substr(0, kDayKeyLength);
+}
 
 std::int32_t IntegerCell(const Table& source, int col, int row) {
     std::string_view text = source.cell(col, row);
     std::optional<std::int32_t> value = ParseInt32(text);
-    if (!value) throw NotAnIntegerError(text);
+    if (!value)
+        throw NotAnIntegerError(text);
     return *value;
 }
 
@@ -56,10 +59,11 @@ void BuildDayTable(const Table& source, std::string_view rangeText, Table& out) 
     int firstRow = 1;
     if (rangeText != texts::kRangeAll) {
         std::optional<std::int32_t> n = ParseInt32(rangeText);
-        if (!n) throw NotAnIntegerError(rangeText);
+        if (!n)
+            throw NotAnIntegerError(rangeText);
         if (*n > lastRow) {
-            throw TableBuildError(texts::kDayRangeTooLongPrefix + IntText(*n) + texts::kDayRangeTooLongMiddle +
-                                  IntText(lastRow));
+            throw TableBuildError(texts::kDayRangeTooLongPrefix + IntText(*n) +
+                                  texts::kDayRangeTooLongMiddle + IntText(lastRow));
         }
         // N of 0 or less puts the first row past the last: no day at all.
         firstRow = static_cast<int>(std::min<std::int64_t>(std::int64_t{lastRow} - *n + 1, lastRow + 1));
@@ -93,18 +97,22 @@ void BuildDayTable(const Table& source, std::string_view rangeText, Table& out) 
         day = DayTotals{};
     }
 
-    for (int r = 1; r < out.rowCount(); ++r) out.setCell(0, r, IntText(r));
+    for (int r = 1; r < out.rowCount(); ++r)
+        out.setCell(0, r, IntText(r));
 
     out.setFixedRows(1);
     out.setFixedCols(0);
     out.setColWidth(0, 35);
     out.setColWidth(3, 75);
-    for (int c = 4; c <= 7; ++c) out.setColWidth(c, 76);
-    const std::string* headers[] = {&texts::kDayColDays,     &texts::kColDate,         &texts::kDayColRaces,
-                                    &texts::kDayColNetTime,  &texts::kDayColMaxSpeed,  &texts::kDayColMinSpeed,
-                                    &texts::kDayColMeanSpeed, &texts::kDayColMaxErrors, &texts::kDayColMinErrors,
-                                    &texts::kDayColMeanErrors, &texts::kDayColSeconds};
-    for (int c = 0; c < 11; ++c) out.setCell(c, 0, *headers[c]);
+    for (int c = 4; c <= 7; ++c)
+        out.setColWidth(c, 76);
+    const std::string* headers[] = {
+        &texts::kDayColDays,       &texts::kColDate,         &texts::kDayColRaces,
+        &texts::kDayColNetTime,    &texts::kDayColMaxSpeed,  &texts::kDayColMinSpeed,
+        &texts::kDayColMeanSpeed,  &texts::kDayColMaxErrors, &texts::kDayColMinErrors,
+        &texts::kDayColMeanErrors, &texts::kDayColSeconds};
+    for (int c = 0; c < 11; ++c)
+        out.setCell(c, 0, *headers[c]);
 }
 
 }  // namespace dovin

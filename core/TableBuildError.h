@@ -11,7 +11,7 @@ namespace dovin {
 // A derived table (speed collection, day table) that could not be built. what() is
 // Windows-1251 and meant to be shown to the user as it is.
 class TableBuildError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -11,14 +11,16 @@ QPoint CenteredPlacement(const QRect& mainFrame, const QSize& ownFrame) {
 
 QSize OuterSize(const QWidget* window, const QWidget* shownWindow) {
     QSize frame = window->frameGeometry().size();
-    if (frame != window->size() || shownWindow == nullptr) return frame;
+    if (frame != window->size() || shownWindow == nullptr)
+        return frame;
     // Not framed yet: assume the decorations of the window that is on screen.
     QSize decorations = shownWindow->frameGeometry().size() - shownWindow->size();
     return window->size() + decorations;
 }
 
 void PlaceCentred(QWidget* window, const QWidget* mainWindow) {
-    if (mainWindow == nullptr) return;
+    if (mainWindow == nullptr)
+        return;
     // QWidget::move places a window by its frame's top-left corner.
     window->move(CenteredPlacement(mainWindow->frameGeometry(), OuterSize(window, mainWindow)));
 }

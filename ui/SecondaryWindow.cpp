@@ -18,10 +18,19 @@ namespace dovin::ui {
 
 namespace {
 
+// Tahoma where it is installed; elsewhere a condensed sans-serif, whose widths come
+// closest to Tahoma's, so that the texts fit the columns and buttons sized for it.
+QString NarrowFamily() {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")}) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    }
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
 QFont Tahoma11() {
-    static const QString family = QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive)
-                                      ? QStringLiteral("Tahoma")
-                                      : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    static const QString family = NarrowFamily();
     QFont font(family);
     font.setPixelSize(11);
     return font;
@@ -30,8 +39,9 @@ QFont Tahoma11() {
 }  // namespace
 
 void SetUpSecondaryWindow(QDialog* window, const QSize& clientSize) {
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
     window->setFixedSize(clientSize);
     window->setFont(Tahoma11());
     window->setModal(true);
@@ -53,7 +63,8 @@ QPushButton* PanelButton(QWidget* panel, const char* name, const QString& captio
     return button;
 }
 
-void WhiteFixedCells(QTableView* grid) {
+void StyleGrid(QTableView* grid) {
+    grid->setTextElideMode(Qt::ElideNone);
     QPalette palette = grid->horizontalHeader()->palette();
     palette.setColor(QPalette::Button, Qt::white);
     palette.setColor(QPalette::Window, Qt::white);

@@ -23,8 +23,9 @@ void SetUpSecondaryWindow(QDialog* window, const QSize& clientSize);
 QFrame* TopPanel(QWidget* window, const char* name);
 QPushButton* PanelButton(QWidget* panel, const char* name, const QString& caption, const QRect& geometry);
 
-// Header cells on white, as the grids of these windows show their fixed row.
-void WhiteFixedCells(QTableView* grid);
+// The look of these windows' grids: header cells on white, and texts wider than
+// their column cut at the cell's edge rather than shortened with an ellipsis.
+void StyleGrid(QTableView* grid);
 
 // Writes the table by the line rule to `path`; a failure is shown in the error box,
 // naming the file. Returns whether the file was written.

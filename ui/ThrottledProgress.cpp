@@ -6,7 +6,8 @@ ThrottledProgress::ThrottledProgress(dovin::Progress target, int intervalMs)
     : target_(std::move(target)), intervalMs_(intervalMs) {}
 
 void ThrottledProgress::operator()(std::string_view caption) {
-    if (!target_) return;
+    if (!target_)
+        return;
     if (sinceShown_.isValid() && sinceShown_.elapsed() < intervalMs_) {
         pending_.assign(caption);
         hasPending_ = true;
@@ -18,7 +19,8 @@ void ThrottledProgress::operator()(std::string_view caption) {
 }
 
 void ThrottledProgress::flush() {
-    if (!hasPending_) return;
+    if (!hasPending_)
+        return;
     hasPending_ = false;
     target_(pending_);
     sinceShown_.start();

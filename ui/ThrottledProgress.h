@@ -13,7 +13,7 @@ namespace dovin::ui {
 // once per interval: the first caption at once, later ones only when the interval
 // has passed since the last one shown. flush() shows the newest caption held back.
 class ThrottledProgress {
-public:
+  public:
     explicit ThrottledProgress(dovin::Progress target, int intervalMs = 50);
 
     void operator()(std::string_view caption);
@@ -21,7 +21,7 @@ public:
     // The callback to hand to the core; it refers to this object.
     dovin::Progress callback();
 
-private:
+  private:
     dovin::Progress target_;
     int intervalMs_;
     QElapsedTimer sinceShown_;

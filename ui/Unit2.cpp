@@ -22,14 +22,16 @@ TForm2::TForm2(QWidget* mainWindow, dovin::ui::Dialogs& dialogs)
     dovin::ui::SetUpSecondaryWindow(this, QSize(321, 602));
 
     pnl1 = dovin::ui::TopPanel(this, "pnl1");
-    btn3 = dovin::ui::PanelButton(pnl1, "btn3", QStringLiteral("Сохранить коллекцию в файл"), QRect(2, 8, 162, 25));
-    btn1 = dovin::ui::PanelButton(pnl1, "btn1", QStringLiteral("Удалить пустые скорости"), QRect(172, 8, 145, 25));
+    btn3 = dovin::ui::PanelButton(pnl1, "btn3", QStringLiteral("Сохранить коллекцию в файл"),
+                                  QRect(2, 8, 162, 25));
+    btn1 = dovin::ui::PanelButton(pnl1, "btn1", QStringLiteral("Удалить пустые скорости"),
+                                  QRect(172, 8, 145, 25));
 
     strngrd1 = new dovin::ui::GridView(table_, dovin::ui::TableModel::HeaderOrigin::Program, encoding_,
                                        dovin::ui::GridView::Selection::Rows, this);
     strngrd1->setObjectName(QStringLiteral("strngrd1"));
     strngrd1->setGeometry(0, 41, 321, 561);
-    dovin::ui::WhiteFixedCells(strngrd1);
+    dovin::ui::StyleGrid(strngrd1);
 
     dlgSave1.filter = QStringLiteral("csv-файл (*.csv)");
     dlgSave1.defaultSuffix = QStringLiteral("csv");
@@ -48,7 +50,8 @@ bool TForm2::build(const dovin::Workspace& ws, const dovin::Progress& progress) 
         throttled.flush();
         dialogs_.error(mainWindow_, FromCp1251(e.what()));
         // The caption would otherwise keep the count of the speed that failed.
-        if (progress) progress(dovin::texts::kAppTitle);
+        if (progress)
+            progress(dovin::texts::kAppTitle);
         return false;
     }
     throttled.flush();
@@ -58,15 +61,19 @@ bool TForm2::build(const dovin::Workspace& ws, const dovin::Progress& progress) 
 }
 
 void TForm2::buildAndShow(dovin::Workspace& ws, const dovin::Progress& progress) {
-    if (build(ws, progress)) exec();
+    if (build(ws, progress))
+        exec();
 }
 
 void TForm2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous())
+        FormShow();
 }
 
-void TForm2::FormShow() { dovin::ui::PlaceCentred(this, mainWindow_); }
+void TForm2::FormShow() {
+    dovin::ui::PlaceCentred(this, mainWindow_);
+}
 
 void TForm2::btn1Click() {
     dovin::DeleteEmptySpeeds(table_);
@@ -74,7 +81,8 @@ void TForm2::btn1Click() {
 }
 
 void TForm2::btn3Click() {
-    if (!dialogs_.executeSave(this, dlgSave1)) return;
+    if (!dialogs_.executeSave(this, dlgSave1))
+        return;
     if (dovin::ui::SaveTable(this, dialogs_, table_, dlgSave1.fileName)) {
         dialogs_.information(this, FromCp1251(dovin::texts::kCollectionSaved) + dlgSave1.fileName);
     }

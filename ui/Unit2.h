@@ -21,7 +21,7 @@ class GridView;
 class TForm2 : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm2(QWidget* mainWindow, dovin::ui::Dialogs& dialogs = dovin::ui::PlatformDialogs());
 
     // btn7Click of the main window: builds the table and shows the window modally.
@@ -38,14 +38,14 @@ public:
     dovin::ui::GridView* strngrd1;
     dovin::ui::FileDialogSettings dlgSave1;
 
-public slots:
+  public slots:
     void btn1Click();
     void btn3Click();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void FormShow();
 
     QWidget* mainWindow_;

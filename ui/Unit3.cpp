@@ -27,6 +27,7 @@ TForm3::TForm3(QWidget* mainWindow, dovin::ui::Dialogs& dialogs)
                                           dovin::ui::GridView::Selection::Cells, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(0, 41, 766, 561);
+    dovin::ui::StyleGrid(StringGrid1);
 
     dlgSave1.filter = QStringLiteral("csv-файл (*.csv)");
     dlgSave1.defaultSuffix = QStringLiteral("csv");
@@ -48,18 +49,23 @@ bool TForm3::build(const dovin::Workspace& ws, const std::string& rangeTextCp125
 }
 
 void TForm3::buildAndShow(const dovin::Workspace& ws, const std::string& rangeTextCp1251) {
-    if (build(ws, rangeTextCp1251)) exec();
+    if (build(ws, rangeTextCp1251))
+        exec();
 }
 
 void TForm3::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous())
+        FormShow();
 }
 
-void TForm3::FormShow() { dovin::ui::PlaceCentred(this, mainWindow_); }
+void TForm3::FormShow() {
+    dovin::ui::PlaceCentred(this, mainWindow_);
+}
 
 void TForm3::btn3Click() {
-    if (!dialogs_.executeSave(this, dlgSave1)) return;
+    if (!dialogs_.executeSave(this, dlgSave1))
+        return;
     if (dovin::ui::SaveTable(this, dialogs_, table_, dlgSave1.fileName)) {
         dialogs_.information(this, FromCp1251(dovin::texts::kDaysSaved) + dlgSave1.fileName);
     }

@@ -21,7 +21,7 @@ class GridView;
 class TForm3 : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm3(QWidget* mainWindow, dovin::ui::Dialogs& dialogs = dovin::ui::PlatformDialogs());
 
     // Button1Click of the main window: builds the day table over the range named by
@@ -38,13 +38,13 @@ public:
     dovin::ui::GridView* StringGrid1;
     dovin::ui::FileDialogSettings dlgSave1;
 
-public slots:
+  public slots:
     void btn3Click();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void FormShow();
 
     QWidget* mainWindow_;

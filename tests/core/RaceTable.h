@@ -20,7 +20,8 @@ struct Race {
 inline Table RaceTable(const std::vector<Race>& races) {
     Table table(6, static_cast<int>(races.size()) + 1);
     const char* header[] = {"ID", "Date", "Time", "Speed", "Errors", "Percent"};
-    for (int c = 0; c < 6; ++c) table.setCell(c, 0, header[c]);
+    for (int c = 0; c < 6; ++c)
+        table.setCell(c, 0, header[c]);
     for (std::size_t i = 0; i < races.size(); ++i) {
         int row = static_cast<int>(i) + 1;
         table.setCell(0, row, std::to_string(1000 + i));
@@ -33,6 +34,8 @@ inline Table RaceTable(const std::vector<Race>& races) {
     return table;
 }
 
-inline std::string W(const std::string& utf8) { return Cp1251FromUtf8(utf8); }
+inline std::string W(const std::string& utf8) {
+    return Cp1251FromUtf8(utf8);
+}
 
 }  // namespace dovin::testing

@@ -64,20 +64,26 @@ Built ReferenceBuild(const Table& source, std::int32_t minSpeed, std::int32_t re
     for (int r = 1; r <= last; ++r) {
         int max = -100, min = 999;
         for (int i = 1; i < source.rowCount(); ++i) {
-            if (source.cell(3, i) != t.cell(0, r)) continue;
+            if (source.cell(3, i) != t.cell(0, r))
+                continue;
             t.setCell(1, r, IntText(*ParseInt32(t.cell(1, r)) + 1));
             int e = *ParseInt32(source.cell(4, i));
-            if (e > max) max = e;
-            if (e < min) min = e;
+            if (e > max)
+                max = e;
+            if (e < min)
+                min = e;
         }
         ref.captions.push_back(W("Осталось ") + IntText(last - r) + W(" из ") + IntText(last));
         t.setCell(2, r, IntText(max));
         t.setCell(3, r, IntText(min));
     }
     for (int r = 1; r <= last; ++r) {
-        if (t.cell(1, r) == "0") t.setCell(1, r, "");
-        if (t.cell(2, r) == "-100") t.setCell(2, r, "");
-        if (t.cell(3, r) == "999") t.setCell(3, r, "");
+        if (t.cell(1, r) == "0")
+            t.setCell(1, r, "");
+        if (t.cell(2, r) == "-100")
+            t.setCell(2, r, "");
+        if (t.cell(3, r) == "999")
+            t.setCell(3, r, "");
     }
     ref.captions.push_back("Dovin");
     return ref;
@@ -105,15 +111,14 @@ TEST(BuildCollection, CleansUpTheStartValuesOfMaximumAndMinimum) {
         std::string line;
     };
     const Case cases[] = {
-        {{"999", "1200"}, "400;2;1200;"},  // every race 999 or more: no minimum
-        {{"998", "1200"}, "400;2;1200;998"},
-        {{"-100"}, "400;1;;-100"},  // a maximum of -100 reads as "none"
-        {{"-150", "3"}, "400;2;3;-150"},
-        {{"0"}, "400;1;0;0"},
+        {{"999", "1200"}, "400;2;1200;"},                                // every race 999 or more: no minimum
+        {{"998", "1200"}, "400;2;1200;998"}, {{"-100"}, "400;1;;-100"},  // a maximum of -100 reads as "none"
+        {{"-150", "3"}, "400;2;3;-150"},     {{"0"}, "400;1;0;0"},
     };
     for (const Case& c : cases) {
         std::vector<Race> races;
-        for (const std::string& e : c.errors) races.push_back(AtSpeed("400", e));
+        for (const std::string& e : c.errors)
+            races.push_back(AtSpeed("400", e));
         Built built = Build(RaceTable(races), 400, 400);
         EXPECT_EQ(TableLine(built.table, 1), c.line) << c.errors.front();
     }
@@ -129,8 +134,8 @@ TEST(BuildCollection, MatchesSpeedTextsExactly) {
 TEST(BuildCollection, CountsEveryRaceOfTheSourceWhateverTheSpan) {
     // MinSpeed below the lowest race, as after an earlier analysis met a lower speed;
     // races outside the span are listed nowhere.
-    Table source = RaceTable({AtSpeed("150", "0"), AtSpeed("203", "1"), AtSpeed("201", "4"), AtSpeed("250", "2"),
-                              AtSpeed("203", "7")});
+    Table source = RaceTable({AtSpeed("150", "0"), AtSpeed("203", "1"), AtSpeed("201", "4"),
+                              AtSpeed("250", "2"), AtSpeed("203", "7")});
     Built built = Build(source, 200, 203);
     EXPECT_EQ(TableText(built.table), W("Скорость;Кол-во попаданий;Max ошибок;Min ошибок\r\n") +
                                           "200;;;\r\n201;1;4;4\r\n202;;;\r\n203;2;7;1\r\n");
@@ -147,14 +152,16 @@ TEST(BuildCollection, NegativeAndZeroSpeedsHaveRowsOfTheirOwn) {
 TEST(BuildCollection, StartsAtTheMinSpeedLeftByAnEarlierFailedAnalysis) {
     Workspace ws;
     std::vector<Race> slow;
-    for (int i = 0; i < 5; ++i) slow.push_back(AtSpeed(std::to_string(250 + i), "1"));
+    for (int i = 0; i < 5; ++i)
+        slow.push_back(AtSpeed(std::to_string(250 + i), "1"));
     ws.source = RaceTable(slow);
     // Fewer than 12 races: the analysis fails after extracting records and lowering MinSpeed.
     EXPECT_THROW(RunAnalysis(ws, AnalysisOptions{}), StatisticsFileError);
     ASSERT_EQ(ws.values.MinSpeed, 250);
 
     std::vector<Race> races;
-    for (int i = 0; i < 20; ++i) races.push_back(AtSpeed(std::to_string(300 + i % 4), "2"));
+    for (int i = 0; i < 20; ++i)
+        races.push_back(AtSpeed(std::to_string(300 + i % 4), "2"));
     ws.source = RaceTable(races);
     RunAnalysis(ws, AnalysisOptions{});
     ASSERT_EQ(ws.values.RecordSpeed, 303);
@@ -168,8 +175,8 @@ TEST(BuildCollection, StartsAtTheMinSpeedLeftByAnEarlierFailedAnalysis) {
 
 TEST(BuildCollection, FailsOnAnErrorsCellThatIsNoIntegerInACountedRow) {
     // A bad errors cell at a speed outside the span is never read.
-    Table source = RaceTable({AtSpeed("500", "x"), AtSpeed("301", "1"), AtSpeed("302", "abc"), AtSpeed("302", "2,5"),
-                              AtSpeed("303", "")});
+    Table source = RaceTable({AtSpeed("500", "x"), AtSpeed("301", "1"), AtSpeed("302", "abc"),
+                              AtSpeed("302", "2,5"), AtSpeed("303", "")});
     MainValues values;
     values.MinSpeed = 300;
     values.RecordSpeed = 303;
@@ -204,7 +211,9 @@ TEST(BuildCollection, RefusesASpanTooWideBeforeAnyCaption) {
         values.RecordSpeed = c.record;
         Table out;
         int captions = 0;
-        auto build = [&] { BuildCollection(Table(6, 1), values, out, [&](std::string_view) { ++captions; }); };
+        auto build = [&] {
+            BuildCollection(Table(6, 1), values, out, [&](std::string_view) { ++captions; });
+        };
         if (c.refused) {
             EXPECT_THROW(build(), TableBuildError) << c.min << ".." << c.record;
             EXPECT_EQ(captions, 0);
@@ -230,14 +239,23 @@ TEST(BuildCollection, OnePassEqualsTheScanOfEverySourceRowPerSpeed) {
         int speed = 250 + static_cast<int>(random() % 120);
         std::string text = std::to_string(speed);
         switch (random() % 20) {
-            case 0: text = "0" + text; break;
-            case 1: text = " " + text; break;
-            case 2: text = "+" + text; break;
-            default: break;
+            case 0:
+                text = "0" + text;
+                break;
+            case 1:
+                text = " " + text;
+                break;
+            case 2:
+                text = "+" + text;
+                break;
+            default:
+                break;
         }
         int errors = static_cast<int>(random() % 25);
-        if (random() % 15 == 0) errors = 990 + static_cast<int>(random() % 40);
-        if (random() % 40 == 0) errors = -120 + static_cast<int>(random() % 30);
+        if (random() % 15 == 0)
+            errors = 990 + static_cast<int>(random() % 40);
+        if (random() % 40 == 0)
+            errors = -120 + static_cast<int>(random() % 30);
         races.push_back(AtSpeed(text, std::to_string(errors)));
     }
     Table source = RaceTable(races);
@@ -257,18 +275,21 @@ TEST(DeleteEmptySpeeds, LeavesTheTableAsBottomUpRowDeletionsWould) {
         for (int r = 0; r <= rows + 2; ++r) {
             for (int c = 0; c < 6; ++c) {
                 bool emptyCount = c == 1 && r > 0 && random() % 2 == 0;
-                if (!emptyCount) table.setCell(c, r, std::to_string(r) + ":" + std::to_string(c));
+                if (!emptyCount)
+                    table.setCell(c, r, std::to_string(r) + ":" + std::to_string(c));
             }
         }
         Table expected = table;
         for (int r = expected.rowCount() - 1; r >= 1; --r) {
-            if (expected.cell(1, r).empty()) DeleteGridRow(expected, r);
+            if (expected.cell(1, r).empty())
+                DeleteGridRow(expected, r);
         }
         DeleteEmptySpeeds(table);
         ASSERT_EQ(table.rowCount(), expected.rowCount()) << "round " << round;
         for (int r = 0; r <= rows + 2; ++r) {
             for (int c = 0; c < 6; ++c) {
-                ASSERT_EQ(table.cell(c, r), expected.cell(c, r)) << "round " << round << " cell " << c << "," << r;
+                ASSERT_EQ(table.cell(c, r), expected.cell(c, r))
+                    << "round " << round << " cell " << c << "," << r;
             }
         }
     }
@@ -278,8 +299,8 @@ TEST(DeleteEmptySpeeds, KeepsTheHeaderAndTheReachedSpeeds) {
     Table source = RaceTable({AtSpeed("300", "1"), AtSpeed("302", "4")});
     Built built = Build(source, 299, 303);
     DeleteEmptySpeeds(built.table);
-    EXPECT_EQ(TableText(built.table), W("Скорость;Кол-во попаданий;Max ошибок;Min ошибок\r\n") +
-                                          "300;1;1;1\r\n302;1;4;4\r\n");
+    EXPECT_EQ(TableText(built.table),
+              W("Скорость;Кол-во попаданий;Max ошибок;Min ошибок\r\n") + "300;1;1;1\r\n302;1;4;4\r\n");
 
     Built none = Build(RaceTable({}), 10, 12);
     DeleteEmptySpeeds(none.table);

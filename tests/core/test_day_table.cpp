@@ -18,8 +18,9 @@ Race On(std::string date, std::string time, std::string speed, std::string error
     return Race{std::move(date), std::move(time), std::move(speed), std::move(errors)};
 }
 
-const std::string kHeader = "Дней;Дата;Заездов;Чистое время;Max Скорости;Min Скорости;Ср Скорость;Max Ошибок;"
-                            "Min Ошибок;Ср Ошибок;Время в сек\r\n";
+const std::string kHeader =
+    "Дней;Дата;Заездов;Чистое время;Max Скорости;Min Скорости;Ср Скорость;Max Ошибок;"
+    "Min Ошибок;Ср Ошибок;Время в сек\r\n";
 
 Table Days(const Table& source, const std::string& range) {
     Table out;
@@ -30,18 +31,19 @@ Table Days(const Table& source, const std::string& range) {
 const std::string kAll = W("все");
 
 TEST(BuildDayTable, GroupsRunsOfEqualDatesIntoNumberedDayRows) {
-    Table source = RaceTable({On("01.03.2011 10:00:00", "3600", "300", "1"),
-                              On("01.03.2011 23:59:59", "61", "301", "2"),
-                              On("02.03.2011 00:00:01", "59", "412", "0"),
-                              On("01.03.2011 08:00:00", "90000", "280", "5")});
+    Table source = RaceTable(
+        {On("01.03.2011 10:00:00", "3600", "300", "1"), On("01.03.2011 23:59:59", "61", "301", "2"),
+         On("02.03.2011 00:00:01", "59", "412", "0"), On("01.03.2011 08:00:00", "90000", "280", "5")});
     Table days = Days(source, kAll);
-    EXPECT_EQ(TableText(days), W(kHeader + "1;01.03.2011;2;1 ч 1 м 1 с;301;300;300,50;2;1;1,50;3661\r\n"
-                                           "2;02.03.2011;1;59 с;412;412;412,00;0;0;0,00;59\r\n"
-                                           "3;01.03.2011;1;1 д 1 ч 0 м 0 с;280;280;280,00;5;5;5,00;90000\r\n"));
+    EXPECT_EQ(TableText(days),
+              W(kHeader + "1;01.03.2011;2;1 ч 1 м 1 с;301;300;300,50;2;1;1,50;3661\r\n"
+                          "2;02.03.2011;1;59 с;412;412;412,00;0;0;0,00;59\r\n"
+                          "3;01.03.2011;1;1 д 1 ч 0 м 0 с;280;280;280,00;5;5;5,00;90000\r\n"));
     EXPECT_EQ(days.fixedRows(), 1);
     EXPECT_EQ(days.fixedCols(), 0);
     const int widths[] = {35, 64, 64, 75, 76, 76, 76, 76, 64, 64, 64};
-    for (int c = 0; c < 11; ++c) EXPECT_EQ(days.colWidth(c), widths[c]) << c;
+    for (int c = 0; c < 11; ++c)
+        EXPECT_EQ(days.colWidth(c), widths[c]) << c;
 }
 
 TEST(BuildDayTable, MeansAreRealQuotientsWithTwoDecimals) {
@@ -62,13 +64,15 @@ TEST(BuildDayTable, ExtremesStartFromTheirStartValues) {
         std::string maxSpeed, minSpeed, maxErrors, minErrors;
     };
     const Case cases[] = {
-        {{"2500", "2600"}, {"2000", "2100"}, "2600", "2000", "2100", "2000"},  // 2000 is the ceiling of minima
-        {{"-5", "-7"}, {"-1", "-3"}, "0", "-7", "0", "-3"},                  // 0 the floor of maxima
+        {{"2500", "2600"}, {"2000", "2100"}, "2600", "2000", "2100", "2000"},  // 2000 is the ceiling of
+                                                                               // minima
+        {{"-5", "-7"}, {"-1", "-3"}, "0", "-7", "0", "-3"},                    // 0 the floor of maxima
         {{"412"}, {"3"}, "412", "412", "3", "3"},
     };
     for (const Case& c : cases) {
         std::vector<Race> races;
-        for (std::size_t i = 0; i < c.speeds.size(); ++i) races.push_back(On("07.07.2017", "5", c.speeds[i], c.errors[i]));
+        for (std::size_t i = 0; i < c.speeds.size(); ++i)
+            races.push_back(On("07.07.2017", "5", c.speeds[i], c.errors[i]));
         Table days = Days(RaceTable(races), kAll);
         EXPECT_EQ(days.cell(4, 1), c.maxSpeed) << c.speeds[0];
         EXPECT_EQ(days.cell(5, 1), c.minSpeed) << c.speeds[0];
@@ -91,8 +95,9 @@ TEST(BuildDayTable, TheLastNRacesMayBeginInTheMiddleOfADay) {
 }
 
 TEST(BuildDayTable, ComparesAndShowsShortDateTextsWhole) {
-    Table source = RaceTable({On("1.3.2011", "1", "100", "0"), On("1.3.2011", "1", "100", "0"),
-                              On("1.3.2011 9", "1", "100", "0"), On("", "1", "100", "0"), On("", "1", "100", "0")});
+    Table source =
+        RaceTable({On("1.3.2011", "1", "100", "0"), On("1.3.2011", "1", "100", "0"),
+                   On("1.3.2011 9", "1", "100", "0"), On("", "1", "100", "0"), On("", "1", "100", "0")});
     Table days = Days(source, kAll);
     ASSERT_EQ(days.rowCount(), 4);
     EXPECT_EQ(days.cell(1, 1), "1.3.2011");
@@ -103,7 +108,8 @@ TEST(BuildDayTable, ComparesAndShowsShortDateTextsWhole) {
 }
 
 TEST(BuildDayTable, SumsTimeBeyondThe32BitRange) {
-    Table source = RaceTable({On("09.09.2019", "2000000000", "100", "0"), On("09.09.2019", "2000000000", "100", "0")});
+    Table source =
+        RaceTable({On("09.09.2019", "2000000000", "100", "0"), On("09.09.2019", "2000000000", "100", "0")});
     Table days = Days(source, kAll);
     EXPECT_EQ(days.cell(10, 1), "4000000000");
     EXPECT_EQ(days.cell(3, 1), W("46296 д 7 ч 6 м 40 с"));

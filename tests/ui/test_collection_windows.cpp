@@ -22,7 +22,7 @@ namespace {
 // Answers the dialogs for the user: the save dialog with a given path (or a
 // cancel), the boxes by noting their texts.
 class AnsweringDialogs : public dovin::ui::Dialogs {
-public:
+  public:
     QString savePath;  // empty: the user cancels
     int saveDialogs = 0;
     QStringList infos;
@@ -32,7 +32,8 @@ public:
     bool executeSave(QWidget*, dovin::ui::FileDialogSettings& settings) override {
         ++saveDialogs;
         offeredName = settings.fileName;
-        if (savePath.isEmpty()) return false;
+        if (savePath.isEmpty())
+            return false;
         settings.fileName = savePath;
         return true;
     }
@@ -40,13 +41,18 @@ public:
     void error(QWidget*, const QString& text) override { errors << text; }
 };
 
-std::string W(const char* utf8) { return dovin::Cp1251FromUtf8(utf8); }
+std::string W(const char* utf8) {
+    return dovin::Cp1251FromUtf8(utf8);
+}
 
-QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+QByteArray Bytes(const std::string& s) {
+    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
     return file.readAll();
 }
 
@@ -88,7 +94,7 @@ QString HeaderText(const QTableView* grid, int col) {
 class TestCollectionWindows : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void placementCentresByOuterSizesWithTruncatingHalves_data();
     void placementCentresByOuterSizesWithTruncatingHalves();
     void windowsArePlacedOverTheMainWindowWhenShown();
@@ -100,7 +106,7 @@ private slots:
     void dayWindowShowsAndSavesTheDayTable();
     void buildAndShowIsModal();
 
-private:
+  private:
     QWidget* mainWindow(const QRect& frame);
     std::unique_ptr<QWidget> main_;
 };
@@ -117,12 +123,14 @@ void TestCollectionWindows::placementCentresByOuterSizesWithTruncatingHalves_dat
     QTest::addColumn<QRect>("mainFrame");
     QTest::addColumn<QSize>("own");
     QTest::addColumn<QPoint>("expected");
-    QTest::newRow("even") << QRect(100, 50, 900, 700) << QSize(320, 600) << QPoint(100 + 450 - 160, 50 + 350 - 300);
+    QTest::newRow("even") << QRect(100, 50, 900, 700) << QSize(320, 600)
+                          << QPoint(100 + 450 - 160, 50 + 350 - 300);
     // Each half truncated on its own: 891 div 2 = 445, 321 div 2 = 160.
     QTest::newRow("odd") << QRect(0, 0, 891, 603) << QSize(321, 602) << QPoint(285, 0);
-    QTest::newRow("main smaller") << QRect(10, 20, 200, 100) << QSize(767, 603) << QPoint(10 + 100 - 383, 20 + 50 - 301);
-    QTest::newRow("main off the left") << QRect(-101, -7, 890, 600) << QSize(321, 602)
-                                       << QPoint(-101 + 445 - 160, -7 + 300 - 301);
+    QTest::newRow("main smaller") << QRect(10, 20, 200, 100) << QSize(767, 603)
+                                  << QPoint(10 + 100 - 383, 20 + 50 - 301);
+    QTest::newRow("main off the left")
+        << QRect(-101, -7, 890, 600) << QSize(321, 602) << QPoint(-101 + 445 - 160, -7 + 300 - 301);
 }
 
 void TestCollectionWindows::placementCentresByOuterSizesWithTruncatingHalves() {
@@ -215,7 +223,8 @@ void TestCollectionWindows::collectionSavesThroughTheDialogAndConfirms() {
                                      "300;1;2;2\r\n"
                                      "301;;;\r\n"
                                      "302;2;5;1\r\n")));
-    QCOMPARE(dialogs.infos, QStringList{QStringLiteral("Коллекция сохранена и находится по адресу:\r\n") + path});
+    QCOMPARE(dialogs.infos,
+             QStringList{QStringLiteral("Коллекция сохранена и находится по адресу:\r\n") + path});
     QVERIFY(dialogs.errors.isEmpty());
 
     // The dialog offers the last file name again; the saved table follows deletions.
@@ -253,7 +262,8 @@ void TestCollectionWindows::saveFailureNamesTheFileAndKeepsTheOldOne() {
 
 void TestCollectionWindows::failedBuildShowsAnErrorBoxAndNoWindow() {
     AnsweringDialogs dialogs;
-    dovin::Workspace ws = MakeWorkspace({{"01.03.2011", "60", "301", "1"}, {"01.03.2011", "6o", "300", "x1"}}, 300, 301);
+    dovin::Workspace ws =
+        MakeWorkspace({{"01.03.2011", "60", "301", "1"}, {"01.03.2011", "6o", "300", "x1"}}, 300, 301);
     std::vector<std::string> captions;
     auto progress = [&captions](std::string_view caption) { captions.emplace_back(caption); };
 
@@ -273,7 +283,8 @@ void TestCollectionWindows::failedBuildShowsAnErrorBoxAndNoWindow() {
     QCOMPARE(dialogs.errors.back(), QStringLiteral("'6o' не является допустимым целым числом"));
 
     form3.buildAndShow(ws, "3");
-    QCOMPARE(dialogs.errors.back(), QStringLiteral("Нельзя взять последние 3 заездов: в таблице их только 2"));
+    QCOMPARE(dialogs.errors.back(),
+             QStringLiteral("Нельзя взять последние 3 заездов: в таблице их только 2"));
 }
 
 void TestCollectionWindows::progressReachesTheMainCaptionThrottledButComplete() {
@@ -316,7 +327,8 @@ void TestCollectionWindows::dayWindowShowsAndSavesTheDayTable() {
     QCOMPARE(HeaderText(grid, 3), QStringLiteral("Чистое время"));
     QCOMPARE(grid->model()->index(0, 3).data().toString(), QStringLiteral("2 м 0 с"));
     const int widths[] = {35, 64, 64, 75, 76, 76, 76, 76, 64, 64, 64};
-    for (int c = 0; c < 11; ++c) QCOMPARE(grid->columnWidth(c), widths[c]);
+    for (int c = 0; c < 11; ++c)
+        QCOMPARE(grid->columnWidth(c), widths[c]);
 
     QVERIFY(form.build(ws, "1"));
     QCOMPARE(grid->model()->rowCount(), 1);
