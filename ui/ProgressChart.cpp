@@ -11,9 +11,9 @@
 #include <limits>
 #include <qcustomplot.h>
 
-#include "Cp1251.h"
 #include "Formats.h"
 #include "Numbers.h"
+#include "TextCodec.h"
 
 namespace {
 
@@ -158,7 +158,11 @@ ProgressChart::ProgressChart(dovin::MainValues& values, QWidget* parent)
 
     chk8 = new QCheckBox(QStringLiteral("Отображать значения скоростей на графике"), this);
     chk8->setObjectName(QStringLiteral("chk8"));
-    chk8->setGeometry(8, 8, 257, 17);
+    QFont checkFont = chk8->font();
+    checkFont.setPointSize(8);
+    chk8->setFont(checkFont);
+    // 257 pixels hold the text in the 8-point Windows font; a wider font gets the width it needs.
+    chk8->setGeometry(8, 8, std::max(257, chk8->sizeHint().width()), 17);
     connect(chk8, &QCheckBox::toggled, this, &ProgressChart::chk8Click);
 
     trckbr1 = new QSlider(Qt::Horizontal, this);
@@ -231,7 +235,7 @@ QString ProgressChart::pointLabel(std::int64_t index) const {
         if (index >= 0 && static_cast<std::uint64_t>(index) < store.size()) {
             std::size_t from = store.offsets[static_cast<std::size_t>(index)];
             std::size_t to = store.offsets[static_cast<std::size_t>(index) + 1];
-            return QString::fromUtf8(dovin::Utf8FromCp1251(std::string_view(store.blob).substr(from, to - from)));
+            return dovin::ui::FromCp1251(std::string_view(store.blob).substr(from, to - from));
         }
     }
     return QString();

@@ -268,6 +268,21 @@ private slots:
         QCOMPARE(fullRedraws.count(), 0);
     }
 
+    void theLineIsOnScreenOnlyWhileShown() {
+        auto columnIsRed = [this](int x) {
+            const QImage image = chart->plot()->grab().toImage();
+            for (int y = area().top() + 1; y < area().bottom(); ++y)
+                if (image.pixelColor(x, y) != QColor(Qt::red)) return false;
+            return true;
+        };
+        const int x = (pixelOfPoint(7) + pixelOfPoint(8)) / 2;  // a flat stretch of both series
+        QVERIFY(!columnIsRed(x));
+        chart->cht1MouseMove(x, area().center().y());
+        QVERIFY(columnIsRed(x));
+        chart->cht1MouseMove(x, area().top() - 1);
+        QVERIFY(!columnIsRed(x));
+    }
+
     void leavingThePlottingAreaRemovesTheLineAndKeepsTheReadout() {
         const int x = pixelOfPoint(5);
         chart->cht1MouseMove(x, area().center().y());
@@ -377,7 +392,9 @@ private slots:
 
     void controlsCarryTheirTextsAndPlaces() {
         QCOMPARE(chart->chk8->text(), QStringLiteral("Отображать значения скоростей на графике"));
-        QCOMPARE(chart->chk8->geometry(), QRect(8, 8, 257, 17));
+        QCOMPARE(chart->chk8->pos(), QPoint(8, 8));
+        QCOMPARE(chart->chk8->height(), 17);
+        QVERIFY(chart->chk8->width() >= std::max(257, chart->chk8->sizeHint().width()));
         QVERIFY(!chart->chk8->isChecked());
         QVERIFY(chart->Label1->text().isEmpty());
         QCOMPARE(chart->trckbr1->geometry(), QRect(568, 1, 279, 24));
