@@ -28,8 +28,9 @@ FileBytes ReadWholeFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
     struct stat info {};
+    if (::fstat(fd, &info) != 0) info = {};
     std::size_t capacity = 1 << 16;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    if (S_ISREG(info.st_mode) && info.st_size > 0)
         capacity = static_cast<std::size_t>(info.st_size) + 1;
     FileBytes file;
     file.bytes.reset(new char[capacity]);
@@ -51,7 +52,13 @@ FileBytes ReadWholeFile(const std::string& path) {
         if (got == 0) break;
         file.size += static_cast<std::size_t>(got);
     }
+    // A file rewritten while it was read would give a mix of two versions.
+    struct stat after {};
+    bool changed = ::fstat(fd, &after) != 0 ||
+                   (S_ISREG(info.st_mode) && (after.st_size != info.st_size || after.st_mtim.tv_sec != info.st_mtim.tv_sec ||
+                                              after.st_mtim.tv_nsec != info.st_mtim.tv_nsec));
     ::close(fd);
+    if (changed) throw std::runtime_error(path + " changed while it was read");
     return file;
 }
 

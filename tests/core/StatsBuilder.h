@@ -14,7 +14,8 @@ struct Race {
     std::string percent = "0.5";
     std::string time = "60";
     std::string date = "01.03.2011 10:00:00";
-    std::string id;  // defaults to 1000 + row number
+    std::string id;         // defaults to 1000 + row number
+    std::string speedText;  // written instead of `speed` when set
 };
 
 inline std::vector<Race> RacesAt(const std::vector<int>& speeds) {
@@ -33,7 +34,7 @@ inline std::string StatsText(const std::vector<Race>& races) {
     for (const Race& race : races) {
         ++row;
         std::string id = race.id.empty() ? std::to_string(1000 + row) : race.id;
-        text += id + ";" + race.date + ";" + race.time + ";" + std::to_string(race.speed) + ";" + race.errors + ";" +
+        text += id + ";" + race.date + ";" + race.time + ";" + (race.speedText.empty() ? std::to_string(race.speed) : race.speedText) + ";" + race.errors + ";" +
                 race.percent + "\r\n";
     }
     return text;

@@ -69,7 +69,7 @@ TEST(RecordExtraction, KeepsStrictlyIncreasingSpeedsOnly) {
 
 TEST(RecordExtraction, RecordRowCopiesTheRaceAndCommasThePercentage) {
     std::vector<Race> races = RacesAt(Speeds({}, 12, 300));
-    races[0] = Race{400, "3", "1.5", "71", "02.03.2011 12:13:14", "777"};
+    races[0] = Race{400, "3", "1.5", "71", "02.03.2011 12:13:14", "777", ""};
     races[1].percent = "2,5";
     Analysed run;
     run.load(races);

@@ -1,0 +1,139 @@
+// Hostile statistics files: each either analyses with known figures or fails with the
+// open step's one error; none may crash or hang.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Analysis.h"
+#include "Collection.h"
+#include "Loader.h"
+#include "StatsBuilder.h"
+#include "Texts.h"
+
+using namespace dovin;
+using dovin::test::Race;
+using dovin::test::StatsText;
+
+namespace {
+
+std::vector<Race> Plain(int count = 14) {
+    std::vector<Race> races(count);
+    for (int i = 0; i < count; ++i) races[i].speed = 300 + i;
+    return races;
+}
+
+struct Outcome {
+    bool ok = false;
+    std::string races;   // lbl13
+    std::string record;  // RecordSpeed
+};
+
+Outcome Analyse(const std::string& bytes, Workspace& ws) {
+    LoadStatisticsBytes(ws.source, bytes);
+    RemoveRowsWithoutDate(ws.source);
+    try {
+        RunAnalysis(ws, {});
+    } catch (const StatisticsFileError& error) {
+        EXPECT_EQ(std::string(error.what()), texts::kBadStatisticsFile);
+        return {};
+    }
+    return {true, ws.summary.byValueLabel("lbl13").value, std::to_string(ws.values.RecordSpeed)};
+}
+
+std::string With(const std::function<void(std::vector<Race>&)>& change) {
+    std::vector<Race> races = Plain();
+    change(races);
+    return StatsText(races);
+}
+
+}  // namespace
+
+TEST(BadInput, EachFileAnalysesOrFailsAsExpected) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool ok;
+        const char* races;
+        const char* record;
+    };
+    const std::string header = test::Cp("ID;Дата;Время;Скорость;Ошибки;Процент ошибок");
+    std::string withNul = StatsText(Plain());
+    withNul.replace(withNul.find("1001;"), 4, std::string("10\0\x01", 4));
+    std::string mixed = StatsText(Plain());
+    mixed.replace(mixed.find("1002;"), 4, "\xC3\xA9\xE9\xFF");  // UTF-8 é, then CP1251 bytes
+    std::string eofInHeader = "ID;\x1A" + StatsText(Plain()).substr(header.size());
+    std::string eofAtStart = std::string("\x1A") + StatsText(Plain());
+
+    const Case cases[] = {
+        {"NUL bytes in an ID", withNul, true, "14", "313"},
+        {"UTF-8 and Windows-1251 mixed in an ID", mixed, true, "14", "313"},
+        {"0x1A inside the header ends only the header's text", eofInHeader, true, "14", "313"},
+        {"0x1A at the very start ends the file", eofAtStart, false, "", ""},
+        {"speed at the 32-bit limit", With([](auto& r) { r[13].speed = 2147483647; }), true, "14", "2147483647"},
+        {"speed one past the 32-bit limit", With([](auto& r) { r[13].speedText = "2147483648"; }), false, "", ""},
+        {"errors at the 32-bit limit", With([](auto& r) { r[3].errors = "2147483647"; }), true, "14", "313"},
+        {"errors one past the limit", With([](auto& r) { r[3].errors = "2147483648"; }), false, "", ""},
+        {"time at the lower 32-bit limit", With([](auto& r) { r[3].time = "-2147483648"; }), true, "14", "313"},
+        {"time one past the lower limit", With([](auto& r) { r[3].time = "-2147483649"; }), false, "", ""},
+        {"negative speeds are never records", With([](auto& r) { r[0].speed = -50; }), true, "14", "313"},
+        {"31.02.2020 is no date", With([](auto& r) { r[2].date = "31.02.2020 10:00:00"; }), false, "", ""},
+        {"24:00:00 is no time", With([](auto& r) { r[2].date = "01.03.2011 24:00:00"; }), false, "", ""},
+        {"29.02.2020 is a date", With([](auto& r) { r[2].date = "29.02.2020 23:59:59"; }), true, "14", "313"},
+        {"percentage 1.2.3", With([](auto& r) { r[4].percent = "1.2.3"; }), false, "", ""},
+        {"percentage +5", With([](auto& r) { r[4].percent = "+5"; }), true, "14", "313"},
+        {"percentage with a leading blank", With([](auto& r) { r[4].percent = " 5"; }), false, "", ""},
+        {"percentage with a trailing blank", With([](auto& r) { r[4].percent = "5 "; }), false, "", ""},
+        {"percentage 0x10", With([](auto& r) { r[4].percent = "0x10"; }), false, "", ""},
+        {"percentage 1e3", With([](auto& r) { r[4].percent = "1e3"; }), true, "14", "313"},
+        {"speed with a leading blank", With([](auto& r) { r[4].speedText = " 304"; }), false, "", ""},
+        {"errors with a leading blank", With([](auto& r) { r[4].errors = " 5"; }), false, "", ""},
+    };
+    for (const Case& c : cases) {
+        Workspace ws;
+        Outcome outcome = Analyse(c.bytes, ws);
+        EXPECT_EQ(outcome.ok, c.ok) << c.name;
+        if (!c.ok || !outcome.ok) continue;
+        EXPECT_EQ(outcome.races, c.races) << c.name;
+        EXPECT_EQ(outcome.record, c.record) << c.name;
+    }
+}
+
+TEST(BadInput, FileBytesReachTheRecordsTableUnchanged) {
+    std::vector<Race> races = Plain();
+    races[0].id = std::string("a\0b\xC3\xA9\xFF", 6);
+    Workspace ws;
+    ASSERT_TRUE(Analyse(StatsText(races), ws).ok);
+    EXPECT_EQ(ws.records.cell(1, 1), std::string("a\0b\xC3\xA9\xFF", 6));
+}
+
+TEST(BadInput, HugeLinesFailWithoutCrashing) {
+    const std::string header = test::Cp("ID;Дата;Время;Скорость;Ошибки;Процент ошибок") + "\r\n";
+    std::string manyFields = header + std::string(1'000'000, ';') + "\r\n";
+    std::string oneLongLine(200'000'000, 'x');
+    for (const std::string* bytes : {&manyFields, &oneLongLine}) {
+        Workspace ws;
+        EXPECT_FALSE(Analyse(*bytes, ws).ok);
+    }
+}
+
+TEST(BadInput, ANegativeSpeedWidensTheCollectionBeyondItsLimit) {
+    // MinSpeed falls to a very negative speed: the collection span is refused, not built.
+    std::vector<Race> races = Plain();
+    races[2].speed = -2147483647;
+    Workspace ws;
+    ASSERT_TRUE(Analyse(StatsText(races), ws).ok);
+    EXPECT_EQ(ws.values.MinSpeed, -2147483647);
+    Table collection(4, 1);
+    EXPECT_THROW(BuildCollection(ws.source, ws.values, collection), TableBuildError);
+}
+
+TEST(BadInput, MissingFoldersAndDirectoriesAreTheOpenStepsError) {
+    for (const char* path : {"/nonexistent/stats.csv", "/tmp", ""}) {
+        Workspace ws;
+        EXPECT_THROW(OpenStatistics(ws, path), StatisticsFileError) << path;
+        EXPECT_EQ(ws.source.rowCount(), 5) << path;
+    }
+}
