@@ -57,7 +57,10 @@ void BuildCollection(const Table& source, const MainValues& values, Table& out, 
     out.setFixedCols(0);
     // A span of no speed (RecordSpeed below MinSpeed) leaves the header alone.
     out.setRowCount(static_cast<int>(std::max<std::int64_t>(speeds + 1, 1)));
+    // Four cells a row, claimed up front: a wide span is millions of rows.
     out.reserveRows(out.rowCount());
+    for (int r = 1; r < out.rowCount(); ++r)
+        out.reserveRow(r, 4);
     out.setCell(0, 1, IntText(minSpeed));
     out.setCell(1, 1, "0");
     out.setCell(0, 0, texts::kColSpeed);
