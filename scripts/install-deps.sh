@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev libqcustomplot-dev libgl-dev
   googletest libgtest-dev libgmock-dev
   python3
+  desktop-file-utils appstream librsvg2-bin
 )
 missing=()
 for p in "${packages[@]}"; do
