@@ -1,6 +1,7 @@
 // Times the progress chart with a million points in each series: a full redraw and a cursor move.
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
+#include <qcustomplot.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QSlider>
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <qcustomplot.h>
 #include <vector>
 
 #include "ProgressChart.h"
@@ -18,7 +18,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 struct Figures {
     double median, worst;
@@ -36,7 +38,8 @@ Figures Measure(int rounds, const std::function<void(int)>& step) {
 }
 
 void Print(const char* what, Figures f, double target) {
-    std::printf("%-52s median %8.3f ms   worst %8.3f ms   (target < %g ms)\n", what, f.median, f.worst, target);
+    std::printf("%-52s median %8.3f ms   worst %8.3f ms   (target < %g ms)\n", what, f.median, f.worst,
+                target);
 }
 
 // Speeds of a typist who slowly improves, with the scatter of single races.
@@ -58,7 +61,8 @@ void MakeSeries(std::size_t count, dovin::ChartSeries& speeds, dovin::ChartSerie
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const std::size_t count = 1000000;
 
@@ -74,7 +78,8 @@ int main(int argc, char** argv) {
     chart.setSeries(speeds, averages);
     std::printf("points per series: %zu, plotting area %d x %d pixels\n", count, chart.plottingArea().width(),
                 chart.plottingArea().height());
-    std::printf("%-52s %8.3f ms\n", "feeding both series and the first redraw", Milliseconds(Clock::now() - start));
+    std::printf("%-52s %8.3f ms\n", "feeding both series and the first redraw",
+                Milliseconds(Clock::now() - start));
 
     QCustomPlot* plot = chart.plot();
     auto fullRedraw = [plot](int) { plot->replot(QCustomPlot::rpImmediateRefresh); };
@@ -90,16 +95,20 @@ int main(int argc, char** argv) {
     const int y = area.center().y();
     auto xAt = [area](int k) { return area.left() + (k * 37) % area.width(); };
     Print("cursor move (handler)", Measure(400, [&](int k) { chart.cht1MouseMove(xAt(k), y); }), 5);
-    Print("cursor move (handler and the widget's repaint)", Measure(400, [&](int k) {
-              chart.cht1MouseMove(xAt(k), y);
-              plot->repaint();
-          }),
+    Print("cursor move (handler and the widget's repaint)",
+          Measure(400,
+                  [&](int k) {
+                      chart.cht1MouseMove(xAt(k), y);
+                      plot->repaint();
+                  }),
           5);
     chart.chk8->setChecked(true);
-    Print("cursor move with value marks on (and repaint)", Measure(400, [&](int k) {
-              chart.cht1MouseMove(xAt(k), y);
-              plot->repaint();
-          }),
+    Print("cursor move with value marks on (and repaint)",
+          Measure(400,
+                  [&](int k) {
+                      chart.cht1MouseMove(xAt(k), y);
+                      plot->repaint();
+                  }),
           5);
     return 0;
 }

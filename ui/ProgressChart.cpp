@@ -1,5 +1,6 @@
 #include "ProgressChart.h"
 
+#include <qcustomplot.h>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <qcustomplot.h>
 
 #include "Formats.h"
 #include "Numbers.h"
@@ -18,8 +18,8 @@
 namespace {
 
 constexpr int kMarkArrowLength = 8;
-constexpr int kMinZoomDrag = 16;          // a smaller drag is a click, not a zoom rectangle
-constexpr int kAxisLabelGap = 8;          // pixels between two date labels of the bottom axis
+constexpr int kMinZoomDrag = 16;                      // a smaller drag is a click, not a zoom rectangle
+constexpr int kAxisLabelGap = 8;                      // pixels between two date labels of the bottom axis
 const QColor kFormColours[2] = {Qt::red, Qt::green};  // series colours until points bring their own
 
 QColor ColourFromCode(std::uint32_t code) {
@@ -28,10 +28,10 @@ QColor ColourFromCode(std::uint32_t code) {
 
 // Bottom axis: the points' date labels at whole indices, spaced so that neighbours do not overlap.
 class PointLabelTicker : public QCPAxisTicker {
-public:
+  public:
     PointLabelTicker(const ProgressChart* chart, const QCPAxis* axis) : chart_(chart), axis_(axis) {}
 
-protected:
+  protected:
     double getTickStep(const QCPRange& range) override {
         QFontMetrics metrics(axis_->tickLabelFont());
         int labelWidth = metrics.horizontalAdvance(QStringLiteral("00.00.00.")) + kAxisLabelGap;
@@ -43,14 +43,15 @@ protected:
         QVector<double> ticks;
         double first = std::max(0.0, std::ceil(range.lower / step) * step);
         double last = std::min(range.upper, labelCount() - 1.0);
-        for (double tick = first; tick <= last; tick += step) ticks.append(tick);
+        for (double tick = first; tick <= last; tick += step)
+            ticks.append(tick);
         return ticks;
     }
     QString getTickLabel(double tick, const QLocale&, QChar, int) override {
         return chart_->pointLabel(std::llround(tick));
     }
 
-private:
+  private:
     double labelCount() const {
         const QCPGraph* g0 = chart_->graph(0);
         const QCPGraph* g1 = chart_->graph(1);
@@ -62,7 +63,7 @@ private:
 
 // Left axis: values written as the value marks write them.
 class ValueTicker : public QCPAxisTicker {
-protected:
+  protected:
     QString getTickLabel(double tick, const QLocale&, QChar, int) override {
         return ProgressChart::markText(tick);
     }
@@ -72,11 +73,11 @@ protected:
 
 // The value marks of series 0, drawn above their points and clipped to the plotting area.
 class ValueMarksLayerable : public QCPLayerable {
-public:
+  public:
     ValueMarksLayerable(ProgressChart* chart, QCustomPlot* plot, const QString& layer)
         : QCPLayerable(plot, layer), chart_(chart) {}
 
-protected:
+  protected:
     QRect clipRect() const override { return chart_->plottingArea(); }
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override {
         applyAntialiasingHint(painter, mAntialiased, QCP::aeOther);
@@ -94,12 +95,11 @@ protected:
         }
     }
 
-private:
+  private:
     ProgressChart* chart_;
 };
 
-ProgressChart::ProgressChart(dovin::MainValues& values, QWidget* parent)
-    : QWidget(parent), values_(values) {
+ProgressChart::ProgressChart(dovin::MainValues& values, QWidget* parent) : QWidget(parent), values_(values) {
     setObjectName(QStringLiteral("cht1"));
 
     plot_ = new QCustomPlot(this);
@@ -149,10 +149,12 @@ ProgressChart::ProgressChart(dovin::MainValues& values, QWidget* parent)
     connect(plot_->selectionRect(), &QCPSelectionRect::accepted, this,
             [this](const QRect& rect, QMouseEvent*) { zoomToRect(rect); });
     connect(plot_, &QCustomPlot::beforeReplot, this, [this] {
-        if (!drawingCursor_) beforeFullRedraw();
+        if (!drawingCursor_)
+            beforeFullRedraw();
     });
     connect(plot_, &QCustomPlot::afterReplot, this, [this] {
-        if (!drawingCursor_) cht1AfterDraw();
+        if (!drawingCursor_)
+            cht1AfterDraw();
     });
     plot_->installEventFilter(this);
 
@@ -192,7 +194,9 @@ ProgressChart::ProgressChart(dovin::MainValues& values, QWidget* parent)
 
 ProgressChart::~ProgressChart() = default;
 
-QCPGraph* ProgressChart::graph(int series) const { return graphs_[series]; }
+QCPGraph* ProgressChart::graph(int series) const {
+    return graphs_[series];
+}
 
 void ProgressChart::setSeries(const dovin::ChartSeries& s0, const dovin::ChartSeries& s1) {
     const dovin::ChartSeries* sources[2] = {&s0, &s1};
@@ -210,7 +214,8 @@ void ProgressChart::setSeries(const dovin::ChartSeries& s0, const dovin::ChartSe
         }
         graphs_[s]->setData(keys, points, /*alreadySorted*/ true);
         // Every point the analysis appends to a series carries the same colour.
-        graphs_[s]->setPen(QPen(source.colours.empty() ? kFormColours[s] : ColourFromCode(source.colours.front())));
+        graphs_[s]->setPen(
+            QPen(source.colours.empty() ? kFormColours[s] : ColourFromCode(source.colours.front())));
 
         LabelStore& store = labels_[s];
         store.blob.clear();
@@ -223,9 +228,11 @@ void ProgressChart::setSeries(const dovin::ChartSeries& s0, const dovin::ChartSe
         longest = std::max(longest, n);
     }
     hasData_ = longest > 0;
-    if (!hasData_) dataValues_ = {0, 0};
+    if (!hasData_)
+        dataValues_ = {0, 0};
     dataKeys_ = {0, hasData_ ? static_cast<double>(longest - 1) : 0};
-    if (!zoomed_) setAutomaticRanges();
+    if (!zoomed_)
+        setAutomaticRanges();
     showRanges();
     plot_->replot();
 }
@@ -302,7 +309,8 @@ void ProgressChart::trckbr1Change() {
 
 void ProgressChart::zoomToRect(const QRect& rect) {
     QRect r = rect.normalized();
-    if (r.width() < kMinZoomDrag || r.height() < kMinZoomDrag) return;
+    if (r.width() < kMinZoomDrag || r.height() < kMinZoomDrag)
+        return;
     bottom_ = {plot_->xAxis->pixelToCoord(r.left()), plot_->xAxis->pixelToCoord(r.right())};
     left_ = {plot_->yAxis->pixelToCoord(r.bottom()), plot_->yAxis->pixelToCoord(r.top())};
     zoomed_ = true;
@@ -319,7 +327,8 @@ void ProgressChart::startPan(const QPoint& pos) {
 
 void ProgressChart::panTo(const QPoint& pos) {
     const QRect area = plottingArea();
-    if (area.width() <= 0 || area.height() <= 0) return;
+    if (area.width() <= 0 || area.height() <= 0)
+        return;
     double perPixelX = plot_->xAxis->range().size() / area.width();
     double perPixelY = plot_->yAxis->range().size() / area.height();
     double dx = (pos.x() - panStart_.x()) * perPixelX;
@@ -342,17 +351,25 @@ void ProgressChart::chk8Click() {
 QVector<ProgressChart::ValueMark> ProgressChart::visibleMarks() const {
     QVector<ValueMark> marks;
     const std::int64_t count = graphs_[0]->dataCount();
-    if (!marksShown_ || count == 0) return marks;
+    if (!marksShown_ || count == 0)
+        return marks;
     const QCPAxis* x = plot_->xAxis;
     const QCPAxis* y = plot_->yAxis;
     const QCPRange keys = x->range();
     const QCPRange shown = y->range();
-    std::int64_t i = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::ceil(keys.lower)));
-    const std::int64_t last = std::min<std::int64_t>(count - 1, static_cast<std::int64_t>(std::floor(keys.upper)));
+    // Point indices as doubles are clamped before conversion: a far zoomed-out view reaches beyond
+    // any integer.
+    auto firstIndexFrom = [count](double key) -> std::int64_t {
+        double index = std::ceil(key);
+        if (!(index > 0))
+            return 0;
+        return index < static_cast<double>(count) ? static_cast<std::int64_t>(index) : count;
+    };
+    std::int64_t i = firstIndexFrom(keys.lower);
+    const std::int64_t last = firstIndexFrom(std::floor(keys.upper) + 1) - 1;
     // One mark per pixel column: after a mark, jump to the first point of the next column.
-    auto firstOfNextColumn = [x](int column, std::int64_t after) {
-        std::int64_t next = static_cast<std::int64_t>(std::ceil(x->pixelToCoord(column + 1)));
-        return std::max(after + 1, next);
+    auto firstOfNextColumn = [x, &firstIndexFrom](int column, std::int64_t after) {
+        return std::max(after + 1, firstIndexFrom(x->pixelToCoord(column + 1)));
     };
     auto data = graphs_[0]->data()->constBegin();
     int lastColumn = std::numeric_limits<int>::min();
@@ -376,25 +393,30 @@ QVector<ProgressChart::ValueMark> ProgressChart::visibleMarks() const {
 }
 
 QString ProgressChart::markText(double value) {
-    if (std::isnan(value)) return QStringLiteral("NAN");
-    if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     // Fifteen significant digits, then the last shown decimal rounded half away from zero.
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
     std::string digits;
     const char* p = buffer;
     for (; *p != 'e'; ++p)
-        if (*p != '.') digits += *p;
+        if (*p != '.')
+            digits += *p;
     int exponent = std::atoi(p + 1);
     int pointAt = exponent + 1;  // digits before the decimal point
     const int kept = pointAt + 3;
-    if (kept < 0) return QStringLiteral("0");
+    if (kept < 0)
+        return QStringLiteral("0");
     if (kept < static_cast<int>(digits.size())) {
         bool roundUp = digits[static_cast<std::size_t>(kept)] >= '5';
         digits.resize(static_cast<std::size_t>(kept));
         if (roundUp) {
             int k = kept - 1;
-            for (; k >= 0 && digits[static_cast<std::size_t>(k)] == '9'; --k) digits[static_cast<std::size_t>(k)] = '0';
+            for (; k >= 0 && digits[static_cast<std::size_t>(k)] == '9'; --k)
+                digits[static_cast<std::size_t>(k)] = '0';
             if (k >= 0) {
                 ++digits[static_cast<std::size_t>(k)];
             } else {
@@ -407,20 +429,25 @@ QString ProgressChart::markText(double value) {
         digits.insert(0, static_cast<std::size_t>(1 - pointAt), '0');
         pointAt = 1;
     }
-    if (static_cast<int>(digits.size()) < pointAt) digits.append(static_cast<std::size_t>(pointAt) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < pointAt)
+        digits.append(static_cast<std::size_t>(pointAt) - digits.size(), '0');
     std::string whole = digits.substr(0, static_cast<std::size_t>(pointAt));
     std::string fraction = digits.substr(static_cast<std::size_t>(pointAt));
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
     whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
 
     QString text;
-    if (value < 0 && (whole != "0" || !fraction.empty())) text += QLatin1Char('-');
+    if (value < 0 && (whole != "0" || !fraction.empty()))
+        text += QLatin1Char('-');
     const int groups = static_cast<int>(whole.size());
     for (int k = 0; k < groups; ++k) {
-        if (k > 0 && (groups - k) % 3 == 0) text += QChar(0x00A0);
+        if (k > 0 && (groups - k) % 3 == 0)
+            text += QChar(0x00A0);
         text += QLatin1Char(whole[static_cast<std::size_t>(k)]);
     }
-    if (!fraction.empty()) text += QLatin1Char(',') + QString::fromLatin1(fraction.c_str());
+    if (!fraction.empty())
+        text += QLatin1Char(',') + QString::fromLatin1(fraction.c_str());
     return text;
 }
 
@@ -428,17 +455,23 @@ QString ProgressChart::markText(double value) {
 
 std::optional<std::int32_t> ProgressChart::cursorPointIndex(double v) {
     std::optional<double> rounded = dovin::ParseCommaReal(dovin::FormatFixed(v, 1));
-    if (!rounded) return std::nullopt;
+    if (!rounded)
+        return std::nullopt;
     char tenths[64];
     std::snprintf(tenths, sizeof tenths, "%.15Lg", static_cast<long double>(*rounded) * 10.0L);
     std::optional<std::int32_t> n = dovin::ParseInt32(tenths);
-    if (!n) return std::nullopt;
+    if (!n)
+        return std::nullopt;
     return *n / 10;
 }
 
-QRect ProgressChart::plottingArea() const { return plot_->axisRect()->rect(); }
+QRect ProgressChart::plottingArea() const {
+    return plot_->axisRect()->rect();
+}
 
-bool ProgressChart::cursorLineShown() const { return cursorLine_->visible(); }
+bool ProgressChart::cursorLineShown() const {
+    return cursorLine_->visible();
+}
 
 void ProgressChart::DrawCursorLine(int x) {
     if (cursorLine_->visible() && cursorX_ == x) {
@@ -462,14 +495,16 @@ void ProgressChart::cht1MouseMove(int x, int y) {
         values_.CursorX = -1;
     }
     const QRect area = plottingArea();
-    if (x < area.left() || x >= area.left() + area.width() || y < area.top() || y >= area.top() + area.height())
+    if (x < area.left() || x >= area.left() + area.width() || y < area.top() ||
+        y >= area.top() + area.height())
         return;
     DrawCursorLine(x);
     values_.CursorX = x;
 
     std::optional<std::int32_t> index = cursorPointIndex(plot_->xAxis->pixelToCoord(x));
     // An index beyond the points (the view reaches past them) names nothing to read out.
-    if (!index || *index < 0 || *index >= graphs_[0]->dataCount()) return;
+    if (!index || *index < 0 || *index >= graphs_[0]->dataCount())
+        return;
     Label1->setText(markText(pointValue(0, *index)) + QStringLiteral(" зн/мин"));
     Label1->adjustSize();
 }
@@ -480,7 +515,9 @@ void ProgressChart::beforeFullRedraw() {
     cursorX_ = -1;
 }
 
-void ProgressChart::cht1AfterDraw() { values_.CursorX = -1; }
+void ProgressChart::cht1AfterDraw() {
+    values_.CursorX = -1;
+}
 
 // ---- events ----
 
@@ -490,13 +527,15 @@ void ProgressChart::resizeEvent(QResizeEvent* event) {
 }
 
 bool ProgressChart::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != plot_) return QWidget::eventFilter(watched, event);
+    if (watched != plot_)
+        return QWidget::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             QPoint pos = mouse->position().toPoint();
-            if (!plottingArea().contains(pos)) return true;
+            if (!plottingArea().contains(pos))
+                return true;
             if (mouse->button() == Qt::RightButton) {
                 startPan(pos);
                 return true;
@@ -506,7 +545,8 @@ bool ProgressChart::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             QPoint pos = mouse->position().toPoint();
-            if (panning_) panTo(pos);
+            if (panning_)
+                panTo(pos);
             cht1MouseMove(pos.x(), pos.y());
             return panning_;
         }

@@ -25,7 +25,7 @@ class QCPRange;
 // over the point index, with zoom, scale track bar, value marks and a cursor readout.
 class ProgressChart : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ProgressChart(dovin::MainValues& values, QWidget* parent = nullptr);
     ~ProgressChart() override;
 
@@ -71,7 +71,7 @@ public:
     // Label of point `index` for the bottom axis; empty beyond the points.
     QString pointLabel(std::int64_t index) const;
 
-public slots:
+  public slots:
     void trckbr1Change();
     void chk8Click();
     void cht1MouseMove(int x, int y);
@@ -80,11 +80,11 @@ public slots:
     // the same x it disappears.
     void DrawCursorLine(int x);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     struct AxisSpan {
         double min = 0;
         double max = 0;
@@ -119,8 +119,8 @@ private:
     };
     LabelStore labels_[2];
 
-    int cursorX_ = -1;             // where the line item stands while shown
-    bool drawingCursor_ = false;   // the cursor layer's own replot is no full redraw
+    int cursorX_ = -1;            // where the line item stands while shown
+    bool drawingCursor_ = false;  // the cursor layer's own replot is no full redraw
     bool panning_ = false;
     QPoint panStart_;
     AxisSpan panBottom_, panLeft_;

@@ -1,10 +1,10 @@
+#include <qcustomplot.h>
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
 #include <cmath>
-#include <qcustomplot.h>
 
 #include "ProgressChart.h"
 
@@ -28,7 +28,8 @@ dovin::ChartSeries MakeSeries(const std::vector<double>& values, std::uint32_t c
 // Race speeds; point 6 is 1234.5 to show the thousands group in the readout.
 const std::vector<double> kSpeeds = {500, 520, 480, 600, 550, 523, 1234.5, 510, 530, 540, 560};
 // Smoothed averages: values no speed has, so a mark of series 1 would be recognised.
-const std::vector<double> kAverages = {501.25, 502.25, 503.25, 504.25, 505.25, 506.25, 507.25, 508.25, 509.25};
+const std::vector<double> kAverages = {501.25, 502.25, 503.25, 504.25, 505.25,
+                                       506.25, 507.25, 508.25, 509.25};
 
 struct Span {
     double min, max;
@@ -57,7 +58,7 @@ class TestProgressChart : public QObject {
         QApplication::sendEvent(chart->plot(), &event);
     }
 
-private slots:
+  private slots:
     void init() {
         values = dovin::MainValues();
         chart = new ProgressChart(values);
@@ -91,7 +92,8 @@ private slots:
 
     void bottomAxisShowsDateLabelsWithoutOverlap() {
         std::vector<double> speeds(2000);
-        for (std::size_t i = 0; i < speeds.size(); ++i) speeds[i] = 400 + static_cast<double>(i % 97);
+        for (std::size_t i = 0; i < speeds.size(); ++i)
+            speeds[i] = 400 + static_cast<double>(i % 97);
         load(speeds, {});
         QCPAxis* axis = chart->plot()->xAxis;
         const QVector<double> ticks = axis->tickVector();
@@ -121,7 +123,8 @@ private slots:
         QFETCH(QList<double>, percents);
         QFETCH(double, spanLeft);
         const Span x0 = bottom(), y0 = left();
-        for (double percent : percents) chart->zoomByPercent(percent);
+        for (double percent : percents)
+            chart->zoomByPercent(percent);
         for (auto [now, full] : {std::pair{bottom(), x0}, std::pair{left(), y0}}) {
             QVERIFY(std::fabs((now.max - now.min) - spanLeft * (full.max - full.min)) < 1e-9);
             QVERIFY(std::fabs((now.max + now.min) - (full.max + full.min)) < 1e-9);
@@ -145,7 +148,8 @@ private slots:
         // The plot shows the single value in the middle of the plotting area.
         QVERIFY(chart->plot()->xAxis->range().contains(5.0));
         QVERIFY(chart->plot()->xAxis->range().size() < 1e-6);
-        QVERIFY(std::fabs(chart->plot()->xAxis->coordToPixel(5.0) - (area().left() + area().width() / 2.0)) < 1);
+        QVERIFY(std::fabs(chart->plot()->xAxis->coordToPixel(5.0) - (area().left() + area().width() / 2.0)) <
+                1);
 
         chart->trckbr1->setValue(0);
         QCOMPARE(chart->bottomMin(), 0.0);
@@ -165,7 +169,8 @@ private slots:
         const Span x = bottom(), y = left();
         QCOMPARE(x.max - x.min, 6.0);  // the middle 60 percent
         chart->trckbr1->setValue(0);
-        for (double percent : before) chart->zoomByPercent(percent);
+        for (double percent : before)
+            chart->zoomByPercent(percent);
         chart->trckbr1->setValue(20);
         QCOMPARE(chart->bottomMin(), x.min);
         QCOMPARE(chart->bottomMax(), x.max);
@@ -226,6 +231,8 @@ private slots:
     void cursorIndexBeyondIntegersIsNoPoint() {
         QCOMPARE(ProgressChart::cursorPointIndex(1e12), std::nullopt);
         QCOMPARE(ProgressChart::cursorPointIndex(-3e9), std::nullopt);
+        QCOMPARE(ProgressChart::cursorPointIndex(1e300), std::nullopt);
+        QCOMPARE(ProgressChart::cursorPointIndex(std::nan("")), std::nullopt);
     }
 
     void markTextGroupsThousandsWithDecimalComma_data() {
@@ -233,7 +240,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("523") << 523.0 << QStringLiteral("523");
         QTest::newRow("1234.5") << 1234.5 << QStringLiteral("1") + kNbsp + QStringLiteral("234,5");
-        QTest::newRow("1234567") << 1234567.0 << QStringLiteral("1") + kNbsp + QStringLiteral("234") + kNbsp + QStringLiteral("567");
+        QTest::newRow("1234567") << 1234567.0
+                                 << QStringLiteral("1") + kNbsp + QStringLiteral("234") + kNbsp +
+                                        QStringLiteral("567");
         QTest::newRow("-1234.25") << -1234.25 << QStringLiteral("-1") + kNbsp + QStringLiteral("234,25");
         QTest::newRow("0.5") << 0.5 << QStringLiteral("0,5");
         QTest::newRow("12.3456 keeps three") << 12.3456 << QStringLiteral("12,346");
@@ -272,7 +281,8 @@ private slots:
         auto columnIsRed = [this](int x) {
             const QImage image = chart->plot()->grab().toImage();
             for (int y = area().top() + 1; y < area().bottom(); ++y)
-                if (image.pixelColor(x, y) != QColor(Qt::red)) return false;
+                if (image.pixelColor(x, y) != QColor(Qt::red))
+                    return false;
             return true;
         };
         const int x = (pixelOfPoint(7) + pixelOfPoint(8)) / 2;  // a flat stretch of both series
@@ -310,9 +320,15 @@ private slots:
         chart->cht1MouseMove(pixelOfPoint(3), y);
         QVERIFY(values.CursorX != -1);
         switch (what) {
-            case 0: chart->plot()->replot(); break;
-            case 1: chart->zoomByPercent(115); break;
-            case 2: chart->chk8->setChecked(true); break;
+            case 0:
+                chart->plot()->replot();
+                break;
+            case 1:
+                chart->zoomByPercent(115);
+                break;
+            case 2:
+                chart->chk8->setChecked(true);
+                break;
             case 3:
                 chart->resize(800, 194);
                 QTest::qWait(50);
@@ -359,7 +375,8 @@ private slots:
 
     void marksStayInsideTheViewOnePerPixelColumn() {
         std::vector<double> speeds(200000);
-        for (std::size_t i = 0; i < speeds.size(); ++i) speeds[i] = 300 + static_cast<double>(i * 7919 % 400);
+        for (std::size_t i = 0; i < speeds.size(); ++i)
+            speeds[i] = 300 + static_cast<double>(i * 7919 % 400);
         load(speeds, speeds);
         chart->chk8->setChecked(true);
         chart->zoomByPercent(115);
@@ -377,10 +394,12 @@ private slots:
         }
         // Few points: every one inside the view gets its mark. The points lie on the diagonal of the
         // full view, so zooming on the middle keeps them in sight.
-        for (std::size_t i = 0; i < speeds.size(); ++i) speeds[i] = 300 + static_cast<double>(i) * 0.002;
+        for (std::size_t i = 0; i < speeds.size(); ++i)
+            speeds[i] = 300 + static_cast<double>(i) * 0.002;
         load(speeds, {});
         chart->trckbr1->setValue(49);  // the middle 2 percent: 4000 points
-        for (int k = 0; k < 17; ++k) chart->zoomByPercent(115);  // 0.7^17 of them: about ten
+        for (int k = 0; k < 17; ++k)
+            chart->zoomByPercent(115);  // 0.7^17 of them: about ten
         marks = chart->visibleMarks();
         const QCPRange few = chart->plot()->xAxis->range(), shown = chart->plot()->yAxis->range();
         int expected = 0;
@@ -388,6 +407,29 @@ private slots:
             expected += shown.contains(speeds[static_cast<std::size_t>(i)]) ? 1 : 0;
         QVERIFY(expected > 0);
         QCOMPARE(marks.size(), expected);
+    }
+
+    void farZoomsKeepWorking_data() {
+        QTest::addColumn<double>("percent");
+        QTest::newRow("out") << 85.0;
+        QTest::newRow("in") << 115.0;
+    }
+    void farZoomsKeepWorking() {
+        QFETCH(double, percent);
+        chart->cht1MouseMove(pixelOfPoint(5), area().center().y());
+        chart->chk8->setChecked(true);
+        for (int k = 0; k < 300; ++k)
+            chart->zoomByPercent(percent);
+        QVERIFY(chart->visibleMarks().size() <= 1);
+        for (int x : {area().left(), area().center().x(), area().left() + area().width() - 1}) {
+            chart->cht1MouseMove(x, area().center().y());
+            QCOMPARE(values.CursorX, x);
+        }
+        if (percent < 100)
+            QCOMPARE(chart->Label1->text(), QStringLiteral("523 зн/мин"));
+        chart->undoZoom();
+        QCOMPARE(chart->bottomMax(), 10.0);
+        QCOMPARE(chart->visibleMarks().size(), static_cast<int>(kSpeeds.size()));
     }
 
     void controlsCarryTheirTextsAndPlaces() {
