@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -62,39 +63,68 @@ FileBytes ReadWholeFile(const std::string& path) {
     return file;
 }
 
-// Splits the lines of `data` (owned by the table as `handle`) into cells. The bytes are
-// compacted in place: CRs are dropped, and cells refer to the compacted text.
+// Splits the text of one line, [begin, end) of `data`, at the separator.
+void SplitLine(const char* data, std::size_t begin, std::size_t end, char separator,
+               std::vector<Table::CellSpan>& fields) {
+    fields.clear();
+    std::size_t fieldStart = begin;
+    for (;;) {
+        const void* found = std::memchr(data + fieldStart, separator, end - fieldStart);
+        if (found == nullptr) break;
+        std::size_t at = static_cast<const char*>(found) - data;
+        fields.push_back({fieldStart, at - fieldStart});
+        fieldStart = at + 1;
+    }
+    fields.push_back({fieldStart, end - fieldStart});
+}
+
+// Drops the CRs of [begin, end) and cuts it at a 0x1A, in place; returns the new end.
+std::size_t CleanLine(char* data, std::size_t begin, std::size_t end) {
+    std::size_t write = begin;
+    for (std::size_t read = begin; read < end; ++read) {
+        char ch = data[read];
+        if (ch == kEndOfFile) break;
+        if (ch != '\r') data[write++] = ch;
+    }
+    return write;
+}
+
+// Sizes the table's storage from the first 64 KiB, so that a large file's rows are
+// not copied again and again while the cell array grows.
+void ReserveFromSample(Table& table, const char* data, std::size_t size, char separator) {
+    const std::size_t sample = std::min<std::size_t>(size, 1 << 16);
+    if (sample == 0) return;
+    std::size_t lines = 1, separators = 0;
+    for (std::size_t i = 0; i < sample; ++i) {
+        lines += data[i] == '\n';
+        separators += data[i] == separator;
+    }
+    const double scale = static_cast<double>(size) / static_cast<double>(sample) * 1.02;
+    table.reserveRows(static_cast<int>(std::min(static_cast<double>(lines) * scale + 16, 2e9)));
+    table.reserveCells(static_cast<std::size_t>(static_cast<double>(lines + separators) * scale) + 64);
+}
+
+// Splits the lines of `data` (owned by the table as `handle`) into cells that refer
+// into it. A line holding a CR or a 0x1A is cleaned in place first.
 void SplitInto(Table& table, char* data, std::size_t size, std::uint64_t handle, char separator) {
-    std::size_t read = 0, write = 0;
+    std::size_t lineStart = 0;
     int lines = 0, lastFieldCount = 0;
-    std::vector<std::pair<std::size_t, std::size_t>> fields;
-    while (read < size) {
-        if (data[read] == kEndOfFile) break;
-        fields.clear();
-        std::size_t fieldStart = write;
-        while (read < size && data[read] != '\n') {
-            char ch = data[read++];
-            if (ch == '\r') continue;
-            if (ch == kEndOfFile) {
-                while (read < size && data[read] != '\n') ++read;
-                break;
-            }
-            if (ch == separator) {
-                fields.emplace_back(fieldStart, write - fieldStart);
-                fieldStart = write;
-                continue;
-            }
-            data[write++] = ch;
-        }
-        if (read < size) ++read;  // the LF
-        fields.emplace_back(fieldStart, write - fieldStart);
+    std::vector<Table::CellSpan> fields;
+    ReserveFromSample(table, data, size, separator);
+    while (lineStart < size && data[lineStart] != kEndOfFile) {
+        const void* newline = std::memchr(data + lineStart, '\n', size - lineStart);
+        std::size_t lineEnd = newline ? static_cast<const char*>(newline) - data : size;
+        std::size_t textEnd = lineEnd;
+        if (textEnd > lineStart && data[textEnd - 1] == '\r') --textEnd;
+        if (std::memchr(data + lineStart, '\r', textEnd - lineStart) ||
+            std::memchr(data + lineStart, kEndOfFile, textEnd - lineStart))
+            textEnd = CleanLine(data, lineStart, textEnd);
+        SplitLine(data, lineStart, textEnd, separator, fields);
         if (fields.size() > static_cast<std::size_t>(INT32_MAX)) throw std::length_error("line has too many fields");
-        const int row = lines;
-        table.reserveRow(row, static_cast<int>(fields.size()));
-        for (std::size_t c = 0; c < fields.size(); ++c)
-            table.setCellRef(static_cast<int>(c), row, handle, fields[c].first, fields[c].second);
+        table.setRowRefs(lines, handle, fields);
         lastFieldCount = static_cast<int>(fields.size());
         if (++lines == INT32_MAX) throw std::length_error("file has too many lines");
+        lineStart = lineEnd + 1;
     }
     if (lines > 0) {
         table.setColCount(lastFieldCount);

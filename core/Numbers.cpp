@@ -79,7 +79,35 @@ std::optional<double> ParseCommaReal(std::string_view text) {
     return value;
 }
 
-std::optional<double> ParsePercent(std::string_view text) { return ParseCommaReal(DotsToCommas(text)); }
+std::optional<double> ParsePercent(std::string_view text) {
+    // Short plain decimals ("1.25", "0", "3,5") are read exactly without a copy: a
+    // mantissa below 2^53 divided by an exact power of ten rounds once, as from_chars does.
+    static constexpr double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0, n = text.size();
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    std::uint64_t mantissa = 0;
+    int digits = 0, decimals = 0;
+    bool point = false, plain = true;
+    for (; i < n; ++i) {
+        char ch = text[i];
+        if (IsDigit(ch)) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(ch - '0');
+            ++digits;
+            decimals += point;
+        } else if ((ch == '.' || ch == ',') && !point) {
+            point = true;
+        } else {
+            plain = false;
+            break;
+        }
+    }
+    if (plain && digits > 0 && digits <= 15) {
+        double value = static_cast<double>(mantissa) / kPowers[decimals];
+        return negative ? -value : value;
+    }
+    return ParseCommaReal(DotsToCommas(text));
+}
 
 std::string DotsToCommas(std::string_view text) {
     std::string result(text);
@@ -88,7 +116,44 @@ std::string DotsToCommas(std::string_view text) {
     return result;
 }
 
+namespace {
+
+bool IsRealDateTime(const DateTime& dt) {
+    static constexpr int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (dt.year < 1 || dt.month < 1 || dt.month > 12 || dt.day < 1) return false;
+    bool leap = (dt.year % 4 == 0 && dt.year % 100 != 0) || dt.year % 400 == 0;
+    int monthDays = kDaysInMonth[dt.month - 1] + (dt.month == 2 && leap ? 1 : 0);
+    return dt.day <= monthDays && dt.hour <= 23 && dt.minute <= 59 && dt.second <= 59;
+}
+
+// The form every statistics file uses, "DD.MM.YYYY HH:MM:SS", read by position.
+std::optional<DateTime> ParseFullDateTime(std::string_view t) {
+    if (t[2] != '.' || t[5] != '.' || t[10] != ' ' || t[13] != ':' || t[16] != ':') return std::nullopt;
+    static constexpr std::size_t kDigits[14] = {0, 1, 3, 4, 6, 7, 8, 9, 11, 12, 14, 15, 17, 18};
+    unsigned d[14];
+    unsigned notDigit = 0;
+    for (std::size_t i = 0; i < 14; ++i) {
+        d[i] = static_cast<unsigned>(static_cast<unsigned char>(t[kDigits[i]])) - '0';
+        notDigit |= d[i] > 9;
+    }
+    if (notDigit) return std::nullopt;
+    DateTime dt;
+    dt.day = static_cast<int>(d[0] * 10 + d[1]);
+    dt.month = static_cast<int>(d[2] * 10 + d[3]);
+    dt.year = static_cast<int>(d[4] * 1000 + d[5] * 100 + d[6] * 10 + d[7]);
+    dt.hour = static_cast<int>(d[8] * 10 + d[9]);
+    dt.minute = static_cast<int>(d[10] * 10 + d[11]);
+    dt.second = static_cast<int>(d[12] * 10 + d[13]);
+    if (!IsRealDateTime(dt)) return std::nullopt;
+    return dt;
+}
+
+}  // namespace
+
 std::optional<DateTime> ParseDateTime(std::string_view text) {
+    if (text.size() == 19) {
+        if (auto dt = ParseFullDateTime(text)) return dt;
+    }
     std::size_t i = 0, n = text.size();
     auto number = [&](int minDigits, int maxDigits, int& out) {
         int digits = 0;
@@ -105,19 +170,13 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
     };
     DateTime dt;
     if (!number(1, 2, dt.day) || !expect('.') || !number(1, 2, dt.month) || !expect('.')) return std::nullopt;
-    std::size_t yearStart = i;
-    if (!number(4, 4, dt.year) || i - yearStart != 4) return std::nullopt;
+    if (!number(4, 4, dt.year)) return std::nullopt;
     if (i < n) {
         if (!expect(' ') || !number(1, 2, dt.hour) || !expect(':') || !number(2, 2, dt.minute)) return std::nullopt;
         if (i < n && (!expect(':') || !number(2, 2, dt.second))) return std::nullopt;
         if (i != n) return std::nullopt;
     }
-    static constexpr int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (dt.year < 1 || dt.month < 1 || dt.month > 12 || dt.day < 1) return std::nullopt;
-    bool leap = (dt.year % 4 == 0 && dt.year % 100 != 0) || dt.year % 400 == 0;
-    int monthDays = kDaysInMonth[dt.month - 1] + (dt.month == 2 && leap ? 1 : 0);
-    if (dt.day > monthDays) return std::nullopt;
-    if (dt.hour > 23 || dt.minute > 59 || dt.second > 59) return std::nullopt;
+    if (!IsRealDateTime(dt)) return std::nullopt;
     return dt;
 }
 

@@ -91,13 +91,6 @@ std::uint64_t& Table::slot(int col, int row) {
     return cells_[grown.start + col];
 }
 
-std::string_view Table::cell(int col, int row) const {
-    if (col < 0 || row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return {};
-    const RowSpan& span = rows_[row];
-    if (static_cast<std::uint32_t>(col) >= span.size) return {};
-    return resolve(cells_[span.start + col]);
-}
-
 void Table::setCell(int col, int row, std::string_view text) {
     std::uint64_t packed = text.empty() ? 0 : store(text);
     slot(col, row) = packed;
@@ -125,6 +118,16 @@ std::uint64_t Table::adoptBytes(std::unique_ptr<char[]> bytes, std::size_t size)
     if (nextBase_ > kMaxAddress) throw std::length_error("table storage exhausted");
     arenas_.push_back(std::move(arena));
     return arenas_.back().base;
+}
+
+void Table::setRowRefs(int row, std::uint64_t blockHandle, const std::vector<CellSpan>& cells) {
+    if (cells.empty()) return;
+    reserveRow(row, static_cast<int>(cells.size()));
+    RowSpan& span = rows_[row];
+    std::uint64_t* slots = cells_.data() + span.start;
+    for (std::size_t c = 0; c < cells.size(); ++c)
+        slots[c] = cells[c].length == 0 ? 0 : pack(blockHandle + cells[c].offset, cells[c].length);
+    if (span.size < cells.size()) span.size = static_cast<std::uint32_t>(cells.size());
 }
 
 void Table::setCellRef(int col, int row, std::uint64_t blockHandle, std::size_t offset, std::size_t length) {
@@ -166,7 +169,7 @@ const Table::Arena& Table::arenaOf(std::uint64_t address) const {
     return arenas_[lastArena_];
 }
 
-std::string_view Table::resolve(std::uint64_t packed) const {
+std::string_view Table::resolveSlow(std::uint64_t packed) const {
     if (packed == 0) return {};
     std::uint64_t length = packed & kLongLength;
     std::uint64_t address = packed >> kLengthBits;

@@ -35,7 +35,12 @@ public:
     void setColCount(int count);
     void setRowCount(int count);
 
-    std::string_view cell(int col, int row) const;
+    std::string_view cell(int col, int row) const {
+        if (col < 0 || row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return {};
+        const RowSpan& span = rows_[row];
+        if (static_cast<std::uint32_t>(col) >= span.size) return {};
+        return resolve(cells_[span.start + col]);
+    }
     void setCell(int col, int row, std::string_view text);
     // Copies a cell of this table without copying its bytes.
     void copyCell(int toCol, int toRow, int fromCol, int fromRow);
@@ -60,9 +65,16 @@ public:
     // takes, so that loaded cells refer into the block without copying.
     std::uint64_t adoptBytes(std::unique_ptr<char[]> bytes, std::size_t size);
     void setCellRef(int col, int row, std::uint64_t blockHandle, std::size_t offset, std::size_t length);
+    // Sets cells 0..n-1 of a row to refer into a block handed over with adoptBytes().
+    struct CellSpan {
+        std::size_t offset;
+        std::size_t length;
+    };
+    void setRowRefs(int row, std::uint64_t blockHandle, const std::vector<CellSpan>& cells);
     // Makes room for a row of `cells` cells without writing them (loading speed).
     void reserveRow(int row, int cells);
     void reserveRows(int rows);
+    void reserveCells(std::size_t cells) { cells_.reserve(cells_.size() + cells); }
 
 private:
     struct Arena {
@@ -83,7 +95,19 @@ private:
 
     std::uint64_t& slot(int col, int row);
     std::uint64_t pack(std::uint64_t address, std::uint64_t length);
-    std::string_view resolve(std::uint64_t packed) const;
+    std::string_view resolve(std::uint64_t packed) const {
+        constexpr std::uint64_t kLong = (std::uint64_t{1} << 24) - 1;
+        const std::uint64_t length = packed & kLong;
+        if (length == 0) return {};
+        const std::uint64_t address = packed >> 24;
+        if (length != kLong && lastArena_ < arenas_.size()) {
+            const Arena& arena = arenas_[lastArena_];
+            if (address >= arena.base && address < arena.base + arena.capacity)
+                return {arena.bytes.get() + (address - arena.base), static_cast<std::size_t>(length)};
+        }
+        return resolveSlow(packed);
+    }
+    std::string_view resolveSlow(std::uint64_t packed) const;
     const Arena& arenaOf(std::uint64_t address) const;
     std::uint64_t store(std::string_view text);
 

@@ -2,6 +2,7 @@
 // open step's one error; none may crash or hang.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Analysis.h"
 #include "Collection.h"
 #include "Loader.h"
+#include "Numbers.h"
 #include "StatsBuilder.h"
 #include "Texts.h"
 
@@ -136,4 +138,24 @@ TEST(BadInput, MissingFoldersAndDirectoriesAreTheOpenStepsError) {
         EXPECT_THROW(OpenStatistics(ws, path), StatisticsFileError) << path;
         EXPECT_EQ(ws.source.rowCount(), 5) << path;
     }
+}
+
+TEST(BadInput, PercentagesReadTheSameOnTheShortAndTheGeneralPath) {
+    // ParsePercent reads plain decimals itself; it must agree with the general reader.
+    const std::string alphabet = "0123456789.,+-e x";
+    std::uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        for (int n = next() % 9; n > 0; --n) text += alphabet[next() % alphabet.size()];
+        if (i % 7 == 0) text = std::to_string(next() % 100000) + "." + std::to_string(next() % 1000);
+        std::optional<double> fast = ParsePercent(text), general = ParseCommaReal(DotsToCommas(text));
+        ASSERT_EQ(fast.has_value(), general.has_value()) << "'" << text << "'";
+        if (fast) {
+            ASSERT_EQ(*fast, *general) << "'" << text << "'";
+            ASSERT_EQ(std::signbit(*fast), std::signbit(*general)) << "'" << text << "'";
+        }
+    }
+    EXPECT_EQ(ParsePercent("1.005"), 1.005);
+    EXPECT_EQ(ParsePercent("0.1"), 0.1);
 }
