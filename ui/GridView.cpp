@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPalette>
 #include <QScrollBar>
 
 namespace dovin::ui {
@@ -57,6 +58,11 @@ GridView::GridView(const dovin::Table& table, TableModel::HeaderOrigin header, c
     horizontalHeader()->setFixedHeight(kRowHeight);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Fixed cells are painted white.
+    QPalette fixedCells = horizontalHeader()->palette();
+    fixedCells.setColor(QPalette::Button, Qt::white);
+    fixedCells.setColor(QPalette::Window, Qt::white);
+    horizontalHeader()->setPalette(fixedCells);
 }
 
 void GridView::reload() {

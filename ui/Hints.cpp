@@ -1,6 +1,7 @@
 #include "Hints.h"
 
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QVariant>
 #include <QWidget>
 
@@ -23,11 +24,9 @@ QString Hint(const QWidget* widget) {
     return widget->property(kHintProperty).toString();
 }
 
-QString BalloonHintStyle() {
-    return QStringLiteral(
-        "QToolTip { color: palette(tooltip-text); background-color: palette(tooltip-base);"
-        " border: 1px solid palette(shadow); border-radius: 6px; padding: 3px;"
-        " font-size: 11px; }");
+void InstallBalloonHints(const QFont& font) {
+    // The tool tip's own palette already holds the info colours.
+    QToolTip::setFont(font);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QString>
 
@@ -12,8 +13,8 @@ namespace dovin::ui {
 void SetHint(QWidget* widget, const QString& text);
 QString Hint(const QWidget* widget);
 
-// The style sheet rule that gives every tool tip under a window the balloon look.
-QString BalloonHintStyle();
+// Gives every tool tip of the application the hints' font.
+void InstallBalloonHints(const QFont& font);
 
 // A label that reacts to a click of the left mouse button.
 class ClickLabel : public QLabel {

@@ -99,7 +99,10 @@ Label* PlacedLabel(QWidget* parent, const char* name, const QString& text, int l
 // The form was drawn for Tahoma; where the fallback font is wider, a control grows to
 // show its whole text and the controls after it in its row move right to stay clear.
 void FitText(QWidget* widget) {
-    const int wanted = widget->sizeHint().width();
+    int wanted = widget->sizeHint().width();
+    // A push button's hint leaves its text no room to spare.
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        wanted = std::max(wanted, button->fontMetrics().horizontalAdvance(button->text()) + 16);
     if (wanted > widget->width())
         widget->resize(wanted, widget->height());
 }
@@ -108,6 +111,14 @@ void KeepRightOf(const QWidget* before, QWidget* after, int gap) {
     const int least = before->x() + before->width() + gap;
     if (after->x() < least)
         after->move(least, after->y());
+}
+
+void SetBackground(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
 }
 
 void SetLabelText(QLabel* label, const QString& text) {
@@ -160,10 +171,7 @@ TForm1::TForm1(const QStringList& params, dovin::ui::Dialogs& dialogs, const QSt
     setWindowTitle(QStringLiteral("Dovin"));
     setFont(Tahoma(11));
     setAcceptDrops(true);
-    setStyleSheet(dovin::ui::BalloonHintStyle() +
-                  QStringLiteral(" QHeaderView::section { background-color: white; color: black;"
-                                 " border: none; border-right: 1px solid #a0a0a0;"
-                                 " border-bottom: 1px solid #a0a0a0; padding-left: 2px; }"));
+    dovin::ui::InstallBalloonHints(Tahoma(11));
     move(220, 115);
     resize(kDefaultClientWidth, 701);
 
@@ -213,6 +221,9 @@ void TForm1::buildTopBar() {
     btn3 = Button(pnl3, "btn3", QStringLiteral("Сохранить данные в файл"), 680, 169);
     for (QPushButton* hidden : {btn6, btn7, btn2, Button1, btn3})
         hidden->hide();
+    for (QPushButton* button : {btn1, btn6, btn7, Button1, btn3})
+        FitText(button);
+    KeepRightOf(btn7, Button1, 8);
 
     connect(btn1, &QPushButton::clicked, this, &TForm1::btn1Click);
     connect(btn2, &QPushButton::clicked, this, &TForm1::btn2Click);
@@ -270,6 +281,9 @@ void TForm1::buildOptionsBar() {
     cbb1->setGeometry(216, 45, 41, 21);
     Label2 = PlacedLabel(pnl4, "Label2", QStringLiteral("(выбрать или указать количество последних записей)"),
                          264, 48);
+    FitText(cbb1);
+    KeepRightOf(lbl39, cbb1, 4);
+    KeepRightOf(cbb1, Label2, 7);
 }
 
 void TForm1::buildTableAreas() {
@@ -286,8 +300,7 @@ void TForm1::buildTableAreas() {
     lblzagtabl1->setAlignment(Qt::AlignCenter);
     lblzagtabl1->setFixedHeight(13);
     lblzagtabl1->setFont(MsSansSerif(11));
-    lblzagtabl1->setAutoFillBackground(true);
-    lblzagtabl1->setStyleSheet(QStringLiteral("background-color: rgb(240, 202, 166); color: black;"));
+    SetBackground(lblzagtabl1, QColor(240, 202, 166));
     left->addWidget(lblzagtabl1);
     auto* stack = new QGridLayout;
     stack->setContentsMargins(0, 0, 0, 0);
@@ -312,8 +325,7 @@ void TForm1::buildTableAreas() {
     lblzagtable2->setObjectName(QStringLiteral("lblzagtable2"));
     lblzagtable2->setAlignment(Qt::AlignCenter);
     lblzagtable2->setFixedHeight(13);
-    // The system's inactive-caption colour.
-    lblzagtable2->setStyleSheet(QStringLiteral("background-color: rgb(191, 205, 219);"));
+    SetBackground(lblzagtable2, QColor(191, 205, 219));  // the system's inactive-caption colour
     right->addWidget(lblzagtable2);
     strngrd2 = new GridView(ws_.records, Origin::Program, fileEncoding_, Selection::Rows, pnl5);
     strngrd2->setObjectName(QStringLiteral("strngrd2"));

@@ -1,0 +1,43 @@
+// Shows the real main window with a statistics file opened, for looking at it and for
+// screenshots: the open dialog is answered with the file given on the command line.
+// usage: main_window_demo FILE [SECONDS]
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "Dialogs.h"
+#include "StatsToDovin.h"
+
+namespace {
+
+class AnswerOpen : public dovin::ui::Dialogs {
+  public:
+    explicit AnswerOpen(QString path) : path_(std::move(path)) {}
+    bool executeOpen(QWidget*, dovin::ui::FileDialogSettings& settings) override {
+        settings.fileName = path_;
+        return true;
+    }
+    void error(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+
+  private:
+    QString path_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Dovin"));
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: main_window_demo FILE [SECONDS]\n");
+        return 2;
+    }
+    AnswerOpen dialogs(QString::fromLocal8Bit(argv[1]));
+    QTemporaryDir dir;
+    TForm1 form({}, dialogs, dir.filePath(QStringLiteral("Settings.ini")));
+    form.show();
+    QTimer::singleShot(500, &form, [&form] { form.btn1Click(); });
+    QTimer::singleShot((argc > 2 ? std::atoi(argv[2]) : 10) * 1000, &app, &QApplication::quit);
+    return app.exec();
+}
