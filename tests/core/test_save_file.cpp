@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -135,12 +136,45 @@ TEST_F(SaveFileAtomically, FailsWhenTheTargetIsAFolderAndLeavesItAlone) {
     EXPECT_EQ(Entries(), std::set<std::string>{"target"});
 }
 
+// 0 when the save fails with a SaveError naming the path.
+int SaveOutcome(const std::string& path, const std::string& content) {
+    try {
+        dovin::SaveFileAtomically(path, content);
+        return 1;
+    } catch (const SaveError& error) {
+        std::string what = error.what();
+        bool named = error.path() == path && what.size() >= path.size() &&
+                     what.compare(what.size() - path.size(), path.size(), path) == 0;
+        return named ? 0 : 2;
+    } catch (...) {
+        return 3;
+    }
+}
+
 TEST_F(SaveFileAtomically, FailsInAReadOnlyFolderAndKeepsTheOldFile) {
     WriteBytes(Path("old.csv"), "old content");
     ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
-    if (::access(dir_.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user (root)";
-    ExpectSaveError(Path("old.csv"), "new content");
-    ExpectSaveError(Path("new.csv"), "new content");
+    // Root writes anywhere, so as root the save runs in a child that has become an ordinary user.
+    const bool asOtherUser = ::access(dir_.c_str(), W_OK) == 0;
+    if (asOtherUser && ::geteuid() != 0) GTEST_SKIP() << "the folder stays writable for this user";
+    for (const char* name : {"old.csv", "new.csv"}) {
+        int outcome;
+        if (!asOtherUser) {
+            outcome = SaveOutcome(Path(name), "new content");
+        } else {
+            pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                const uid_t nobody = 65534;
+                if (::setgid(nobody) != 0 || ::setuid(nobody) != 0 || ::access(dir_.c_str(), W_OK) == 0) ::_exit(4);
+                ::_exit(SaveOutcome(Path(name), "new content"));
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            outcome = WIFEXITED(status) ? WEXITSTATUS(status) : 5;
+        }
+        EXPECT_EQ(outcome, 0) << name << ": 1 no error, 2 error without the path, 3 other error, 4 no user change";
+    }
     EXPECT_EQ(ReadBytes(Path("old.csv")), "old content");
     EXPECT_EQ(Entries(), std::set<std::string>{"old.csv"});
 }
