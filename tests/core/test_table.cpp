@@ -253,7 +253,7 @@ TEST(Table, BehavesLikeAMapOfCellsUnderRandomOperations) {
         std::vector<std::pair<Table, std::map<std::pair<int, int>, std::string>>> snapshots;
         for (int step = 0; step < 3000; ++step) {
             int col = static_cast<int>(rng() % 12), row = static_cast<int>(rng() % 12);
-            switch (rng() % 8) {
+            switch (rng() % 10) {
                 case 0:
                 case 1:
                 case 2: {
@@ -284,6 +284,24 @@ TEST(Table, BehavesLikeAMapOfCellsUnderRandomOperations) {
                 case 7:
                     if (snapshots.size() < 5) snapshots.emplace_back(table, model);
                     break;
+                case 8:
+                    table.reserveRow(row, static_cast<int>(rng() % 20));  // room only: no cell changes
+                    break;
+                case 9: {
+                    std::string block(1 + rng() % 30, ' ');
+                    for (char& ch : block) ch = static_cast<char>('A' + rng() % 26);
+                    auto bytes = std::make_unique<char[]>(block.size());
+                    std::copy(block.begin(), block.end(), bytes.get());
+                    std::uint64_t handle = table.adoptBytes(std::move(bytes), block.size());
+                    for (int k = 0; k < 3; ++k) {
+                        std::size_t offset = rng() % block.size();
+                        std::size_t length = rng() % (block.size() - offset + 1);
+                        int c = static_cast<int>(rng() % 12), r = static_cast<int>(rng() % 12);
+                        table.setCellRef(c, r, handle, offset, length);
+                        model[{c, r}] = block.substr(offset, length);
+                    }
+                    break;
+                }
             }
             ASSERT_EQ(table.colCount(), cols);
             ASSERT_EQ(table.rowCount(), rows);
