@@ -13,7 +13,8 @@ namespace {
 // Converts with glibc's iconv; nullopt when iconv finds the input invalid or unmappable.
 std::optional<std::string> Iconv(const char* to, const char* from, const std::string& input) {
     iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
     std::string in = input;
     std::string out(input.size() * 4 + 8, '\0');
     char* inPtr = in.data();
@@ -21,7 +22,8 @@ std::optional<std::string> Iconv(const char* to, const char* from, const std::st
     std::size_t inLeft = in.size(), outLeft = out.size();
     std::size_t result = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
     iconv_close(cd);
-    if (result == static_cast<std::size_t>(-1) || result != 0) return std::nullopt;
+    if (result == static_cast<std::size_t>(-1) || result != 0)
+        return std::nullopt;
     out.resize(out.size() - outLeft);
     return out;
 }
@@ -62,14 +64,17 @@ TEST(Cp1251, MarksCharactersItCannotHoldAndSurvivesBrokenUtf8) {
         std::string utf8;
         std::string cp1251;
     } cases[] = {
-        {"\xE4\xB8\xAD", "?"},              // a CJK character
-        {"a\xF0\x9F\x98\x80" "b", "a?b"},   // a character outside the BMP
-        {"\xD0", "?"},                      // truncated sequence
-        {"\xD0\xD0\xB9", "?\xE9"},          // a lead byte followed by a new sequence
-        {"\x80x", "?x"},                    // a lone continuation byte
-        {"\xC0\x80", "??"},                 // overlong NUL
+        {"\xE4\xB8\xAD", "?"},  // a CJK character
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         "a?b"},                    // a character outside the BMP
+        {"\xD0", "?"},              // truncated sequence
+        {"\xD0\xD0\xB9", "?\xE9"},  // a lead byte followed by a new sequence
+        {"\x80x", "?x"},            // a lone continuation byte
+        {"\xC0\x80", "??"},         // overlong NUL
     };
-    for (const auto& c : cases) EXPECT_EQ(Cp1251FromUtf8(c.utf8), c.cp1251);
+    for (const auto& c : cases)
+        EXPECT_EQ(Cp1251FromUtf8(c.utf8), c.cp1251);
 }
 
 TEST(IsValidUtf8, AcceptsWellFormedTextOnly) {
@@ -100,7 +105,8 @@ TEST(IsValidUtf8, AcceptsWellFormedTextOnly) {
         {"\xFF", false},
         {"\xE2\x28\xA1", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << testing::PrintToString(c.bytes);
+    for (const auto& c : cases)
+        EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << testing::PrintToString(c.bytes);
 }
 
 }  // namespace

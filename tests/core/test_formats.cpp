@@ -52,7 +52,8 @@ TEST(FormatFixed, RoundsToFourDecimalsTiesToEvenThenToTheRequestedDigitsTiesAway
         {123456789012345.5, 6, "123456789012345,500000"},
         {-123456789012345.5, 6, "-123456789012345,500000"},
     };
-    for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " / " << c.decimals;
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " / " << c.decimals;
 }
 
 TEST(FormatFixed, GivesDigitsAndACommaOnlyAndStaysWithinHalfAUnitOfTheValue) {
@@ -62,17 +63,17 @@ TEST(FormatFixed, GivesDigitsAndACommaOnlyAndStaysWithinHalfAUnitOfTheValue) {
         double value = std::pow(10.0, magnitude(rng)) * (rng() % 2 ? -1 : 1);
         int decimals = 1 + static_cast<int>(rng() % 4);
         std::string text = FormatFixed(value, decimals);
-        static const std::regex kShape[] = {std::regex("-?(0|[1-9][0-9]*),[0-9]{1}"),
-                                            std::regex("-?(0|[1-9][0-9]*),[0-9]{2}"),
-                                            std::regex("-?(0|[1-9][0-9]*),[0-9]{3}"),
-                                            std::regex("-?(0|[1-9][0-9]*),[0-9]{4}")};
+        static const std::regex kShape[] = {
+            std::regex("-?(0|[1-9][0-9]*),[0-9]{1}"), std::regex("-?(0|[1-9][0-9]*),[0-9]{2}"),
+            std::regex("-?(0|[1-9][0-9]*),[0-9]{3}"), std::regex("-?(0|[1-9][0-9]*),[0-9]{4}")};
         ASSERT_TRUE(std::regex_match(text, kShape[decimals - 1])) << value << " -> " << text;
         std::string dotted = text;
         dotted[dotted.find(',')] = '.';
         double back = std::stod(dotted);
         double unit = std::pow(10.0, -decimals);
         // Two roundings: half a unit of the requested digits plus half a unit of the fourth decimal.
-        EXPECT_LE(std::fabs(back - value), unit / 2 + 0.00005 + std::fabs(value) * 1e-15) << value << " -> " << text;
+        EXPECT_LE(std::fabs(back - value), unit / 2 + 0.00005 + std::fabs(value) * 1e-15)
+            << value << " -> " << text;
         EXPECT_EQ(text[0] == '-', std::nearbyint(value * 10000) < 0) << value << " -> " << text;
     }
 }

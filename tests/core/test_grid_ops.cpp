@@ -25,7 +25,8 @@ std::string Label(int col, int row) {
 Table Labelled(int cols = 4, int rows = 5) {
     Table table(cols, rows);
     for (int r = 0; r <= 6; ++r)
-        for (int c = 0; c <= 5; ++c) table.setCell(c, r, Label(c, r));
+        for (int c = 0; c <= 5; ++c)
+            table.setCell(c, r, Label(c, r));
     return table;
 }
 
@@ -43,10 +44,10 @@ TEST(DeleteGridRow, MovesTheRowsBelowUpAndLeavesTheOldLastRowBeyondTheCount) {
         int count;
         std::array<int, 7> rowFrom;
     } cases[] = {
-        {-1, 5, {0, 1, 2, 3, 4, 5, 6}},       {5, 5, {0, 1, 2, 3, 4, 5, 6}},
-        {6, 5, {0, 1, 2, 3, 4, 5, 6}},        {INT_MIN, 5, {0, 1, 2, 3, 4, 5, 6}},
-        {INT_MAX, 5, {0, 1, 2, 3, 4, 5, 6}},  {0, 4, {1, 2, 3, 4, 4, 5, 6}},
-        {2, 4, {0, 1, 3, 4, 4, 5, 6}},        {3, 4, {0, 1, 2, 4, 4, 5, 6}},
+        {-1, 5, {0, 1, 2, 3, 4, 5, 6}},      {5, 5, {0, 1, 2, 3, 4, 5, 6}},
+        {6, 5, {0, 1, 2, 3, 4, 5, 6}},       {INT_MIN, 5, {0, 1, 2, 3, 4, 5, 6}},
+        {INT_MAX, 5, {0, 1, 2, 3, 4, 5, 6}}, {0, 4, {1, 2, 3, 4, 4, 5, 6}},
+        {2, 4, {0, 1, 3, 4, 4, 5, 6}},       {3, 4, {0, 1, 2, 4, 4, 5, 6}},
         {4, 4, {0, 1, 2, 3, 4, 5, 6}},  // the last row: the count drops, nothing moves
     };
     for (const auto& c : cases) {
@@ -65,9 +66,11 @@ TEST(DeleteGridRow, OfTheLastRowShowsItsOldCellsWhenTheTableGrowsAgain) {
     DeleteGridRow(table, 3);
     table.setRowCount(table.rowCount() + 1);
     EXPECT_EQ(table.rowCount(), 4);
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(table.cell(c, 3), Label(c, 3));
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(table.cell(c, 3), Label(c, 3));
     int appended = table.appendRow();
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(table.cell(c, appended + 1), Label(c, 4));
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(table.cell(c, appended + 1), Label(c, 4));
 }
 
 TEST(DeleteGridRow, WithOneColumnMovesOnlyColumnZero) {
@@ -108,9 +111,9 @@ TEST(DeleteGridColumn, RemovesTheColumnAtPositionMinusOneWithItsHeader) {
         int count;
         std::array<int, 6> colFrom;
     } cases[] = {
-        {1, 3, {1, 2, 3, 3, 4, 5}},        {2, 3, {0, 2, 3, 3, 4, 5}},
-        {3, 3, {0, 1, 3, 3, 4, 5}},        {4, 3, {0, 1, 2, 3, 4, 5}},  // the last: the count drops only
-        {5, 4, {0, 1, 2, 3, 4, 5}},        {INT_MAX, 4, {0, 1, 2, 3, 4, 5}},
+        {1, 3, {1, 2, 3, 3, 4, 5}}, {2, 3, {0, 2, 3, 3, 4, 5}},
+        {3, 3, {0, 1, 3, 3, 4, 5}}, {4, 3, {0, 1, 2, 3, 4, 5}},  // the last: the count drops only
+        {5, 4, {0, 1, 2, 3, 4, 5}}, {INT_MAX, 4, {0, 1, 2, 3, 4, 5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("position " + std::to_string(c.position));
@@ -166,7 +169,8 @@ TEST(TableLine, PutsTheSeparatorOnlyAfterANonEmptyStart) {
     };
     for (const auto& c : cases) {
         Table table(static_cast<int>(c.cells.size()), 2);
-        for (std::size_t i = 0; i < c.cells.size(); ++i) table.setCell(static_cast<int>(i), 1, c.cells[i]);
+        for (std::size_t i = 0; i < c.cells.size(); ++i)
+            table.setCell(static_cast<int>(i), 1, c.cells[i]);
         EXPECT_EQ(TableLine(table, 1), c.line) << c.line;
     }
 }

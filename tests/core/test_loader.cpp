@@ -22,7 +22,9 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-std::string Fixture(const std::string& name) { return std::string(DOVIN_FIXTURES_DIR) + "/" + name; }
+std::string Fixture(const std::string& name) {
+    return std::string(DOVIN_FIXTURES_DIR) + "/" + name;
+}
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -34,7 +36,8 @@ void ExpectCells(const Table& table, const Rows& rows) {
     for (int r = 0; r < static_cast<int>(rows.size()) + 3; ++r)
         for (int c = 0; c < 10; ++c) {
             std::string expected;
-            if (r < static_cast<int>(rows.size()) && c < static_cast<int>(rows[r].size())) expected = rows[r][c];
+            if (r < static_cast<int>(rows.size()) && c < static_cast<int>(rows[r].size()))
+                expected = rows[r][c];
             EXPECT_EQ(table.cell(c, r), expected) << "cell " << c << "," << r;
         }
 }
@@ -49,11 +52,22 @@ struct LoadCase {
 
 TEST(LoadStatisticsBytes, SplitsLinesAndFieldsByTheFileRules) {
     const LoadCase cases[] = {
-        {"two fields and a separator give three cells", "h0;h1;h2\r\na;b;\r\n", 3, 3, {{"h0", "h1", "h2"}, {"a", "b", ""}}},
+        {"two fields and a separator give three cells",
+         "h0;h1;h2\r\na;b;\r\n",
+         3,
+         3,
+         {{"h0", "h1", "h2"}, {"a", "b", ""}}},
         {"no separator gives one cell", "head\r\nthe whole line\r\n", 1, 3, {{"head"}, {"the whole line"}}},
         {"a trailing separator on every line adds an empty column",
-         "h0;h1;\r\n1;2;\r\n3;4;\r\n", 3, 4, {{"h0", "h1", ""}, {"1", "2", ""}, {"3", "4", ""}}},
-        {"counts come from the last line", "a;b;c;d\r\ne\r\nf;g\r\n", 2, 4, {{"a", "b", "c", "d"}, {"e"}, {"f", "g"}}},
+         "h0;h1;\r\n1;2;\r\n3;4;\r\n",
+         3,
+         4,
+         {{"h0", "h1", ""}, {"1", "2", ""}, {"3", "4", ""}}},
+        {"counts come from the last line",
+         "a;b;c;d\r\ne\r\nf;g\r\n",
+         2,
+         4,
+         {{"a", "b", "c", "d"}, {"e"}, {"f", "g"}}},
         {"header alone", "ID;Date;Time\r\n", 3, 2, {{"ID", "Date", "Time"}}},
         {"last line without a line end", "h0;h1\r\n1;2", 2, 3, {{"h0", "h1"}, {"1", "2"}}},
         {"LF line ends", "h0;h1\n1;2\n3;4\n", 2, 4, {{"h0", "h1"}, {"1", "2"}, {"3", "4"}}},
@@ -63,10 +77,21 @@ TEST(LoadStatisticsBytes, SplitsLinesAndFieldsByTheFileRules) {
         {"two empty lines", "\n\n", 1, 3, {{""}, {""}}},
         {"fields keep their blanks", " a ; b ;  \r\n", 3, 2, {{" a ", " b ", "  "}}},
         {"only separators", ";;\r\n", 3, 2, {{"", "", ""}}},
-        {"bytes stay as they are", std::string("\xC4\xE0\xF2\xE0;\xFF\x00z\r\n", 10), 2, 2,
+        {"bytes stay as they are",
+         std::string("\xC4\xE0\xF2\xE0;\xFF\x00z\r\n", 10),
+         2,
+         2,
          {{"\xC4\xE0\xF2\xE0", std::string("\xFF\x00z", 3)}}},
-        {"0x1A at a line start ends the file", "h0;h1\r\n1;2\r\n\x1A" "3;4\r\n5;6\r\n", 2, 3, {{"h0", "h1"}, {"1", "2"}}},
-        {"0x1A inside a line ends its text", "h0;h1;h2\r\n1;2\x1A;junk;more\r\n5;6\r\n", 2, 4,
+        {"0x1A at a line start ends the file",
+         "h0;h1\r\n1;2\r\n\x1A"
+         "3;4\r\n5;6\r\n",
+         2,
+         3,
+         {{"h0", "h1"}, {"1", "2"}}},
+        {"0x1A inside a line ends its text",
+         "h0;h1;h2\r\n1;2\x1A;junk;more\r\n5;6\r\n",
+         2,
+         4,
          {{"h0", "h1", "h2"}, {"1", "2"}, {"5", "6"}}},
         {"0x1A at a line end", "h0;h1\r\n1;\x1A\r\n", 2, 3, {{"h0", "h1"}, {"1", ""}}},
         {"0x1A in the last line without a line end", "h0;h1\r\n1;2\x1A;x", 2, 3, {{"h0", "h1"}, {"1", "2"}}},
@@ -83,7 +108,9 @@ TEST(LoadStatisticsBytes, SplitsLinesAndFieldsByTheFileRules) {
 }
 
 TEST(LoadStatisticsBytes, LeavesTheTableAloneWhenThereIsNoLine) {
-    for (std::string bytes : {std::string(), std::string("\x1A"), std::string("\x1A" "a;b\r\nc;d\r\n")}) {
+    for (std::string bytes : {std::string(), std::string("\x1A"),
+                              std::string("\x1A"
+                                          "a;b\r\nc;d\r\n")}) {
         Table table(5, 5);
         table.setCell(4, 4, "kept");
         LoadStatisticsBytes(table, bytes);
@@ -95,9 +122,11 @@ TEST(LoadStatisticsBytes, LeavesTheTableAloneWhenThereIsNoLine) {
 }
 
 TEST(LoadStatisticsBytes, SameTableForCrLfAndLf) {
-    const std::string lf = "ID;Date;Time;Speed;Errors;Percent\n1;01.02.2020 10:00:00;30;300;1;0.5\n2;;31;301;0;0\n";
+    const std::string lf =
+        "ID;Date;Time;Speed;Errors;Percent\n1;01.02.2020 10:00:00;30;300;1;0.5\n2;;31;301;0;0\n";
     std::string crlf;
-    for (char ch : lf) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    for (char ch : lf)
+        crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
     Table a(5, 5), b(5, 5);
     LoadStatisticsBytes(a, lf);
     LoadStatisticsBytes(b, crlf);
@@ -142,7 +171,8 @@ TEST(LoadStatisticsBytes, KeepsVeryLongLinesAndManyFields) {
     constexpr int kFields = 200000;
     std::string wide;
     for (int i = 0; i < kFields; ++i) {
-        if (i) wide += ';';
+        if (i)
+            wide += ';';
         wide += std::to_string(i);
     }
     Table table(5, 5);
@@ -151,7 +181,8 @@ TEST(LoadStatisticsBytes, KeepsVeryLongLinesAndManyFields) {
     EXPECT_EQ(table.rowCount(), 3);
     EXPECT_EQ(table.cell(0, 0), "h");
     EXPECT_TRUE(table.cell(1, 0) == longCell);
-    for (int i = 0; i < kFields; ++i) ASSERT_EQ(table.cell(i, 1), std::to_string(i)) << i;
+    for (int i = 0; i < kFields; ++i)
+        ASSERT_EQ(table.cell(i, 1), std::to_string(i)) << i;
 }
 
 TEST(LoadStatisticsFile, ReadsTheSameTableAsTheBytesOfTheFile) {
@@ -165,7 +196,8 @@ TEST(LoadStatisticsFile, ReadsTheSameTableAsTheBytesOfTheFile) {
         EXPECT_EQ(fromFile.colCount(), fromBytes.colCount());
         EXPECT_EQ(fromFile.rowCount(), fromBytes.rowCount());
         for (int r = 0; r < fromFile.rowCount() + 2; ++r)
-            for (int c = 0; c < 8; ++c) EXPECT_EQ(fromFile.cell(c, r), fromBytes.cell(c, r)) << c << "," << r;
+            for (int c = 0; c < 8; ++c)
+                EXPECT_EQ(fromFile.cell(c, r), fromBytes.cell(c, r)) << c << "," << r;
     }
 }
 
@@ -196,12 +228,14 @@ TEST(LoadStatisticsFile, ReadsAStreamWhoseSizeIsNotKnownInAdvance) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     std::string expected = "h0;h1\r\n";
-    for (int i = 0; i < 30000; ++i) expected += std::to_string(i) + ";row\r\n";
+    for (int i = 0; i < 30000; ++i)
+        expected += std::to_string(i) + ";row\r\n";
     std::thread writer([&] {
         std::size_t done = 0;
         while (done < expected.size()) {
             ssize_t n = ::write(fds[1], expected.data() + done, expected.size() - done);
-            if (n <= 0) break;
+            if (n <= 0)
+                break;
             done += static_cast<std::size_t>(n);
         }
         ::close(fds[1]);
@@ -232,11 +266,11 @@ TEST(LoadStatisticsFile, FailsOnAMissingFileOrAFolderAndChangesNothing) {
 TEST(RemoveRowsWithoutDate, RemovesRowsBelowTheHeaderWithAnEmptyDateAndKeepsBlanks) {
     Table table(5, 5);
     LoadStatisticsBytes(table,
-                        ";\r\n"                  // the header's own field 1 is empty: row 0 is never examined
+                        ";\r\n"  // the header's own field 1 is empty: row 0 is never examined
                         "1;d1;x\r\n"
-                        "2;;x\r\n"               // removed
-                        "3; ;x\r\n"              // a blank date stays
-                        "4\r\n"                  // no field 1 at all: removed
+                        "2;;x\r\n"   // removed
+                        "3; ;x\r\n"  // a blank date stays
+                        "4\r\n"      // no field 1 at all: removed
                         "5;d5;x\r\n");
     RemoveRowsWithoutDate(table);
     EXPECT_EQ(table.rowCount(), 4);
@@ -256,7 +290,8 @@ TEST(RemoveRowsWithoutDate, LeavesAHeaderOnlyTableWithRowZero) {
 // The removal as the open step describes it: DeleteGridRow from the bottom up.
 void RemoveRowsWithoutDateOneByOne(Table& table) {
     for (int r = table.rowCount() - 1; r >= 1; --r)
-        if (table.cell(1, r).empty()) DeleteGridRow(table, r);
+        if (table.cell(1, r).empty())
+            DeleteGridRow(table, r);
 }
 
 TEST(RemoveRowsWithoutDate, EqualsRepeatedDeleteGridRowFromTheBottomUpInEveryCell) {
@@ -270,7 +305,8 @@ TEST(RemoveRowsWithoutDate, EqualsRepeatedDeleteGridRowFromTheBottomUpInEveryCel
         for (int r = 0; r < rows + 3; ++r)
             for (int c = 0; c < cols + 2; ++c) {
                 bool empty = c == 1 ? static_cast<int>(rng() % 4) < emptyShare : rng() % 6 == 0;
-                if (!empty) table.setCell(c, r, std::to_string(c * 1000 + r));
+                if (!empty)
+                    table.setCell(c, r, std::to_string(c * 1000 + r));
             }
         Table expected(table);
         RemoveRowsWithoutDateOneByOne(expected);

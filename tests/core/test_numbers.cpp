@@ -45,10 +45,14 @@ TEST(ParseInt32, AcceptsASignAndDigitsOnlyWithinThirtyTwoBits) {
         {"0x10", std::nullopt},
         {"$10", std::nullopt},
         {"12a", std::nullopt},
-        {std::string("1\0" "2", 3), std::nullopt},
+        {std::string("1\0"
+                     "2",
+                     3),
+         std::nullopt},
         {"\xB9", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(ParseInt32(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseInt32(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(ParseInt64, HasSixtyFourBitLimits) {
@@ -98,7 +102,8 @@ TEST(ParsePercent, TakesDotOrCommaAsTheDecimalSeparator) {
         {"1e400", std::nullopt},
         {"--1", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(ParsePercent(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(ParsePercent(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(ParseCommaReal, RejectsTheDotThatOnlyThePercentFieldTurnsIntoAComma) {
@@ -152,10 +157,12 @@ TEST(ParseDateTime, FollowsTheRealCalendarAndClock) {
     for (const Case& c : cases) {
         std::optional<DateTime> parsed = ParseDateTime(c.text);
         ASSERT_EQ(parsed.has_value(), c.ok) << '"' << c.text << '"';
-        if (!c.ok) continue;
+        if (!c.ok)
+            continue;
         const DateTime& e = c.expected;
-        EXPECT_EQ(std::tie(parsed->year, parsed->month, parsed->day, parsed->hour, parsed->minute, parsed->second),
-                  std::tie(e.year, e.month, e.day, e.hour, e.minute, e.second))
+        EXPECT_EQ(
+            std::tie(parsed->year, parsed->month, parsed->day, parsed->hour, parsed->minute, parsed->second),
+            std::tie(e.year, e.month, e.day, e.hour, e.minute, e.second))
             << c.text;
     }
 }
@@ -170,7 +177,8 @@ TEST(ChartDateLabel, WritesTwoDigitDayMonthAndYearEachFollowedByAPoint) {
         {{1999, 12, 31, 23, 59, 59}, "31.12.99."},
         {{2100, 3, 1, 0, 0, 0}, "01.03.00."},
     };
-    for (const auto& c : cases) EXPECT_EQ(ChartDateLabel(c.date), c.label);
+    for (const auto& c : cases)
+        EXPECT_EQ(ChartDateLabel(c.date), c.label);
     EXPECT_EQ(ChartDateLabel(*ParseDateTime("7.3.2024 9:05:00")), "07.03.24.");
 }
 

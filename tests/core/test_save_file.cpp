@@ -30,7 +30,7 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 }
 
 class SaveFileAtomically : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = testing::TempDir() + "dovin-save-XXXXXX";
         std::vector<char> name(pattern.begin(), pattern.end());
@@ -49,7 +49,8 @@ protected:
     // Every entry of the folder, hidden ones included.
     std::set<std::string> Entries() const {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(dir_))
+            names.insert(entry.path().filename().string());
         return names;
     }
 
@@ -71,7 +72,8 @@ protected:
 
 TEST_F(SaveFileAtomically, WritesExactlyTheGivenBytes) {
     std::string big(5 << 20, '\0');
-    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 % 251);
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 131 % 251);
     const std::string contents[] = {"", "line\r\n", std::string("\0\xFF\r\n\x1A;\xD4", 7), big};
     for (const std::string& content : contents) {
         const std::string path = Path("out.csv");
@@ -105,11 +107,20 @@ TEST_F(SaveFileAtomically, GivesANewFileTheUsualModeAndKeepsTheModeOfAReplacedOn
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
-TEST_F(SaveFileAtomically, SavesUnderTheLongestNameTheFolderAllows) {
-    const std::string name = std::string(251, 'n') + ".csv";  // 255 bytes
-    dovin::SaveFileAtomically(Path(name), "long name\r\n");
-    EXPECT_EQ(ReadBytes(Path(name)), "long name\r\n");
-    EXPECT_EQ(Entries(), std::set<std::string>{name});
+TEST_F(SaveFileAtomically, SavesUnderTheLongestNameTheFolderAllowsAndUnderCyrillicNames) {
+    std::string cyrillic;
+    for (int i = 0; i < 125; ++i)
+        cyrillic += "\xD0\xB4";  // "д" in UTF-8
+    const std::string names[] = {
+        std::string(251, 'n') + ".csv", cyrillic + ".csv",
+        "\xD0\x9A\xD0\xBE\xD0\xBB\xD0\xBB\xD0\xB5\xD0\xBA\xD1\x86\xD0\xB8\xD1\x8F.csv"};
+    for (const std::string& name : names) {
+        ASSERT_LE(name.size(), 255u);
+        dovin::SaveFileAtomically(Path(name), "saved\r\n");
+        EXPECT_EQ(ReadBytes(Path(name)), "saved\r\n");
+        EXPECT_EQ(Entries(), std::set<std::string>{name});
+        fs::remove(Path(name));
+    }
 }
 
 TEST_F(SaveFileAtomically, SavesToAPathWithoutAFolderIntoTheWorkingFolder) {
@@ -156,7 +167,8 @@ TEST_F(SaveFileAtomically, FailsInAReadOnlyFolderAndKeepsTheOldFile) {
     ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
     // Root writes anywhere, so as root the save runs in a child that has become an ordinary user.
     const bool asOtherUser = ::access(dir_.c_str(), W_OK) == 0;
-    if (asOtherUser && ::geteuid() != 0) GTEST_SKIP() << "the folder stays writable for this user";
+    if (asOtherUser && ::geteuid() != 0)
+        GTEST_SKIP() << "the folder stays writable for this user";
     for (const char* name : {"old.csv", "new.csv"}) {
         int outcome;
         if (!asOtherUser) {
@@ -166,14 +178,16 @@ TEST_F(SaveFileAtomically, FailsInAReadOnlyFolderAndKeepsTheOldFile) {
             ASSERT_GE(child, 0);
             if (child == 0) {
                 const uid_t nobody = 65534;
-                if (::setgid(nobody) != 0 || ::setuid(nobody) != 0 || ::access(dir_.c_str(), W_OK) == 0) ::_exit(4);
+                if (::setgid(nobody) != 0 || ::setuid(nobody) != 0 || ::access(dir_.c_str(), W_OK) == 0)
+                    ::_exit(4);
                 ::_exit(SaveOutcome(Path(name), "new content"));
             }
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             outcome = WIFEXITED(status) ? WEXITSTATUS(status) : 5;
         }
-        EXPECT_EQ(outcome, 0) << name << ": 1 no error, 2 error without the path, 3 other error, 4 no user change";
+        EXPECT_EQ(outcome, 0) << name
+                              << ": 1 no error, 2 error without the path, 3 other error, 4 no user change";
     }
     EXPECT_EQ(ReadBytes(Path("old.csv")), "old content");
     EXPECT_EQ(Entries(), std::set<std::string>{"old.csv"});

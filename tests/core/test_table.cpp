@@ -28,9 +28,19 @@ std::string Label(int col, int row) {
 TEST(Table, NeverWrittenCellsReadEmptyAnywhere) {
     Table table(3, 3);
     table.setCell(1, 1, "x");
-    const std::pair<int, int> probes[] = {{0, 0}, {2, 2}, {0, 1}, {2, 1}, {1, 0}, {1, 2},
-                                          {3, 3}, {100, 100000}, {-1, 0}, {0, -1}, {INT_MAX, INT_MAX}};
-    for (auto [col, row] : probes) EXPECT_EQ(table.cell(col, row), "") << col << "," << row;
+    const std::pair<int, int> probes[] = {{0, 0},
+                                          {2, 2},
+                                          {0, 1},
+                                          {2, 1},
+                                          {1, 0},
+                                          {1, 2},
+                                          {3, 3},
+                                          {100, 100000},
+                                          {-1, 0},
+                                          {0, -1},
+                                          {INT_MAX, INT_MAX}};
+    for (auto [col, row] : probes)
+        EXPECT_EQ(table.cell(col, row), "") << col << "," << row;
     EXPECT_EQ(table.cell(1, 1), "x");
 }
 
@@ -53,7 +63,8 @@ TEST(Table, WritingOutsideTheCountsStoresTheCellAndKeepsTheCounts) {
 TEST(Table, ReducingThenGrowingACountShowsTheOldCellsAgain) {
     Table table(4, 4);
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) table.setCell(c, r, Label(c, r));
+        for (int c = 0; c < 4; ++c)
+            table.setCell(c, r, Label(c, r));
     table.setColCount(1);
     table.setRowCount(1);
     // Cells beyond the counts keep their text and can be rewritten out of sight.
@@ -62,7 +73,8 @@ TEST(Table, ReducingThenGrowingACountShowsTheOldCellsAgain) {
     table.setColCount(4);
     table.setRowCount(4);
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) EXPECT_EQ(table.cell(c, r), c == 2 && r == 2 ? "hidden" : Label(c, r));
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(table.cell(c, r), c == 2 && r == 2 ? "hidden" : Label(c, r));
 }
 
 TEST(Table, CountsNeverGoBelowOne) {
@@ -130,14 +142,18 @@ TEST(Table, CopyCellCopiesTextEmptinessAndWorksOutsideTheCounts) {
 
 TEST(Table, KeepsBytesAsTheyAre) {
     Table table;
-    const std::string texts[] = {std::string("a\0b", 3), "\xC4\xEE\xE2\xE8\xED", "\r\n", ";", " ", "\xFF\x1A"};
-    for (int i = 0; i < 6; ++i) table.setCell(i, 0, texts[i]);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(table.cell(i, 0), texts[i]) << i;
+    const std::string texts[] = {
+        std::string("a\0b", 3), "\xC4\xEE\xE2\xE8\xED", "\r\n", ";", " ", "\xFF\x1A"};
+    for (int i = 0; i < 6; ++i)
+        table.setCell(i, 0, texts[i]);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(table.cell(i, 0), texts[i]) << i;
 }
 
 std::string Pattern(std::size_t size, char seed) {
     std::string text(size, ' ');
-    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>(seed + i % 23);
+    for (std::size_t i = 0; i < size; ++i)
+        text[i] = static_cast<char>(seed + i % 23);
     return text;
 }
 
@@ -168,16 +184,19 @@ TEST(Table, RowsOfManyFieldsKeepEveryCellWhileRowsGrowInTurn) {
     constexpr int kFields = 100000;
     Table table;
     for (int c = 0; c < kFields; ++c)
-        for (int r = 0; r < 3; ++r) table.setCell(c, r, std::to_string(c * 3 + r));
+        for (int r = 0; r < 3; ++r)
+            table.setCell(c, r, std::to_string(c * 3 + r));
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < kFields; ++c) ASSERT_EQ(table.cell(c, r), std::to_string(c * 3 + r)) << c << "," << r;
+        for (int c = 0; c < kFields; ++c)
+            ASSERT_EQ(table.cell(c, r), std::to_string(c * 3 + r)) << c << "," << r;
     EXPECT_EQ(table.cell(kFields, 0), "");
 }
 
 TEST(Table, CopiesAreIndependentBothWays) {
     Table original(3, 3);
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) original.setCell(c, r, Label(c, r));
+        for (int c = 0; c < 3; ++c)
+            original.setCell(c, r, Label(c, r));
     original.setColWidth(1, 120);
 
     Table copy(original);
@@ -211,12 +230,14 @@ TEST(Table, ACopyOutlivesItsOriginalAndSurvivesSelfAssignment) {
     Table copy;
     {
         Table original;
-        for (int i = 0; i < 1000; ++i) original.setCell(i % 10, i / 10, "text" + std::to_string(i));
+        for (int i = 0; i < 1000; ++i)
+            original.setCell(i % 10, i / 10, "text" + std::to_string(i));
         copy = original;
     }
     Table& alias = copy;
     copy = alias;
-    for (int i = 0; i < 1000; ++i) EXPECT_EQ(copy.cell(i % 10, i / 10), "text" + std::to_string(i));
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_EQ(copy.cell(i % 10, i / 10), "text" + std::to_string(i));
 }
 
 TEST(Table, CellViewsStayValidAfterManyLaterWrites) {
@@ -237,10 +258,13 @@ TEST(Table, CellViewsStayValidAfterManyLaterWrites) {
         held.emplace_back(table.cell(i % 7, 1 + i / 7), text);
     }
     // Enough later writes to fill several storage blocks and move every row.
-    for (int i = 0; i < 300000; ++i) table.setCell(i % 50, 100 + i / 50, std::string(17, static_cast<char>('A' + i % 26)));
-    for (int i = 0; i < 200; ++i) table.setCell(i % 7 + 100, 1 + i / 7, "overwrite neighbours");
+    for (int i = 0; i < 300000; ++i)
+        table.setCell(i % 50, 100 + i / 50, std::string(17, static_cast<char>('A' + i % 26)));
+    for (int i = 0; i < 200; ++i)
+        table.setCell(i % 7 + 100, 1 + i / 7, "overwrite neighbours");
     table.setCell(0, 0, "replaced");  // the view of the old text still shows the old text
-    for (const auto& [view, text] : held) EXPECT_EQ(view, text);
+    for (const auto& [view, text] : held)
+        EXPECT_EQ(view, text);
 }
 
 // Random operations against a plain map model of the table's documented behaviour.
@@ -257,7 +281,8 @@ TEST(Table, BehavesLikeAMapOfCellsUnderRandomOperations) {
                 case 0:
                 case 1:
                 case 2: {
-                    std::string text = rng() % 5 == 0 ? "" : std::string(rng() % 40, static_cast<char>('a' + rng() % 26));
+                    std::string text =
+                        rng() % 5 == 0 ? "" : std::string(rng() % 40, static_cast<char>('a' + rng() % 26));
                     table.setCell(col, row, text);
                     model[{col, row}] = text;
                     break;
@@ -282,14 +307,16 @@ TEST(Table, BehavesLikeAMapOfCellsUnderRandomOperations) {
                     ++rows;
                     break;
                 case 7:
-                    if (snapshots.size() < 5) snapshots.emplace_back(table, model);
+                    if (snapshots.size() < 5)
+                        snapshots.emplace_back(table, model);
                     break;
                 case 8:
                     table.reserveRow(row, static_cast<int>(rng() % 20));  // room only: no cell changes
                     break;
                 case 9: {
                     std::string block(1 + rng() % 30, ' ');
-                    for (char& ch : block) ch = static_cast<char>('A' + rng() % 26);
+                    for (char& ch : block)
+                        ch = static_cast<char>('A' + rng() % 26);
                     auto bytes = std::make_unique<char[]>(block.size());
                     std::copy(block.begin(), block.end(), bytes.get());
                     std::uint64_t handle = table.adoptBytes(std::move(bytes), block.size());
@@ -311,7 +338,8 @@ TEST(Table, BehavesLikeAMapOfCellsUnderRandomOperations) {
             for (int r = 0; r < 12; ++r)
                 for (int c = 0; c < 12; ++c) {
                     auto it = m.find({c, r});
-                    ASSERT_EQ(t.cell(c, r), it == m.end() ? "" : it->second) << round << ": " << c << "," << r;
+                    ASSERT_EQ(t.cell(c, r), it == m.end() ? "" : it->second)
+                        << round << ": " << c << "," << r;
                 }
         }
     }
