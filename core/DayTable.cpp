@@ -70,14 +70,16 @@ void BuildDayTable(const Table& source, std::string_view rangeText, Table& out) 
     }
 
     DayTotals day;
+    std::string_view nextKey = DayKey(source.cell(1, firstRow));
     for (int i = firstRow; i <= lastRow; ++i) {
-        std::string_view key = DayKey(source.cell(1, i));
+        std::string_view key = nextKey;
         std::int32_t time = IntegerCell(source, 2, i);
         std::int32_t speed = IntegerCell(source, 3, i);
         std::int32_t errors = IntegerCell(source, 4, i);
         day.add(time, speed, errors);
-        bool dayGoesOn = i < lastRow && DayKey(source.cell(1, i + 1)) == key;
-        if (dayGoesOn) {
+        if (i < lastRow)
+            nextKey = DayKey(source.cell(1, i + 1));
+        if (i < lastRow && nextKey == key) {
             ++day.races;
             continue;
         }
