@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "Formats.h"
+#include "Hints.h"
 #include "Numbers.h"
 #include "TextCodec.h"
 
@@ -84,7 +85,10 @@ class ValueMarksLayerable : public QCPLayerable {
     }
     void draw(QCPPainter* painter) override {
         const QVector<ProgressChart::ValueMark> marks = chart_->visibleMarks();
-        QFontMetrics metrics(painter->font());
+        QFont font = chart_->font();
+        font.setPointSize(8);
+        painter->setFont(font);
+        QFontMetrics metrics(font);
         for (const ProgressChart::ValueMark& mark : marks) {
             QPointF tip(mark.anchor.x(), mark.anchor.y() - kMarkArrowLength);
             painter->setPen(QPen(Qt::gray));
@@ -104,7 +108,7 @@ ProgressChart::ProgressChart(dovin::MainValues& values, QWidget* parent) : QWidg
 
     plot_ = new QCustomPlot(this);
     plot_->setMouseTracking(true);
-    plot_->setToolTip(QStringLiteral("Сдвигается правой кнопкой мыши"));
+    dovin::ui::SetHint(plot_, QStringLiteral("Сдвигается правой кнопкой мыши"));
     plot_->setPlottingHints(QCP::phCacheLabels | QCP::phFastPolylines);
     plot_->setBackground(palette().brush(QPalette::Window));  // the back wall is transparent
 
@@ -175,7 +179,7 @@ ProgressChart::ProgressChart(dovin::MainValues& values, QWidget* parent) : QWidg
     trckbr1->setPageStep(2);
     trckbr1->setTickPosition(QSlider::TicksAbove);
     trckbr1->setTickInterval(1);
-    trckbr1->setToolTip(QStringLiteral("Изменить масштаб графика"));
+    dovin::ui::SetHint(trckbr1, QStringLiteral("Изменить масштаб графика"));
     connect(trckbr1, &QSlider::valueChanged, this, &ProgressChart::trckbr1Change);
 
     Label1 = new QLabel(this);

@@ -124,6 +124,4 @@ class ProgressChart : public QWidget {
     bool panning_ = false;
     QPoint panStart_;
     AxisSpan panBottom_, panLeft_;
-
-    friend class ValueMarksLayerable;
 };

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "Hints.h"
 #include "ProgressChart.h"
 
 namespace {
@@ -442,8 +443,8 @@ class TestProgressChart : public QObject {
         QCOMPARE(chart->trckbr1->geometry(), QRect(568, 1, 279, 24));
         QCOMPARE(chart->trckbr1->minimum(), 0);
         QCOMPARE(chart->trckbr1->maximum(), 50);
-        QCOMPARE(chart->trckbr1->toolTip(), QStringLiteral("Изменить масштаб графика"));
-        QCOMPARE(chart->plot()->toolTip(), QStringLiteral("Сдвигается правой кнопкой мыши"));
+        QCOMPARE(dovin::ui::Hint(chart->trckbr1), QStringLiteral("Изменить масштаб графика"));
+        QCOMPARE(dovin::ui::Hint(chart->plot()), QStringLiteral("Сдвигается правой кнопкой мыши"));
         QCOMPARE(chart->Label1->pos(), QPoint(300, 10));
         QVERIFY(chart->Label1->font().bold());
         QCOMPARE(chart->Label1->parentWidget(), chart);
