@@ -91,6 +91,8 @@ int main(int argc, char** argv) {
     Print("full redraw, whole range, value marks on", Measure(15, fullRedraw), 100);
     chart.chk8->setChecked(false);
 
+    int fullRedraws = 0;
+    QObject::connect(plot, &QCustomPlot::afterReplot, [&fullRedraws] { ++fullRedraws; });
     const QRect area = chart.plottingArea();
     const int y = area.center().y();
     auto xAt = [area](int k) { return area.left() + (k * 37) % area.width(); };
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
                       plot->repaint();
                   }),
           5);
+    std::printf("full redraws during those 800 cursor moves: %d\n", fullRedraws);
     chart.chk8->setChecked(true);
     Print("cursor move with value marks on (and repaint)",
           Measure(400,
