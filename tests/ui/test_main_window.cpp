@@ -26,6 +26,7 @@
 #include "Texts.h"
 
 using dovin::ui::FromCp1251;
+using GridViewRef = dovin::ui::GridView&;
 
 namespace {
 
@@ -542,6 +543,57 @@ class TestMainWindow : public QObject {
         QCOMPARE(form->strngrd2->currentRow(), 6);
         QCOMPARE(form->strngrd1->currentRow(), 41);
         QCOMPARE(form->strngrd1->topRow(), 38);
+    }
+
+    void keyMovePastTheVisibleRowsUsesTheTopRowFromBeforeTheScroll() {
+        writeSettings(0, 0, 890, 600);
+        makeForm();
+        open("ui-many.csv");
+        GridViewRef records = *form->strngrd2;
+        // Down from row 1 until a key press makes the records table scroll.
+        QCOMPARE(records.currentRow(), 1);
+        for (int press = 0; press < 20; ++press) {
+            const int t = records.topRow();
+            QTest::keyClick(&records, Qt::Key_Down);
+            const int r = records.currentRow();
+            QCOMPARE(r, press + 2);
+            const int n = records.tableModel()->index(r - 1, 0).data().toInt();
+            QCOMPARE(form->strngrd1->currentRow(), n);
+            QCOMPARE(form->strngrd1->topRow(), n + t - r);
+            if (records.topRow() > t)
+                return;  // scrolled after the sync had read t
+        }
+        QFAIL("the records table never scrolled");
+    }
+
+    void syncMovesTheSourceTableWhileAnotherTableShows() {
+        writeSettings(0, 0, 890, 600);
+        makeForm();
+        open("ui-many.csv");
+        QTest::mouseClick(form->lbl22, Qt::LeftButton);
+        QVERIFY(form->strngrd1->isHidden());
+        QTest::mouseClick(form->lbl29, Qt::LeftButton);
+        QCOMPARE(form->strngrd1->currentRow(), 40);
+        QCOMPARE(form->strngrd1->topRow(), 36);
+        QTest::mouseClick(form->lbl22, Qt::LeftButton);
+        QVERIFY(!form->strngrd1->isHidden());
+        QCOMPARE(form->strngrd1->topRow(), 36);
+    }
+
+    void shortcutsOpenInTheStartStateAndSaveInTheResultState() {
+        makeForm();
+        form->activateWindow();
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(dialogs.offeredSave.isEmpty());
+        dialogs.opens.push_back(Fixture("ui-small.csv"));
+        QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+        verifyResultState();
+        QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogs.offeredOpen.size(), 1);
+        const QString out = dir->filePath(QStringLiteral("shortcut.csv"));
+        dialogs.saves.push_back(out);
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFile::exists(out));
     }
 
     void jumpLinkSelectsTheJumpRecordOnceOnly() {
