@@ -5,7 +5,8 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqcustomplot-dev libgl-dev
   googletest libgtest-dev libgmock-dev
-  python3
+  python3 fonts-dejavu-core
+  clang libclang-rt-14-dev libbenchmark-dev
   desktop-file-utils appstream librsvg2-bin
 )
 missing=()
