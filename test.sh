@@ -15,3 +15,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 # A short fuzzing run of the loader, the analysis and the derived tables.
 fuzz/run.sh 30
+
+# The Debian package: made from build/, installed, its programs run, removed again.
+packaging/check-deb.sh build
