@@ -24,11 +24,14 @@ bool DisplayAvailable() {
 int main(int argc, char** argv) {
     std::vector<std::string> params(argv + 1, argv + argc);
     if (!DisplayAvailable()) {
-        if (params.size() >= 2) return dovin::RunBatch(params, dovin::ConsoleMessages());
-        if (params.size() == 1) dovin::PrintMessage(stdout, {dovin::texts::ParameterHelp(), ""});
-        std::fputs("dovin: no display to show the window on (set DISPLAY, or give the statistics file and the "
-                   "report path to run without a window)\n",
-                   stderr);
+        if (params.size() >= 2)
+            return dovin::RunBatch(params, dovin::ConsoleMessages());
+        if (params.size() == 1)
+            dovin::PrintMessage(stdout, {dovin::texts::ParameterHelp(), ""});
+        std::fputs(
+            "dovin: no display to show the window on (set DISPLAY, or give the statistics file and the "
+            "report path to run without a window)\n",
+            stderr);
         return 1;
     }
     return dovin::ui::RunApplication(argc, argv);

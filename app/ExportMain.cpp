@@ -50,7 +50,8 @@ Arguments Parse(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> std::string {
-            if (i + 1 >= args.size()) UsageError(arg + " needs a value");
+            if (i + 1 >= args.size())
+                UsageError(arg + " needs a value");
             return args[++i];
         };
         if (arg == "--range") {
@@ -65,7 +66,8 @@ Arguments Parse(const std::vector<std::string>& args) {
             positional.push_back(arg);
         }
     }
-    if (positional.size() != 3) UsageError("expected a command, STATS and OUT");
+    if (positional.size() != 3)
+        UsageError("expected a command, STATS and OUT");
     parsed.command = positional[0];
     parsed.stats = positional[1];
     parsed.out = positional[2];
@@ -76,7 +78,8 @@ void PrintError(const std::string& cp1251Text, const std::string& path = "") {
     std::string text = dovin::Utf8FromCp1251(cp1251Text) + path;
     std::string line;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
         line += text[i];
     }
     std::fprintf(stderr, "dovin-export: %s\n", line.c_str());
@@ -103,8 +106,10 @@ int main(int argc, char** argv) {
     }
     Arguments parsed = Parse(args);
     try {
-        if (parsed.dropEmpty && parsed.command != "collection") UsageError("--drop-empty is for collection only");
-        if (parsed.command == "report") return Report(parsed);
+        if (parsed.dropEmpty && parsed.command != "collection")
+            UsageError("--drop-empty is for collection only");
+        if (parsed.command == "report")
+            return Report(parsed);
         if (parsed.command == "collection") {
             dovin::exporting::ExportCollection(parsed.stats, parsed.out, parsed.options, parsed.dropEmpty);
             return 0;

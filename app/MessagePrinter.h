@@ -13,7 +13,8 @@ inline void PrintMessage(std::FILE* stream, const Message& message) {
     std::string text = Utf8FromCp1251(message.text) + message.path;
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
         out += text[i];
     }
     out += '\n';
@@ -22,7 +23,8 @@ inline void PrintMessage(std::FILE* stream, const Message& message) {
 }
 
 inline BatchMessages ConsoleMessages() {
-    return {[](const Message& m) { PrintMessage(stdout, m); }, [](const Message& m) { PrintMessage(stderr, m); }};
+    return {[](const Message& m) { PrintMessage(stdout, m); },
+            [](const Message& m) { PrintMessage(stderr, m); }};
 }
 
 }  // namespace dovin

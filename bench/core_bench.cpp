@@ -42,7 +42,8 @@ void Report(benchmark::State& state) {
     dovin::Workspace ws;
     dovin::OpenStatistics(ws, StatsPath());
     dovin::RunAnalysis(ws, {});
-    for (auto _ : state) benchmark::DoNotOptimize(dovin::BuildRecordsReport(ws.records, ws.summary));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(dovin::BuildRecordsReport(ws.records, ws.summary));
 }
 
 }  // namespace

@@ -15,24 +15,30 @@ StatisticsFileError::StatisticsFileError() : std::runtime_error(texts::kBadStati
 
 namespace {
 
-std::int64_t RoundHalfEven(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+std::int64_t RoundHalfEven(double value) {
+    return static_cast<std::int64_t>(std::nearbyint(value));
+}
 
 }  // namespace
 
 const std::string& RankName(std::int32_t speed) {
     static const std::string kCheater = Cp1251FromUtf8("Читер :)");
     static const std::string kRanks[10] = {
-        Cp1251FromUtf8("Новичок"), Cp1251FromUtf8("Любитель"),    Cp1251FromUtf8("Таксист"),
-        Cp1251FromUtf8("Профи"),   Cp1251FromUtf8("Гонщик"),      Cp1251FromUtf8("Маньяк"),
+        Cp1251FromUtf8("Новичок"),  Cp1251FromUtf8("Любитель"),    Cp1251FromUtf8("Таксист"),
+        Cp1251FromUtf8("Профи"),    Cp1251FromUtf8("Гонщик"),      Cp1251FromUtf8("Маньяк"),
         Cp1251FromUtf8("Супермен"), Cp1251FromUtf8("Кибергонщик"), Cp1251FromUtf8("Экстракибер"),
         Cp1251FromUtf8("Тахион"),
     };
-    if (speed <= 99) return kRanks[0];
-    if (speed >= 1000) return kCheater;
+    if (speed <= 99)
+        return kRanks[0];
+    if (speed >= 1000)
+        return kCheater;
     return kRanks[speed / 100];
 }
 
-std::int32_t ExitsThreshold(std::int32_t last) { return (last >= 200 && last <= 999) ? last / 100 * 100 : last; }
+std::int32_t ExitsThreshold(std::int32_t last) {
+    return (last >= 200 && last <= 999) ? last / 100 * 100 : last;
+}
 
 std::int64_t OptimalLimit(double average) {
     const std::int64_t rounded = RoundHalfEven(average);
@@ -56,7 +62,8 @@ CriticalSpeeds CriticalSpeedTexts(double s) {
 std::array<bool, 7> ColumnsFromLetters(std::string_view letters) {
     static constexpr char kLetters[] = {'I', 'D', 'T', 'S', 'E', 'P'};
     std::array<bool, 7> keep{};
-    for (int i = 0; i < 6; ++i) keep[i] = letters.find(kLetters[i]) != std::string_view::npos;
+    for (int i = 0; i < 6; ++i)
+        keep[i] = letters.find(kLetters[i]) != std::string_view::npos;
     keep[6] = true;
     return keep;
 }
@@ -70,7 +77,8 @@ struct Failed {};  // leaves the failure scope; turned into StatisticsFileError
 
 template <typename T>
 T Need(const std::optional<T>& value) {
-    if (!value) throw Failed{};
+    if (!value)
+        throw Failed{};
     return *value;
 }
 
@@ -80,7 +88,7 @@ std::string CountWithShare(std::int64_t count, std::int64_t races) {
 }
 
 class Analysis {
-public:
+  public:
     Analysis(Workspace& ws, const AnalysisOptions& options, const Progress& progress)
         : ws_(ws), src_(ws.source), options_(options), progress_(progress) {}
 
@@ -106,22 +114,25 @@ public:
         }
     }
 
-private:
+  private:
     void caption(const std::string& text) {
-        if (progress_) progress_(text);
+        if (progress_)
+            progress_(text);
     }
 
     // Speed of range position k, or a failure when k lies outside the range.
     std::int32_t speedAt(std::int64_t k) const {
-        if (k < 0 || k >= count_) throw Failed{};
+        if (k < 0 || k >= count_)
+            throw Failed{};
         return speeds_[k];
     }
 
     void writeRecordHeader() {
-        const std::string* headers[7] = {&texts::kColRaceNumber, &texts::kColId,   &texts::kColDate,
-                                          &texts::kColTime,       &texts::kColSpeed, &texts::kColErrors,
-                                          &texts::kColErrorPercent};
-        for (int c = 0; c < 7; ++c) ws_.records.setCell(c, 0, *headers[c]);
+        const std::string* headers[7] = {&texts::kColRaceNumber,  &texts::kColId,    &texts::kColDate,
+                                         &texts::kColTime,        &texts::kColSpeed, &texts::kColErrors,
+                                         &texts::kColErrorPercent};
+        for (int c = 0; c < 7; ++c)
+            ws_.records.setCell(c, 0, *headers[c]);
     }
 
     // Step 2.
@@ -135,7 +146,8 @@ private:
             std::int64_t n = Need(ParseInt32(options_.rangeText));
             firstRow_ = d - n + 1;
         }
-        if (firstRow_ < 1) throw Failed{};  // the range would reach the header row
+        if (firstRow_ < 1)
+            throw Failed{};  // the range would reach the header row
         count_ = firstRow_ > lastRow_ ? 0 : lastRow_ - firstRow_ + 1;
         speeds_.reserve(static_cast<std::size_t>(count_));
 
@@ -148,12 +160,14 @@ private:
             if (speed > runningMax) {
                 int into = records.appendRow();
                 records.setCell(0, into, IntText(r));
-                for (int c = 0; c < 5; ++c) records.setCell(c + 1, into, src_.cell(c, row));
+                for (int c = 0; c < 5; ++c)
+                    records.setCell(c + 1, into, src_.cell(c, row));
                 records.setCell(6, into, DotsToCommas(src_.cell(kColPercent, row)));
                 runningMax = speed;
                 ws_.values.RecordSpeed = speed;
             }
-            if (speed < ws_.values.MinSpeed) ws_.values.MinSpeed = speed;
+            if (speed < ws_.values.MinSpeed)
+                ws_.values.MinSpeed = speed;
         }
         highest_ = runningMax;
         DeleteGridRow(records, records.rowCount() - 1);
@@ -170,7 +184,8 @@ private:
                 break;
             }
         }
-        if (speedCol < 0) throw Failed{};
+        if (speedCol < 0)
+            throw Failed{};
         ws_.values.LastRecordSpeed = Need(ParseInt32(records.cell(speedCol, records.rowCount() - 1)));
         rank_ = &RankName(ws_.values.LastRecordSpeed);
     }
@@ -179,7 +194,8 @@ private:
     void mileage() {
         caption(texts::kStepMileage);
         for (std::int64_t k = 0; k < count_; ++k)
-            if (speeds_[k] == highest_) mileage_ = lastRow_ - (firstRow_ + k);
+            if (speeds_[k] == highest_)
+                mileage_ = lastRow_ - (firstRow_ + k);
     }
 
     // Step 5.
@@ -190,26 +206,33 @@ private:
         for (std::int64_t k = 0; k < count_; ++k) {
             const int row = static_cast<int>(firstRow_ + k);
             DateTime date = Need(ParseDateTime(src_.cell(kColDate, row)));
-            if (ws_.collectChart) ws_.series0.append(speeds_[k], ChartDateLabel(date), kColourRed);
+            if (ws_.collectChart)
+                ws_.series0.append(speeds_[k], ChartDateLabel(date), kColourRed);
             std::string_view errorsText = src_.cell(kColErrors, row);
-            if (errorsText == "0") ++zeroErrors_;
+            if (errorsText == "0")
+                ++zeroErrors_;
             double p = Need(ParsePercent(src_.cell(kColPercent, row)));
             percents_.push_back(p);
-            if (p > 0 && p <= 1) ++bucket1_;
-            if (p > 1 && p <= 3) ++bucket2_;
-            if (p > 3) ++bucket3_;
+            if (p > 0 && p <= 1)
+                ++bucket1_;
+            if (p > 1 && p <= 3)
+                ++bucket2_;
+            if (p > 3)
+                ++bucket3_;
             totalErrors_ += Need(ParseInt32(errorsText));
             totalTime_ += Need(ParseInt32(src_.cell(kColTime, row)));
         }
     }
 
     double percentAt(std::int64_t k) const {
-        if (k < 0 || k >= count_) throw Failed{};
+        if (k < 0 || k >= count_)
+            throw Failed{};
         return percents_[k];
     }
 
     void appendAverage(std::int64_t k) {
-        if (!ws_.collectChart) return;
+        if (!ws_.collectChart)
+            return;
         std::size_t at = labelBase_ + static_cast<std::size_t>(k);
         ws_.series1.append(s_, ws_.series0.labels[at], kColourBlue);
     }
@@ -238,7 +261,8 @@ private:
         const bool bigTable = src_.rowCount() > 300;
         for (std::int64_t k = 12; k < count_; ++k) {
             s_ = 0.02 * static_cast<double>(speeds_[k]) + 0.98 * s_;
-            if (bigTable && k == 101) g_ = s_;
+            if (bigTable && k == 101)
+                g_ = s_;
             appendAverage(k);
             e_ = 0.02 * percents_[k] + 0.98 * e_;
         }
@@ -254,7 +278,9 @@ private:
     void fillSummary() {
         caption(texts::kStepFillSummary);
         Summary& summary = ws_.summary;
-        auto set = [&](const char* label, std::string text) { summary.byValueLabel(label).value = std::move(text); };
+        auto set = [&](const char* label, std::string text) {
+            summary.byValueLabel(label).value = std::move(text);
+        };
         set("lbl33", FormatFixed(growth_, 2));
         set("lbl13", IntText(count_));
         set("lbl17", CountWithShare(zeroErrors_, count_));
@@ -294,13 +320,15 @@ private:
         table.setColCount(src_.colCount());
         const std::string* headers[6] = {&texts::kColId,    &texts::kColDate,   &texts::kColTime,
                                          &texts::kColSpeed, &texts::kColErrors, &texts::kColErrorPercent};
-        for (int c = 0; c < 6; ++c) table.setCell(c, 0, *headers[c]);
+        for (int c = 0; c < 6; ++c)
+            table.setCell(c, 0, *headers[c]);
     }
 
     void appendRace(Table& table, std::int64_t k) {
         const int row = static_cast<int>(firstRow_ + k);
         int into = table.appendRow();
-        for (int c = 0; c < 6; ++c) table.setCell(c, into, src_.cell(c, row));
+        for (int c = 0; c < 6; ++c)
+            table.setCell(c, into, src_.cell(c, row));
     }
 
     // Step 12.
@@ -322,7 +350,8 @@ private:
         prepareRaceTable(ws_.bad);
         if (count_ > 13) {
             double sum = 0;
-            for (std::int64_t k = 0; k <= 11; ++k) sum += static_cast<double>(speeds_[k]);
+            for (std::int64_t k = 0; k <= 11; ++k)
+                sum += static_cast<double>(speeds_[k]);
             const std::int64_t limit = BadRaceLimit(sum);
             for (std::int64_t k = 0; k < count_; ++k) {
                 if (speeds_[k] <= limit) {
@@ -337,12 +366,13 @@ private:
 
     // Step 14.
     void removeColumns() {
-        const std::string* headers[7] = {&texts::kColId,     &texts::kColDate,         &texts::kColTime,
-                                         &texts::kColSpeed,  &texts::kColErrors,       &texts::kColErrorPercent,
+        const std::string* headers[7] = {&texts::kColId,        &texts::kColDate,   &texts::kColTime,
+                                         &texts::kColSpeed,     &texts::kColErrors, &texts::kColErrorPercent,
                                          &texts::kColRaceNumber};
         Table& records = ws_.records;
         for (int box = 0; box < 7; ++box) {
-            if (options_.keepColumns[box]) continue;
+            if (options_.keepColumns[box])
+                continue;
             for (int c = records.colCount() - 1; c >= 0; --c) {
                 if (records.cell(c, 0) == *headers[box]) {
                     DeleteGridColumn(records, c + 1);
@@ -360,7 +390,8 @@ private:
         caption(texts::kStepExitsPrefix + IntText(threshold));
         std::int64_t exits = 0;
         for (std::int64_t k = 0; k < count_; ++k)
-            if (speeds_[k] >= threshold) ++exits;
+            if (speeds_[k] >= threshold)
+                ++exits;
         ws_.summary.byValueLabel("lbl26").caption = texts::kExitsCaptionPrefix + IntText(threshold) + ":";
         ws_.summary.byValueLabel("lbl26").value = IntText(exits);
     }

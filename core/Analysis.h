@@ -17,7 +17,7 @@ using Progress = std::function<void(std::string_view caption)>;
 // A failure of the open step or of the analysis; what() is always the one
 // message "Файл не соответствует файлу статистики!" in Windows-1251.
 class StatisticsFileError : public std::runtime_error {
-public:
+  public:
     StatisticsFileError();
 };
 

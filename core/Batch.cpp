@@ -9,16 +9,20 @@
 namespace dovin {
 
 int RunBatch(const std::vector<std::string>& params, const BatchMessages& messages) {
-    auto param = [&](std::size_t number) { return number <= params.size() ? params[number - 1] : std::string(); };
+    auto param = [&](std::size_t number) {
+        return number <= params.size() ? params[number - 1] : std::string();
+    };
     const std::string input = param(1), output = param(2);
 
     Workspace ws;
     ws.collectChart = false;  // nothing draws the chart in a run without a window
     AnalysisOptions options;
-    if (params.size() >= 3) options.keepColumns = ColumnsFromLetters(param(3));
+    if (params.size() >= 3)
+        options.keepColumns = ColumnsFromLetters(param(3));
     try {
         // Without a window there is no dialog to ask for a missing path.
-        if (input.empty()) throw StatisticsFileError();
+        if (input.empty())
+            throw StatisticsFileError();
         OpenStatistics(ws, input);
         RunAnalysis(ws, options);
     } catch (const StatisticsFileError& error) {
@@ -36,7 +40,8 @@ int RunBatch(const std::vector<std::string>& params, const BatchMessages& messag
         return 1;
     }
     messages.info({texts::kReportSaved, output});
-    if (CompletionNoticeRequested(param(3), param(4))) messages.info({texts::kBatchDone, output});
+    if (CompletionNoticeRequested(param(3), param(4)))
+        messages.info({texts::kBatchDone, output});
     return 0;
 }
 

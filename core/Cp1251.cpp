@@ -16,8 +16,10 @@ constexpr char16_t kHighHalf[64] = {
 };
 
 char32_t CodePointOf(unsigned char byte) {
-    if (byte < 0x80) return byte;
-    if (byte >= 0xC0) return 0x0410 + (byte - 0xC0);
+    if (byte < 0x80)
+        return byte;
+    if (byte >= 0xC0)
+        return 0x0410 + (byte - 0xC0);
     char16_t cp = kHighHalf[byte - 0x80];
     return cp == 0 ? 0xFFFD : cp;
 }
@@ -36,10 +38,13 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 char ByteOf(char32_t cp) {
-    if (cp < 0x80) return static_cast<char>(cp);
-    if (cp >= 0x0410 && cp <= 0x044F) return static_cast<char>(0xC0 + (cp - 0x0410));
+    if (cp < 0x80)
+        return static_cast<char>(cp);
+    if (cp >= 0x0410 && cp <= 0x044F)
+        return static_cast<char>(0xC0 + (cp - 0x0410));
     for (int i = 0; i < 64; ++i)
-        if (kHighHalf[i] == cp) return static_cast<char>(0x80 + i);
+        if (kHighHalf[i] == cp)
+            return static_cast<char>(0x80 + i);
     return '?';
 }
 
@@ -88,14 +93,16 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
 std::string Cp1251FromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) out += ByteOf(NextCodePoint(utf8, i));
+    for (std::size_t i = 0; i < utf8.size();)
+        out += ByteOf(NextCodePoint(utf8, i));
     return out;
 }
 
 std::string Utf8FromCp1251(std::string_view cp1251) {
     std::string out;
     out.reserve(cp1251.size() * 2);
-    for (char ch : cp1251) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(ch)));
+    for (char ch : cp1251)
+        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(ch)));
     return out;
 }
 
@@ -103,7 +110,8 @@ bool IsValidUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
         std::size_t before = i;
         char32_t cp = NextCodePoint(bytes, i);
-        if (cp == 0xFFFD && !(i - before == 3 && bytes.substr(before, 3) == "\xEF\xBF\xBD")) return false;
+        if (cp == 0xFFFD && !(i - before == 3 && bytes.substr(before, 3) == "\xEF\xBF\xBD"))
+            return false;
     }
     return true;
 }

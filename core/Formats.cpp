@@ -12,7 +12,8 @@ namespace {
 
 std::int64_t Pow10(int n) {
     std::int64_t p = 1;
-    while (n-- > 0) p *= 10;
+    while (n-- > 0)
+        p *= 10;
     return p;
 }
 
@@ -28,12 +29,14 @@ std::string FormatFixed(double value, int decimals) {
         std::snprintf(buffer, sizeof buffer, "%.*f", decimals < 0 ? 0 : decimals, value);
         std::string text(buffer);
         for (char& ch : text)
-            if (ch == '.') ch = ',';
+            if (ch == '.')
+                ch = ',';
         return text;
     }
     std::int64_t scaled = static_cast<std::int64_t>(m);
     bool negative = scaled < 0;
-    std::uint64_t magnitude = negative ? static_cast<std::uint64_t>(-scaled) : static_cast<std::uint64_t>(scaled);
+    std::uint64_t magnitude =
+        negative ? static_cast<std::uint64_t>(-scaled) : static_cast<std::uint64_t>(scaled);
 
     // Step 2: the four-decimal value rounded to `decimals` digits, ties away from zero.
     std::uint64_t digits;  // the magnitude in units of 10^-decimals
@@ -41,7 +44,8 @@ std::string FormatFixed(double value, int decimals) {
     if (shown <= 4) {
         std::uint64_t divisor = static_cast<std::uint64_t>(Pow10(4 - shown));
         digits = magnitude / divisor;
-        if ((magnitude % divisor) * 2 >= divisor) ++digits;
+        if ((magnitude % divisor) * 2 >= divisor)
+            ++digits;
     } else {
         digits = magnitude;  // extra digits are zeros, appended below
     }

@@ -3,19 +3,23 @@
 namespace dovin {
 
 void DeleteGridRow(Table& table, int row) {
-    if (row < 0 || row >= table.rowCount()) return;
+    if (row < 0 || row >= table.rowCount())
+        return;
     const int cols = table.colCount();
     for (int i = row; i <= table.rowCount() - 2; ++i) {
-        for (int c = 0; c < cols; ++c) table.copyCell(c, i, c, i + 1);
+        for (int c = 0; c < cols; ++c)
+            table.copyCell(c, i, c, i + 1);
     }
     table.setRowCount(table.rowCount() - 1);
 }
 
 void DeleteGridColumn(Table& table, int position) {
-    if (position < 1 || position > table.colCount()) return;
+    if (position < 1 || position > table.colCount())
+        return;
     const int rows = table.rowCount();
     for (int i = position; i <= table.colCount() - 1; ++i) {
-        for (int r = 0; r < rows; ++r) table.copyCell(i - 1, r, i, r);
+        for (int r = 0; r < rows; ++r)
+            table.copyCell(i - 1, r, i, r);
     }
     table.setColCount(table.colCount() - 1);
 }
@@ -24,7 +28,8 @@ std::string TableLine(const Table& table, int row) {
     std::string line;
     for (int c = 0; c < table.colCount(); ++c) {
         std::string_view cell = table.cell(c, row);
-        if (!line.empty()) line += ';';
+        if (!line.empty())
+            line += ';';
         line += cell;
     }
     return line;

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -27,9 +27,11 @@ struct FileBytes {
 // Reads the whole file in large blocks; the file may grow or shrink meanwhile.
 FileBytes ReadWholeFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
+    if (fd < 0)
+        throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
     struct stat info {};
-    if (::fstat(fd, &info) != 0) info = {};
+    if (::fstat(fd, &info) != 0)
+        info = {};
     std::size_t capacity = 1 << 16;
     if (S_ISREG(info.st_mode) && info.st_size > 0)
         capacity = static_cast<std::size_t>(info.st_size) + 1;
@@ -45,21 +47,25 @@ FileBytes ReadWholeFile(const std::string& path) {
         }
         ssize_t got = ::read(fd, file.bytes.get() + file.size, capacity - file.size);
         if (got < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             int error = errno;
             ::close(fd);
             throw std::runtime_error("cannot read " + path + ": " + std::strerror(error));
         }
-        if (got == 0) break;
+        if (got == 0)
+            break;
         file.size += static_cast<std::size_t>(got);
     }
     // A file rewritten while it was read would give a mix of two versions.
     struct stat after {};
     bool changed = ::fstat(fd, &after) != 0 ||
-                   (S_ISREG(info.st_mode) && (after.st_size != info.st_size || after.st_mtim.tv_sec != info.st_mtim.tv_sec ||
-                                              after.st_mtim.tv_nsec != info.st_mtim.tv_nsec));
+                   (S_ISREG(info.st_mode) &&
+                    (after.st_size != info.st_size || after.st_mtim.tv_sec != info.st_mtim.tv_sec ||
+                     after.st_mtim.tv_nsec != info.st_mtim.tv_nsec));
     ::close(fd);
-    if (changed) throw std::runtime_error(path + " changed while it was read");
+    if (changed)
+        throw std::runtime_error(path + " changed while it was read");
     return file;
 }
 
@@ -70,7 +76,8 @@ void SplitLine(const char* data, std::size_t begin, std::size_t end, char separa
     std::size_t fieldStart = begin;
     for (;;) {
         const void* found = std::memchr(data + fieldStart, separator, end - fieldStart);
-        if (found == nullptr) break;
+        if (found == nullptr)
+            break;
         std::size_t at = static_cast<const char*>(found) - data;
         fields.push_back({fieldStart, at - fieldStart});
         fieldStart = at + 1;
@@ -83,8 +90,10 @@ std::size_t CleanLine(char* data, std::size_t begin, std::size_t end) {
     std::size_t write = begin;
     for (std::size_t read = begin; read < end; ++read) {
         char ch = data[read];
-        if (ch == kEndOfFile) break;
-        if (ch != '\r') data[write++] = ch;
+        if (ch == kEndOfFile)
+            break;
+        if (ch != '\r')
+            data[write++] = ch;
     }
     return write;
 }
@@ -93,7 +102,8 @@ std::size_t CleanLine(char* data, std::size_t begin, std::size_t end) {
 // not copied again and again while the cell array grows.
 void ReserveFromSample(Table& table, const char* data, std::size_t size, char separator) {
     const std::size_t sample = std::min<std::size_t>(size, 1 << 16);
-    if (sample == 0) return;
+    if (sample == 0)
+        return;
     std::size_t lines = 1, separators = 0;
     for (std::size_t i = 0; i < sample; ++i) {
         lines += data[i] == '\n';
@@ -115,15 +125,18 @@ void SplitInto(Table& table, char* data, std::size_t size, std::uint64_t handle,
         const void* newline = std::memchr(data + lineStart, '\n', size - lineStart);
         std::size_t lineEnd = newline ? static_cast<const char*>(newline) - data : size;
         std::size_t textEnd = lineEnd;
-        if (textEnd > lineStart && data[textEnd - 1] == '\r') --textEnd;
+        if (textEnd > lineStart && data[textEnd - 1] == '\r')
+            --textEnd;
         if (std::memchr(data + lineStart, '\r', textEnd - lineStart) ||
             std::memchr(data + lineStart, kEndOfFile, textEnd - lineStart))
             textEnd = CleanLine(data, lineStart, textEnd);
         SplitLine(data, lineStart, textEnd, separator, fields);
-        if (fields.size() > static_cast<std::size_t>(INT32_MAX)) throw std::length_error("line has too many fields");
+        if (fields.size() > static_cast<std::size_t>(INT32_MAX))
+            throw std::length_error("line has too many fields");
         table.setRowRefs(lines, handle, fields);
         lastFieldCount = static_cast<int>(fields.size());
-        if (++lines == INT32_MAX) throw std::length_error("file has too many lines");
+        if (++lines == INT32_MAX)
+            throw std::length_error("file has too many lines");
         lineStart = lineEnd + 1;
     }
     if (lines > 0) {
@@ -144,7 +157,8 @@ void LoadStatisticsFile(Table& table, const std::string& path, char separator) {
 
 void LoadStatisticsBytes(Table& table, std::string_view bytes, char separator) {
     std::unique_ptr<char[]> copy(new char[bytes.size() + 1]);
-    if (!bytes.empty()) std::memcpy(copy.get(), bytes.data(), bytes.size());
+    if (!bytes.empty())
+        std::memcpy(copy.get(), bytes.data(), bytes.size());
     char* data = copy.get();
     std::uint64_t handle = table.adoptBytes(std::move(copy), bytes.size());
     SplitInto(table, data, bytes.size(), handle, separator);
@@ -157,8 +171,10 @@ void RemoveRowsWithoutDate(Table& table) {
     const int count = table.rowCount();
     std::vector<int> removed;  // descending
     for (int r = count - 1; r >= 1; --r)
-        if (table.cell(1, r).empty()) removed.push_back(r);
-    if (removed.empty()) return;
+        if (table.cell(1, r).empty())
+            removed.push_back(r);
+    if (removed.empty())
+        return;
     if (removed.size() == 1) {
         DeleteGridRow(table, removed.front());
         return;
@@ -167,21 +183,26 @@ void RemoveRowsWithoutDate(Table& table) {
     std::vector<int> sourceOf(count);
     std::vector<bool> gone(count, false);
     int kept = 0, next = 0;
-    for (int r : removed) gone[r] = true;
+    for (int r : removed)
+        gone[r] = true;
     for (int r = 0; r < count; ++r)
-        if (!gone[r]) sourceOf[kept++] = r;
+        if (!gone[r])
+            sourceOf[kept++] = r;
     std::fill(gone.begin(), gone.end(), false);
     int top = count - 1;
     for (int r : removed) {
         sourceOf[count - 1 - next++] = top;  // the last row before this removal stays in place
         gone[r] = true;
-        while (top > 0 && gone[top]) --top;
+        while (top > 0 && gone[top])
+            --top;
     }
     const int cols = table.colCount();
     for (int target = 0; target < count; ++target) {
         int from = sourceOf[target];
-        if (from == target) continue;
-        for (int c = 0; c < cols; ++c) table.copyCell(c, target, c, from);
+        if (from == target)
+            continue;
+        for (int c = 0; c < cols; ++c)
+            table.copyCell(c, target, c, from);
     }
     table.setRowCount(newCount);
 }

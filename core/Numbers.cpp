@@ -9,36 +9,47 @@ namespace {
 
 template <typename Int>
 std::optional<Int> ParseStrictInt(std::string_view text) {
-    if (text.empty()) return std::nullopt;
+    if (text.empty())
+        return std::nullopt;
     bool negative = false;
     std::size_t i = 0;
     if (text[0] == '+' || text[0] == '-') {
         negative = text[0] == '-';
         i = 1;
     }
-    if (i == text.size()) return std::nullopt;
+    if (i == text.size())
+        return std::nullopt;
     // Accumulate negatively so that the most negative value fits.
     Int value = 0;
     for (; i < text.size(); ++i) {
         char ch = text[i];
-        if (ch < '0' || ch > '9') return std::nullopt;
+        if (ch < '0' || ch > '9')
+            return std::nullopt;
         Int digit = ch - '0';
-        if (value < (std::numeric_limits<Int>::min() + digit) / 10) return std::nullopt;
+        if (value < (std::numeric_limits<Int>::min() + digit) / 10)
+            return std::nullopt;
         value = value * 10 - digit;
     }
     if (!negative) {
-        if (value == std::numeric_limits<Int>::min()) return std::nullopt;
+        if (value == std::numeric_limits<Int>::min())
+            return std::nullopt;
         value = -value;
     }
     return value;
 }
 
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool IsDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
 
 }  // namespace
 
-std::optional<std::int32_t> ParseInt32(std::string_view text) { return ParseStrictInt<std::int32_t>(text); }
-std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseStrictInt<std::int64_t>(text); }
+std::optional<std::int32_t> ParseInt32(std::string_view text) {
+    return ParseStrictInt<std::int32_t>(text);
+}
+std::optional<std::int64_t> ParseInt64(std::string_view text) {
+    return ParseStrictInt<std::int64_t>(text);
+}
 
 std::optional<double> ParseCommaReal(std::string_view text) {
     // [sign] digits [, digits] [e [sign] digits], at least one digit in the mantissa.
@@ -46,46 +57,58 @@ std::optional<double> ParseCommaReal(std::string_view text) {
     std::string normal;
     normal.reserve(n);
     if (i < n && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') normal += '-';
+        if (text[i] == '-')
+            normal += '-';
         ++i;
     }
     std::size_t mantissaDigits = 0;
-    while (i < n && IsDigit(text[i])) normal += text[i++], ++mantissaDigits;
+    while (i < n && IsDigit(text[i]))
+        normal += text[i++], ++mantissaDigits;
     if (i < n && text[i] == ',') {
         normal += '.';
         ++i;
-        while (i < n && IsDigit(text[i])) normal += text[i++], ++mantissaDigits;
+        while (i < n && IsDigit(text[i]))
+            normal += text[i++], ++mantissaDigits;
     }
-    if (mantissaDigits == 0) return std::nullopt;
+    if (mantissaDigits == 0)
+        return std::nullopt;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         normal += 'e';
         ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-')) normal += text[i++];
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            normal += text[i++];
         std::size_t exponentDigits = 0;
-        while (i < n && IsDigit(text[i])) normal += text[i++], ++exponentDigits;
-        if (exponentDigits == 0) return std::nullopt;
+        while (i < n && IsDigit(text[i]))
+            normal += text[i++], ++exponentDigits;
+        if (exponentDigits == 0)
+            return std::nullopt;
     }
-    if (i != n) return std::nullopt;
+    if (i != n)
+        return std::nullopt;
     double value = 0;
     auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Too small reads as zero; too large is no number the program can use.
         std::size_t e = normal.find('e');
         bool underflow = e != std::string::npos && e + 1 < normal.size() && normal[e + 1] == '-';
-        if (!underflow) return std::nullopt;
+        if (!underflow)
+            return std::nullopt;
         return normal[0] == '-' ? -0.0 : 0.0;
     }
-    if (ec != std::errc() || end != normal.data() + normal.size()) return std::nullopt;
+    if (ec != std::errc() || end != normal.data() + normal.size())
+        return std::nullopt;
     return value;
 }
 
 std::optional<double> ParsePercent(std::string_view text) {
     // Short plain decimals ("1.25", "0", "3,5") are read exactly without a copy: a
     // mantissa below 2^53 divided by an exact power of ten rounds once, as from_chars does.
-    static constexpr double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPowers[] = {1,   10,  100,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t i = 0, n = text.size();
     bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
     std::uint64_t mantissa = 0;
     int digits = 0, decimals = 0;
     bool point = false, plain = true;
@@ -112,7 +135,8 @@ std::optional<double> ParsePercent(std::string_view text) {
 std::string DotsToCommas(std::string_view text) {
     std::string result(text);
     for (char& ch : result)
-        if (ch == '.') ch = ',';
+        if (ch == '.')
+            ch = ',';
     return result;
 }
 
@@ -120,7 +144,8 @@ namespace {
 
 bool IsRealDateTime(const DateTime& dt) {
     static constexpr int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (dt.year < 1 || dt.month < 1 || dt.month > 12 || dt.day < 1) return false;
+    if (dt.year < 1 || dt.month < 1 || dt.month > 12 || dt.day < 1)
+        return false;
     bool leap = (dt.year % 4 == 0 && dt.year % 100 != 0) || dt.year % 400 == 0;
     int monthDays = kDaysInMonth[dt.month - 1] + (dt.month == 2 && leap ? 1 : 0);
     return dt.day <= monthDays && dt.hour <= 23 && dt.minute <= 59 && dt.second <= 59;
@@ -128,7 +153,8 @@ bool IsRealDateTime(const DateTime& dt) {
 
 // The form every statistics file uses, "DD.MM.YYYY HH:MM:SS", read by position.
 std::optional<DateTime> ParseFullDateTime(std::string_view t) {
-    if (t[2] != '.' || t[5] != '.' || t[10] != ' ' || t[13] != ':' || t[16] != ':') return std::nullopt;
+    if (t[2] != '.' || t[5] != '.' || t[10] != ' ' || t[13] != ':' || t[16] != ':')
+        return std::nullopt;
     static constexpr std::size_t kDigits[14] = {0, 1, 3, 4, 6, 7, 8, 9, 11, 12, 14, 15, 17, 18};
     unsigned d[14];
     unsigned notDigit = 0;
@@ -136,7 +162,8 @@ std::optional<DateTime> ParseFullDateTime(std::string_view t) {
         d[i] = static_cast<unsigned>(static_cast<unsigned char>(t[kDigits[i]])) - '0';
         notDigit |= d[i] > 9;
     }
-    if (notDigit) return std::nullopt;
+    if (notDigit)
+        return std::nullopt;
     DateTime dt;
     dt.day = static_cast<int>(d[0] * 10 + d[1]);
     dt.month = static_cast<int>(d[2] * 10 + d[3]);
@@ -144,7 +171,8 @@ std::optional<DateTime> ParseFullDateTime(std::string_view t) {
     dt.hour = static_cast<int>(d[8] * 10 + d[9]);
     dt.minute = static_cast<int>(d[10] * 10 + d[11]);
     dt.second = static_cast<int>(d[12] * 10 + d[13]);
-    if (!IsRealDateTime(dt)) return std::nullopt;
+    if (!IsRealDateTime(dt))
+        return std::nullopt;
     return dt;
 }
 
@@ -152,13 +180,15 @@ std::optional<DateTime> ParseFullDateTime(std::string_view t) {
 
 std::optional<DateTime> ParseDateTime(std::string_view text) {
     if (text.size() == 19) {
-        if (auto dt = ParseFullDateTime(text)) return dt;
+        if (auto dt = ParseFullDateTime(text))
+            return dt;
     }
     std::size_t i = 0, n = text.size();
     auto number = [&](int minDigits, int maxDigits, int& out) {
         int digits = 0;
         out = 0;
-        while (i < n && IsDigit(text[i]) && digits < maxDigits) out = out * 10 + (text[i++] - '0'), ++digits;
+        while (i < n && IsDigit(text[i]) && digits < maxDigits)
+            out = out * 10 + (text[i++] - '0'), ++digits;
         return digits >= minDigits && !(i < n && IsDigit(text[i]));
     };
     auto expect = [&](char ch) {
@@ -169,14 +199,20 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
         return false;
     };
     DateTime dt;
-    if (!number(1, 2, dt.day) || !expect('.') || !number(1, 2, dt.month) || !expect('.')) return std::nullopt;
-    if (!number(4, 4, dt.year)) return std::nullopt;
+    if (!number(1, 2, dt.day) || !expect('.') || !number(1, 2, dt.month) || !expect('.'))
+        return std::nullopt;
+    if (!number(4, 4, dt.year))
+        return std::nullopt;
     if (i < n) {
-        if (!expect(' ') || !number(1, 2, dt.hour) || !expect(':') || !number(2, 2, dt.minute)) return std::nullopt;
-        if (i < n && (!expect(':') || !number(2, 2, dt.second))) return std::nullopt;
-        if (i != n) return std::nullopt;
+        if (!expect(' ') || !number(1, 2, dt.hour) || !expect(':') || !number(2, 2, dt.minute))
+            return std::nullopt;
+        if (i < n && (!expect(':') || !number(2, 2, dt.second)))
+            return std::nullopt;
+        if (i != n)
+            return std::nullopt;
     }
-    if (!IsRealDateTime(dt)) return std::nullopt;
+    if (!IsRealDateTime(dt))
+        return std::nullopt;
     return dt;
 }
 
@@ -195,6 +231,8 @@ std::string ChartDateLabel(const DateTime& date) {
     return std::string(label, 9);
 }
 
-std::string IntText(std::int64_t value) { return std::to_string(value); }
+std::string IntText(std::int64_t value) {
+    return std::to_string(value);
+}
 
 }  // namespace dovin

@@ -23,8 +23,10 @@ namespace {
 
 std::string FolderOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
     return path.substr(0, slash);
 }
 
@@ -35,7 +37,8 @@ std::string NameOf(const std::string& path) {
 
 mode_t ModeForNewFile(const std::string& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        return info.st_mode & 07777;
     mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -44,35 +47,41 @@ mode_t ModeForNewFile(const std::string& path) {
 }  // namespace
 
 void SaveFileAtomically(const std::string& path, std::string_view content) {
-    if (path.empty()) Fail(path, ENOENT);
+    if (path.empty())
+        Fail(path, ENOENT);
     struct stat target {};
-    if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) Fail(path, EISDIR);
+    if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode))
+        Fail(path, EISDIR);
 
     // A short prefix of the name keeps the temporary name within the folder's name limit.
     std::string pattern = FolderOf(path) + "/." + NameOf(path).substr(0, 64) + ".XXXXXX";
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) Fail(path, errno);
+    if (fd < 0)
+        Fail(path, errno);
 
     auto abandon = [&](int error) {
         ::close(fd);
         ::unlink(temp.data());
         Fail(path, error);
     };
-    if (::fchmod(fd, ModeForNewFile(path)) != 0) abandon(errno);
+    if (::fchmod(fd, ModeForNewFile(path)) != 0)
+        abandon(errno);
     const char* data = content.data();
     std::size_t left = content.size();
     while (left > 0) {
         ssize_t written = ::write(fd, data, left);
         if (written < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             abandon(errno);
         }
         data += written;
         left -= static_cast<std::size_t>(written);
     }
-    if (::fsync(fd) != 0) abandon(errno);
+    if (::fsync(fd) != 0)
+        abandon(errno);
     if (::close(fd) != 0) {
         int error = errno;
         ::unlink(temp.data());

@@ -9,12 +9,12 @@ namespace dovin {
 // A save that failed. text() is Windows-1251 and ends where the path follows;
 // path() keeps the path's own bytes. what() is the two joined.
 class SaveError : public std::runtime_error {
-public:
+  public:
     SaveError(std::string text, std::string path);
     const std::string& text() const { return text_; }
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string text_;
     std::string path_;
 };

@@ -17,7 +17,8 @@ constexpr std::size_t kWriteArenaSize = std::size_t{1} << 20;
 
 }  // namespace
 
-Table::Table(int colCount, int rowCount) : colCount_(std::max(1, colCount)), rowCount_(std::max(1, rowCount)) {}
+Table::Table(int colCount, int rowCount)
+    : colCount_(std::max(1, colCount)), rowCount_(std::max(1, rowCount)) {}
 
 Table::Table(const Table& other)
     : colCount_(other.colCount_),
@@ -41,8 +42,12 @@ Table& Table::operator=(const Table& other) {
     return *this;
 }
 
-void Table::setColCount(int count) { colCount_ = std::max(1, count); }
-void Table::setRowCount(int count) { rowCount_ = std::max(1, count); }
+void Table::setColCount(int count) {
+    colCount_ = std::max(1, count);
+}
+void Table::setRowCount(int count) {
+    rowCount_ = std::max(1, count);
+}
 
 int Table::appendRow() {
     int row = rowCount_ - 1;
@@ -51,25 +56,32 @@ int Table::appendRow() {
 }
 
 int Table::colWidth(int col) const {
-    if (col < 0 || col >= static_cast<int>(colWidths_.size())) return kDefaultColWidth;
+    if (col < 0 || col >= static_cast<int>(colWidths_.size()))
+        return kDefaultColWidth;
     return colWidths_[col];
 }
 
 void Table::setColWidth(int col, int width) {
-    if (col < 0) return;
-    if (col >= static_cast<int>(colWidths_.size())) colWidths_.resize(col + 1, kDefaultColWidth);
+    if (col < 0)
+        return;
+    if (col >= static_cast<int>(colWidths_.size()))
+        colWidths_.resize(col + 1, kDefaultColWidth);
     colWidths_[col] = width;
 }
 
 void Table::reserveRows(int rows) {
-    if (rows > 0 && static_cast<std::size_t>(rows) > rows_.size()) rows_.reserve(rows);
+    if (rows > 0 && static_cast<std::size_t>(rows) > rows_.size())
+        rows_.reserve(rows);
 }
 
 void Table::reserveRow(int row, int cells) {
-    if (row < 0 || cells <= 0) return;
-    if (static_cast<std::size_t>(row) >= rows_.size()) rows_.resize(row + 1);
+    if (row < 0 || cells <= 0)
+        return;
+    if (static_cast<std::size_t>(row) >= rows_.size())
+        rows_.resize(row + 1);
     RowSpan& span = rows_[row];
-    if (span.capacity >= static_cast<std::uint32_t>(cells)) return;
+    if (span.capacity >= static_cast<std::uint32_t>(cells))
+        return;
     std::uint64_t start = cells_.size();
     cells_.resize(cells_.size() + cells, 0);
     std::copy_n(cells_.begin() + span.start, span.size, cells_.begin() + start);
@@ -78,16 +90,20 @@ void Table::reserveRow(int row, int cells) {
 }
 
 std::uint64_t& Table::slot(int col, int row) {
-    if (col < 0 || row < 0) throw std::out_of_range("cell index below 0");
-    if (static_cast<std::size_t>(row) >= rows_.size()) rows_.resize(row + 1);
+    if (col < 0 || row < 0)
+        throw std::out_of_range("cell index below 0");
+    if (static_cast<std::size_t>(row) >= rows_.size())
+        rows_.resize(row + 1);
     RowSpan& span = rows_[row];
     if (static_cast<std::uint32_t>(col) >= span.capacity) {
         // Relocate the row to the end of the cell array with room to grow.
-        std::uint32_t capacity = std::max<std::uint32_t>(col + 1, std::max<std::uint32_t>(span.capacity * 2, 8));
+        std::uint32_t capacity =
+            std::max<std::uint32_t>(col + 1, std::max<std::uint32_t>(span.capacity * 2, 8));
         reserveRow(row, static_cast<int>(capacity));
     }
     RowSpan& grown = rows_[row];
-    if (static_cast<std::uint32_t>(col) >= grown.size) grown.size = col + 1;
+    if (static_cast<std::uint32_t>(col) >= grown.size)
+        grown.size = col + 1;
     return cells_[grown.start + col];
 }
 
@@ -100,7 +116,8 @@ void Table::copyCell(int toCol, int toRow, int fromCol, int fromRow) {
     std::uint64_t packed = 0;
     if (fromCol >= 0 && fromRow >= 0 && static_cast<std::size_t>(fromRow) < rows_.size()) {
         const RowSpan& span = rows_[fromRow];
-        if (static_cast<std::uint32_t>(fromCol) < span.size) packed = cells_[span.start + fromCol];
+        if (static_cast<std::uint32_t>(fromCol) < span.size)
+            packed = cells_[span.start + fromCol];
     }
     if (packed == 0 && (toRow < 0 || static_cast<std::size_t>(toRow) >= rows_.size() ||
                         static_cast<std::uint32_t>(toCol) >= rows_[toRow].size))
@@ -115,19 +132,22 @@ std::uint64_t Table::adoptBytes(std::unique_ptr<char[]> bytes, std::size_t size)
     arena.used = size;
     arena.bytes = std::shared_ptr<char[]>(std::move(bytes));
     nextBase_ += size + 1;
-    if (nextBase_ > kMaxAddress) throw std::length_error("table storage exhausted");
+    if (nextBase_ > kMaxAddress)
+        throw std::length_error("table storage exhausted");
     arenas_.push_back(std::move(arena));
     return arenas_.back().base;
 }
 
 void Table::setRowRefs(int row, std::uint64_t blockHandle, const std::vector<CellSpan>& cells) {
-    if (cells.empty()) return;
+    if (cells.empty())
+        return;
     reserveRow(row, static_cast<int>(cells.size()));
     RowSpan& span = rows_[row];
     std::uint64_t* slots = cells_.data() + span.start;
     for (std::size_t c = 0; c < cells.size(); ++c)
         slots[c] = cells[c].length == 0 ? 0 : pack(blockHandle + cells[c].offset, cells[c].length);
-    if (span.size < cells.size()) span.size = static_cast<std::uint32_t>(cells.size());
+    if (span.size < cells.size())
+        span.size = static_cast<std::uint32_t>(cells.size());
 }
 
 void Table::setCellRef(int col, int row, std::uint64_t blockHandle, std::size_t offset, std::size_t length) {
@@ -135,7 +155,8 @@ void Table::setCellRef(int col, int row, std::uint64_t blockHandle, std::size_t 
 }
 
 std::uint64_t Table::pack(std::uint64_t address, std::uint64_t length) {
-    if (length < kLongLength) return (address << kLengthBits) | length;
+    if (length < kLongLength)
+        return (address << kLengthBits) | length;
     longRefs_.push_back({address, length});
     return (static_cast<std::uint64_t>(longRefs_.size() - 1) << kLengthBits) | kLongLength;
 }
@@ -149,7 +170,8 @@ std::uint64_t Table::store(std::string_view text) {
         arena.capacity = capacity;
         arena.bytes = std::shared_ptr<char[]>(new char[capacity]);
         nextBase_ += capacity + 1;
-        if (nextBase_ > kMaxAddress) throw std::length_error("table storage exhausted");
+        if (nextBase_ > kMaxAddress)
+            throw std::length_error("table storage exhausted");
         arenas_.push_back(std::move(arena));
         writeArena_ = static_cast<int>(arenas_.size() - 1);
     }
@@ -162,7 +184,8 @@ std::uint64_t Table::store(std::string_view text) {
 
 const Table::Arena& Table::arenaOf(std::uint64_t address) const {
     const Arena& cached = arenas_[lastArena_ < arenas_.size() ? lastArena_ : 0];
-    if (address >= cached.base && address < cached.base + cached.capacity + 1) return cached;
+    if (address >= cached.base && address < cached.base + cached.capacity + 1)
+        return cached;
     auto it = std::upper_bound(arenas_.begin(), arenas_.end(), address,
                                [](std::uint64_t a, const Arena& arena) { return a < arena.base; });
     lastArena_ = static_cast<std::size_t>(it - arenas_.begin()) - 1;
@@ -170,7 +193,8 @@ const Table::Arena& Table::arenaOf(std::uint64_t address) const {
 }
 
 std::string_view Table::resolveSlow(std::uint64_t packed) const {
-    if (packed == 0) return {};
+    if (packed == 0)
+        return {};
     std::uint64_t length = packed & kLongLength;
     std::uint64_t address = packed >> kLengthBits;
     if (length == kLongLength) {

@@ -21,7 +21,7 @@ namespace dovin {
 // stored densely as spans of one cell array. Views returned by cell() stay valid
 // as long as the table lives.
 class Table {
-public:
+  public:
     explicit Table(int colCount = 1, int rowCount = 1);
     Table(const Table& other);
     Table& operator=(const Table& other);
@@ -36,9 +36,11 @@ public:
     void setRowCount(int count);
 
     std::string_view cell(int col, int row) const {
-        if (col < 0 || row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return {};
+        if (col < 0 || row < 0 || static_cast<std::size_t>(row) >= rows_.size())
+            return {};
         const RowSpan& span = rows_[row];
-        if (static_cast<std::uint32_t>(col) >= span.size) return {};
+        if (static_cast<std::uint32_t>(col) >= span.size)
+            return {};
         return resolve(cells_[span.start + col]);
     }
     void setCell(int col, int row, std::string_view text);
@@ -76,7 +78,7 @@ public:
     void reserveRows(int rows);
     void reserveCells(std::size_t cells) { cells_.reserve(cells_.size() + cells); }
 
-private:
+  private:
     struct Arena {
         std::uint64_t base = 0;
         std::size_t capacity = 0;
@@ -98,7 +100,8 @@ private:
     std::string_view resolve(std::uint64_t packed) const {
         constexpr std::uint64_t kLong = (std::uint64_t{1} << 24) - 1;
         const std::uint64_t length = packed & kLong;
-        if (length == 0) return {};
+        if (length == 0)
+            return {};
         const std::uint64_t address = packed >> 24;
         if (length != kLong && lastArena_ < arenas_.size()) {
             const Arena& arena = arenas_[lastArena_];

@@ -43,13 +43,15 @@ Summary::Summary() {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Form& form = kForm[i];
         bool rank = std::strcmp(form.value, "lbl32") == 0;
-        lines[i] = {form.caption, form.value, Cp1251FromUtf8(form.text), rank ? Cp1251FromUtf8("Кибергонщик") : "555"};
+        lines[i] = {form.caption, form.value, Cp1251FromUtf8(form.text),
+                    rank ? Cp1251FromUtf8("Кибергонщик") : "555"};
     }
 }
 
 SummaryLine& Summary::byValueLabel(const char* valueLabel) {
     for (SummaryLine& line : lines)
-        if (std::strcmp(line.valueLabel, valueLabel) == 0) return line;
+        if (std::strcmp(line.valueLabel, valueLabel) == 0)
+            return line;
     throw std::invalid_argument(std::string("no summary value label ") + valueLabel);
 }
 

@@ -61,8 +61,8 @@ struct Workspace {
     Table bad;      // strngrd3
     Table optimal;  // strngrd4
     Summary summary;
-    ChartSeries series0;  // race speeds
-    ChartSeries series1;  // smoothed average speed
+    ChartSeries series0;       // race speeds
+    ChartSeries series1;       // smoothed average speed
     bool collectChart = true;  // a run without a window needs no chart points
     MainValues values;
 };

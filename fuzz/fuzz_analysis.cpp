@@ -14,13 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view input(reinterpret_cast<const char*>(data), size);
     std::size_t newline = input.find('\n');
     std::string_view range = newline == std::string_view::npos ? input : input.substr(0, newline);
-    std::string_view file = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
+    std::string_view file =
+        newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
 
     dovin::Workspace ws;
     dovin::LoadStatisticsBytes(ws.source, file);
     dovin::RemoveRowsWithoutDate(ws.source);
     dovin::AnalysisOptions options;
-    if (range != "*") options.rangeText = std::string(range);
+    if (range != "*")
+        options.rangeText = std::string(range);
     try {
         dovin::RunAnalysis(ws, options);
     } catch (const dovin::StatisticsFileError& error) {
@@ -35,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t runningMax = 0;
     for (int r = d - count + 1; r <= d; ++r) {
         std::int32_t speed = *dovin::ParseInt32(ws.source.cell(3, r));
-        if (speed > runningMax) ++records, runningMax = speed;
+        if (speed > runningMax)
+            ++records, runningMax = speed;
     }
     FUZZ_CHECK(ws.records.rowCount() - 1 == records);
     FUZZ_CHECK(ws.values.RecordSpeed == runningMax);
@@ -46,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The report parses back into the table rows, an empty line and nineteen summary lines.
     const std::string report = dovin::BuildRecordsReport(ws.records, ws.summary);
     std::size_t lines = 0, start = 0;
-    for (std::size_t end; (end = report.find("\r\n", start)) != std::string::npos; start = end + 2) ++lines;
+    for (std::size_t end; (end = report.find("\r\n", start)) != std::string::npos; start = end + 2)
+        ++lines;
     FUZZ_CHECK(start == report.size());
     FUZZ_CHECK(lines == static_cast<std::size_t>(ws.records.rowCount()) + 1 + 19);
     const std::size_t summaryStart = report.rfind("\r\n\r\n", report.size() - 1);

@@ -17,11 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t pos = 0;
     while (pos < bytes.size() && bytes[pos] != '\x1A') {
         std::size_t end = bytes.find('\n', pos);
-        if (end == std::string_view::npos) end = bytes.size();
+        if (end == std::string_view::npos)
+            end = bytes.size();
         std::string line;
         for (char ch : bytes.substr(pos, end - pos)) {
-            if (ch == '\x1A') break;
-            if (ch != '\r') line += ch;
+            if (ch == '\x1A')
+                break;
+            if (ch != '\r')
+                line += ch;
         }
         lines.push_back(line);
         pos = end + 1;
@@ -35,18 +38,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string& line = lines[r];
         std::string joined;
         int fields = 1;
-        for (char ch : line) fields += ch == ';';
+        for (char ch : line)
+            fields += ch == ';';
         for (int c = 0; c < fields; ++c) {
-            if (c > 0) joined += ';';
+            if (c > 0)
+                joined += ';';
             joined += table.cell(c, static_cast<int>(r));
         }
         FUZZ_CHECK(joined == line);
-        if (r + 1 == lines.size()) FUZZ_CHECK(table.colCount() == fields);
+        if (r + 1 == lines.size())
+            FUZZ_CHECK(table.colCount() == fields);
     }
     // Removing rows moves only the columns below the column count, so the date column
     // is sure to be filled afterwards only when it lies inside the count.
     dovin::RemoveRowsWithoutDate(table);
     if (table.colCount() >= 2)
-        for (int r = 1; r < table.rowCount(); ++r) FUZZ_CHECK(!table.cell(1, r).empty());
+        for (int r = 1; r < table.rowCount(); ++r)
+            FUZZ_CHECK(!table.cell(1, r).empty());
     return 0;
 }

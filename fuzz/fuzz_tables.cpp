@@ -32,10 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(captions == static_cast<std::size_t>(span + 1) + 2);
             std::int64_t counted = 0;
             for (int r = 1; r < collection.rowCount(); ++r)
-                if (!collection.cell(1, r).empty()) counted += std::stoll(std::string(collection.cell(1, r)));
+                if (!collection.cell(1, r).empty())
+                    counted += std::stoll(std::string(collection.cell(1, r)));
             FUZZ_CHECK(counted <= ws.source.rowCount() - 1);
             dovin::DeleteEmptySpeeds(collection);
-            for (int r = 1; r < collection.rowCount(); ++r) FUZZ_CHECK(!collection.cell(1, r).empty());
+            for (int r = 1; r < collection.rowCount(); ++r)
+                FUZZ_CHECK(!collection.cell(1, r).empty());
         } catch (const dovin::TableBuildError&) {
         }
     }
@@ -44,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         dovin::BuildDayTable(ws.source, dovin::texts::kRangeAll, days);
         std::int64_t races = 0;
-        for (int r = 1; r < days.rowCount(); ++r) races += std::stoll(std::string(days.cell(2, r)));
+        for (int r = 1; r < days.rowCount(); ++r)
+            races += std::stoll(std::string(days.cell(2, r)));
         FUZZ_CHECK(races == ws.source.rowCount() - 1);
         for (int r = 1; r < days.rowCount(); ++r) {
             FUZZ_CHECK(dovin::fuzz::IsFixedPointText(days.cell(6, r)));

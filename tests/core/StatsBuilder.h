@@ -34,12 +34,15 @@ inline std::string StatsText(const std::vector<Race>& races) {
     for (const Race& race : races) {
         ++row;
         std::string id = race.id.empty() ? std::to_string(1000 + row) : race.id;
-        text += id + ";" + race.date + ";" + race.time + ";" + (race.speedText.empty() ? std::to_string(race.speed) : race.speedText) + ";" + race.errors + ";" +
-                race.percent + "\r\n";
+        text += id + ";" + race.date + ";" + race.time + ";" +
+                (race.speedText.empty() ? std::to_string(race.speed) : race.speedText) + ";" + race.errors +
+                ";" + race.percent + "\r\n";
     }
     return text;
 }
 
-inline std::string Cp(const char* utf8) { return Cp1251FromUtf8(utf8); }
+inline std::string Cp(const char* utf8) {
+    return Cp1251FromUtf8(utf8);
+}
 
 }  // namespace dovin::test

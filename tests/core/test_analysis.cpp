@@ -22,7 +22,9 @@ struct Analysed {
     std::vector<std::string> captions;
     bool failed = false;
 
-    std::string value(const char* label) const { return Utf8FromCp1251(ws.summary.byValueLabel(label).value); }
+    std::string value(const char* label) const {
+        return Utf8FromCp1251(ws.summary.byValueLabel(label).value);
+    }
     std::string records(int col, int row) const { return Utf8FromCp1251(ws.records.cell(col, row)); }
     int recordCount() const { return ws.records.rowCount() - 1; }
     std::string lastCaption() const { return captions.empty() ? "" : Utf8FromCp1251(captions.back()); }
@@ -46,7 +48,8 @@ struct Analysed {
 };
 
 std::vector<int> Speeds(std::vector<int> head, int total, int filler) {
-    while (static_cast<int>(head.size()) < total) head.push_back(filler);
+    while (static_cast<int>(head.size()) < total)
+        head.push_back(filler);
     return head;
 }
 
@@ -77,7 +80,8 @@ TEST(RecordExtraction, RecordRowCopiesTheRaceAndCommasThePercentage) {
     ASSERT_FALSE(run.failed);
     ASSERT_EQ(run.recordCount(), 1);
     const char* expected[7] = {"1", "777", "02.03.2011 12:13:14", "71", "400", "3", "1,5"};
-    for (int c = 0; c < 7; ++c) EXPECT_EQ(run.records(c, 1), expected[c]) << "column " << c;
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(run.records(c, 1), expected[c]) << "column " << c;
     EXPECT_EQ(run.ws.records.rowCount(), 2) << "no empty last row after the analysis";
 }
 
@@ -89,18 +93,20 @@ TEST(AnalysisRange, SelectsAllOrTheLastNRaces) {
         const char* firstRecordRow;
     };
     const Case cases[] = {
-        {"все", false, "1000", "1"},  {"50", false, "50", "951"},   {"1000", false, "1000", "1"},
-        {"1001", true, "", ""},       {"abc", true, "", ""},        {" 50", true, "", ""},
-        {"0", true, "", ""},          {"-5", true, "", ""},         {"Все", true, "", ""},
+        {"все", false, "1000", "1"}, {"50", false, "50", "951"}, {"1000", false, "1000", "1"},
+        {"1001", true, "", ""},      {"abc", true, "", ""},      {" 50", true, "", ""},
+        {"0", true, "", ""},         {"-5", true, "", ""},       {"Все", true, "", ""},
     };
     std::vector<int> speeds;
-    for (int i = 0; i < 1000; ++i) speeds.push_back(300 + (i * 37) % 200);
+    for (int i = 0; i < 1000; ++i)
+        speeds.push_back(300 + (i * 37) % 200);
     for (const Case& c : cases) {
         Analysed run;
         run.load(RacesAt(speeds));
         run.analyse(c.range);
         EXPECT_EQ(run.failed, c.fails) << c.range;
-        if (c.fails) continue;
+        if (c.fails)
+            continue;
         EXPECT_EQ(run.value("lbl13"), c.races) << c.range;
         EXPECT_EQ(run.records(0, 1), c.firstRecordRow) << c.range;
     }
@@ -141,7 +147,8 @@ TEST(AnalysisFailure, LeavesTheCaptionOfTheFailingStepAndWhatWasWritten) {
 
 TEST(AnalysisFailure, ElevenRacesFailEvenWithRemovedRowsStillStoredBelow) {
     std::vector<Race> races = RacesAt(Speeds({}, 14, 300));
-    for (int i = 11; i < 14; ++i) races[i].date = "";  // removed when the file is opened
+    for (int i = 11; i < 14; ++i)
+        races[i].date = "";  // removed when the file is opened
     Analysed run;
     run.load(races);
     ASSERT_EQ(run.ws.source.rowCount(), 12);
@@ -196,7 +203,8 @@ TEST(AnalysisCaptions, FollowTheStepsInOrder) {
                                          "Считаю плохие заезды",
                                          "Считаю количество выходов за 700"};
     std::vector<std::string> got;
-    for (const std::string& c : run.captions) got.push_back(Utf8FromCp1251(c));
+    for (const std::string& c : run.captions)
+        got.push_back(Utf8FromCp1251(c));
     EXPECT_EQ(got, expected);
     EXPECT_EQ(Utf8FromCp1251(run.ws.summary.byValueLabel("lbl26").caption), "Выходов за 700:");
     EXPECT_EQ(run.value("lbl32"), "Кибергонщик");
@@ -205,13 +213,15 @@ TEST(AnalysisCaptions, FollowTheStepsInOrder) {
 
 TEST(Summary, CountsBucketsAndTotals) {
     std::vector<Race> races = RacesAt(Speeds({}, 50, 300));
-    for (int i = 0; i < 5; ++i) races[i].errors = "0", races[i].percent = "0";
+    for (int i = 0; i < 5; ++i)
+        races[i].errors = "0", races[i].percent = "0";
     races[5].percent = "1";     // exactly 1: first bucket
     races[6].percent = "3";     // exactly 3: second bucket
     races[7].percent = "3.01";  // third bucket
     races[8].errors = "00";     // not the text "0": no zero-error race
     races[8].percent = "0";
-    for (int i = 9; i < 50; ++i) races[i].percent = "2.5", races[i].errors = "2", races[i].time = "100";
+    for (int i = 9; i < 50; ++i)
+        races[i].percent = "2.5", races[i].errors = "2", races[i].time = "100";
     Analysed run;
     run.load(races);
     run.analyse();
@@ -230,12 +240,14 @@ TEST(Summary, SmoothingSkipsPositionOneAndFeedsTheSeries) {
     Analysed run;
     std::vector<Race> races = RacesAt(speeds);
     races[1].percent = "50";
-    for (int i = 0; i < 12; ++i) races[i].date = "0" + std::to_string(1 + i % 9) + ".03.2011 10:00:00";
+    for (int i = 0; i < 12; ++i)
+        races[i].date = "0" + std::to_string(1 + i % 9) + ".03.2011 10:00:00";
     run.load(races);
     run.analyse();
     ASSERT_FALSE(run.failed);
     double s = 400;
-    for (int k = 2; k <= 11; ++k) s = 0.3 * 400 + 0.7 * s;
+    for (int k = 2; k <= 11; ++k)
+        s = 0.3 * 400 + 0.7 * s;
     ASSERT_EQ(run.ws.series1.size(), 10u) << "twelve races: ten points, no second phase";
     EXPECT_EQ(run.ws.series1.values.back(), s);
     EXPECT_EQ(run.value("lbl16"), "0,50");
@@ -252,15 +264,18 @@ TEST(Summary, GrowthNeedsMoreThan300RowsAndPosition101) {
     for (int races : {299, 300}) {
         Analysed run;
         std::vector<int> speeds;
-        for (int i = 0; i < races; ++i) speeds.push_back(300 + i);
+        for (int i = 0; i < races; ++i)
+            speeds.push_back(300 + i);
         run.load(RacesAt(speeds));
         run.analyse();
         ASSERT_FALSE(run.failed);
         double s = 300, reference = 0;
-        for (int k = 2; k <= 11; ++k) s = 0.3 * (300 + k) + 0.7 * s;
+        for (int k = 2; k <= 11; ++k)
+            s = 0.3 * (300 + k) + 0.7 * s;
         for (int k = 12; k < races; ++k) {
             s = 0.02 * (300 + k) + 0.98 * s;
-            if (races == 300 && k == 101) reference = s;
+            if (races == 300 && k == 101)
+                reference = s;
         }
         EXPECT_EQ(run.value("lbl33"), Utf8FromCp1251(FormatFixed(s - reference, 2))) << races;
         if (races == 299) {
@@ -288,7 +303,8 @@ TEST(Summary, MileageCountsFromTheLastRaceAtTheHighestSpeed) {
     };
     for (const Case& c : cases) {
         std::vector<int> speeds = c.speeds;
-        if (speeds.size() == 19) speeds.push_back(700);  // the last race is the record
+        if (speeds.size() == 19)
+            speeds.push_back(700);  // the last race is the record
         Analysed run;
         run.load(RacesAt(speeds));
         run.analyse();
@@ -333,11 +349,11 @@ TEST(Classification, RankAndExitsThresholdAtBandEdges) {
         int threshold;
     };
     const Case cases[] = {
-        {-5, "Новичок", -5},        {99, "Новичок", 99},          {100, "Любитель", 100},
-        {150, "Любитель", 150},     {199, "Любитель", 199},       {200, "Таксист", 200},
-        {299, "Таксист", 200},      {300, "Профи", 300},          {450, "Гонщик", 400},
-        {599, "Маньяк", 500},       {600, "Супермен", 600},       {750, "Кибергонщик", 700},
-        {899, "Экстракибер", 800},  {999, "Тахион", 900},         {1000, "Читер :)", 1000},
+        {-5, "Новичок", -5},          {99, "Новичок", 99},    {100, "Любитель", 100},
+        {150, "Любитель", 150},       {199, "Любитель", 199}, {200, "Таксист", 200},
+        {299, "Таксист", 200},        {300, "Профи", 300},    {450, "Гонщик", 400},
+        {599, "Маньяк", 500},         {600, "Супермен", 600}, {750, "Кибергонщик", 700},
+        {899, "Экстракибер", 800},    {999, "Тахион", 900},   {1000, "Читер :)", 1000},
         {123456, "Читер :)", 123456},
     };
     for (const Case& c : cases) {
@@ -359,7 +375,8 @@ TEST(Classification, BadRacesNeedMoreThanThirteenRaces) {
         // The first twelve speeds sum to 6000, so the limit is 491.
         std::vector<int> speeds = Speeds({}, 12, 500);
         speeds.push_back(491);
-        if (races == 14) speeds.push_back(492);
+        if (races == 14)
+            speeds.push_back(492);
         Analysed run;
         run.load(RacesAt(speeds));
         run.analyse();
@@ -395,12 +412,14 @@ TEST(Classification, OptimalRacesKeepTheFilePercentage) {
 
 TEST(ColumnRemoval, DropsUncheckedColumnsAndNothingElse) {
     Analysed all, some;
-    for (Analysed* run : {&all, &some}) run->load(RacesAt(Speeds({500, 520, 560, 600}, 14, 100)));
+    for (Analysed* run : {&all, &some})
+        run->load(RacesAt(Speeds({500, 520, 560, 600}, 14, 100)));
     all.analyse();
     some.analyse("все", {false, true, false, true, true, true, true});
     ASSERT_FALSE(some.failed);
     std::vector<std::string> headers;
-    for (int c = 0; c < some.ws.records.colCount(); ++c) headers.push_back(some.records(c, 0));
+    for (int c = 0; c < some.ws.records.colCount(); ++c)
+        headers.push_back(some.records(c, 0));
     EXPECT_EQ(headers, (std::vector<std::string>{"Номер заезда", "Дата", "Скорость", "Ошибки", "% ошибок"}));
     for (const SummaryLine& line : all.ws.summary.lines)
         EXPECT_EQ(line.value, some.ws.summary.byValueLabel(line.valueLabel).value) << line.valueLabel;
@@ -416,12 +435,14 @@ TEST(ColumnLetters, ReadUpperCaseLettersAnywhere) {
         {"IDTSEP", {1, 1, 1, 1, 1, 1, 1}}, {"IDTSEPN", {1, 1, 1, 1, 1, 1, 1}}, {"1", {0, 0, 0, 0, 0, 0, 1}},
         {"idtsep", {0, 0, 0, 0, 0, 0, 1}}, {"PPx-S", {0, 0, 0, 1, 0, 1, 1}},   {"", {0, 0, 0, 0, 0, 0, 1}},
     };
-    for (const Case& c : cases) EXPECT_EQ(ColumnsFromLetters(c.letters), c.keep) << c.letters;
+    for (const Case& c : cases)
+        EXPECT_EQ(ColumnsFromLetters(c.letters), c.keep) << c.letters;
 }
 
 TEST(Summary, LargeTotalsDoNotWrap) {
     std::vector<Race> races = RacesAt(Speeds({}, 12, 300));
-    for (Race& race : races) race.time = "2000000000", race.errors = "2000000000";
+    for (Race& race : races)
+        race.time = "2000000000", race.errors = "2000000000";
     Analysed run;
     run.load(races);
     run.analyse();

@@ -23,7 +23,8 @@ namespace {
 
 std::vector<Race> Plain(int count = 14) {
     std::vector<Race> races(count);
-    for (int i = 0; i < count; ++i) races[i].speed = 300 + i;
+    for (int i = 0; i < count; ++i)
+        races[i].speed = 300 + i;
     return races;
 }
 
@@ -74,11 +75,14 @@ TEST(BadInput, EachFileAnalysesOrFailsAsExpected) {
         {"UTF-8 and Windows-1251 mixed in an ID", mixed, true, "14", "313"},
         {"0x1A inside the header ends only the header's text", eofInHeader, true, "14", "313"},
         {"0x1A at the very start ends the file", eofAtStart, false, "", ""},
-        {"speed at the 32-bit limit", With([](auto& r) { r[13].speed = 2147483647; }), true, "14", "2147483647"},
-        {"speed one past the 32-bit limit", With([](auto& r) { r[13].speedText = "2147483648"; }), false, "", ""},
+        {"speed at the 32-bit limit", With([](auto& r) { r[13].speed = 2147483647; }), true, "14",
+         "2147483647"},
+        {"speed one past the 32-bit limit", With([](auto& r) { r[13].speedText = "2147483648"; }), false, "",
+         ""},
         {"errors at the 32-bit limit", With([](auto& r) { r[3].errors = "2147483647"; }), true, "14", "313"},
         {"errors one past the limit", With([](auto& r) { r[3].errors = "2147483648"; }), false, "", ""},
-        {"time at the lower 32-bit limit", With([](auto& r) { r[3].time = "-2147483648"; }), true, "14", "313"},
+        {"time at the lower 32-bit limit", With([](auto& r) { r[3].time = "-2147483648"; }), true, "14",
+         "313"},
         {"time one past the lower limit", With([](auto& r) { r[3].time = "-2147483649"; }), false, "", ""},
         {"negative speeds are never records", With([](auto& r) { r[0].speed = -50; }), true, "14", "313"},
         {"31.02.2020 is no date", With([](auto& r) { r[2].date = "31.02.2020 10:00:00"; }), false, "", ""},
@@ -97,7 +101,8 @@ TEST(BadInput, EachFileAnalysesOrFailsAsExpected) {
         Workspace ws;
         Outcome outcome = Analyse(c.bytes, ws);
         EXPECT_EQ(outcome.ok, c.ok) << c.name;
-        if (!c.ok || !outcome.ok) continue;
+        if (!c.ok || !outcome.ok)
+            continue;
         EXPECT_EQ(outcome.races, c.races) << c.name;
         EXPECT_EQ(outcome.record, c.record) << c.name;
     }
@@ -147,8 +152,10 @@ TEST(BadInput, PercentagesReadTheSameOnTheShortAndTheGeneralPath) {
     auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
     for (int i = 0; i < 200000; ++i) {
         std::string text;
-        for (int n = next() % 9; n > 0; --n) text += alphabet[next() % alphabet.size()];
-        if (i % 7 == 0) text = std::to_string(next() % 100000) + "." + std::to_string(next() % 1000);
+        for (int n = next() % 9; n > 0; --n)
+            text += alphabet[next() % alphabet.size()];
+        if (i % 7 == 0)
+            text = std::to_string(next() % 100000) + "." + std::to_string(next() % 1000);
         std::optional<double> fast = ParsePercent(text), general = ParseCommaReal(DotsToCommas(text));
         ASSERT_EQ(fast.has_value(), general.has_value()) << "'" << text << "'";
         if (fast) {

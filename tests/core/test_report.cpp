@@ -43,7 +43,8 @@ TEST(CompletionNotice, AnyOneInParameterThreeOrFour) {
         const char* p4;
         bool notice;
     };
-    const Case cases[] = {{"IDTSEPN", "1", true}, {"1", "", true},  {"IDTSEP", "10", true},
-                          {"IDTSEP", "0", false}, {"", "", false},  {"I1D", "0", true}};
-    for (const Case& c : cases) EXPECT_EQ(CompletionNoticeRequested(c.p3, c.p4), c.notice) << c.p3 << " " << c.p4;
+    const Case cases[] = {{"IDTSEPN", "1", true}, {"1", "", true}, {"IDTSEP", "10", true},
+                          {"IDTSEP", "0", false}, {"", "", false}, {"I1D", "0", true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CompletionNoticeRequested(c.p3, c.p4), c.notice) << c.p3 << " " << c.p4;
 }
