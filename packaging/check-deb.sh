@@ -23,10 +23,13 @@ work=$(mktemp -d)
 chmod 755 "$work"
 installed=0
 cleanup() {
+    local status=$?
     if [ "$installed" -eq 1 ] && ! apt_get remove dovin >/dev/null; then
         echo "check-deb: apt-get could not remove dovin again" >&2
+        status=1
     fi
     rm -rf "$work"
+    exit "$status"
 }
 trap cleanup EXIT
 
@@ -36,7 +39,10 @@ if ! (cd "$build" && cpack -G DEB -B "$work/package") >"$work/cpack.log" 2>&1; t
     exit 1
 fi
 debs=("$work"/package/dovin_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "check-deb: cpack made no single dovin_*.deb" >&2; exit 1; }
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    echo "check-deb: cpack made no single dovin_*.deb" >&2
+    exit 1
+fi
 deb=${debs[0]}
 
 failures=0
@@ -47,7 +53,7 @@ fail() {
 
 # Every library the programs link directly must come from a package the package depends on,
 # otherwise a machine without the build's libraries gets a program that does not start.
-depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed -E 's/^ *([^ (]+).*/\1/' | sed '/^$/d' | sort -u)
+depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n' | sed -E 's/^ *([^ (]+).*/\1/' | sed '/^$/d' | sort -u)
 [ -n "$depends" ] || fail "the package declares no dependencies"
 dpkg-deb -x "$deb" "$work/root"
 for program in dovin dovin-export; do
@@ -58,7 +64,7 @@ for program in dovin dovin-export; do
         if [ -z "$owners" ]; then
             fail "$program needs $library, which no installed package provides"
         elif [ -z "$(comm -12 <(echo "$owners") <(echo "$depends"))" ]; then
-            fail "$program needs $library from $(echo $owners), which the package does not depend on"
+            fail "$program needs $library from ${owners//$'\n'/ }, which the package does not depend on"
         fi
     done
 done

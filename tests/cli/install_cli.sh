@@ -34,7 +34,7 @@ has_item() { tr ';' '\n' <<<"$1" | grep -qxF -- "$2"; }  # has_item "A;B;" B
 entry() { sed -n "s/^$1=//p" "$desktop"; }  # the value of a key of the desktop entry
 png_size() {  # width x height from the PNG header
     local bytes
-    bytes=($(od -An -tu1 -j16 -N8 "$1"))
+    read -ra bytes <<<"$(od -An -tu1 -j16 -N8 "$1")"
     echo "$(((bytes[0] << 24) + (bytes[1] << 16) + (bytes[2] << 8) + bytes[3]))x$(((bytes[4] << 24) +
         (bytes[5] << 16) + (bytes[6] << 8) + bytes[7]))"
 }
