@@ -27,6 +27,7 @@
 #include "Analysis.h"
 #include "GridView.h"
 #include "Hints.h"
+#include "SettingsLocation.h"
 #include "Loader.h"
 #include "Numbers.h"
 #include "ProgressChart.h"
@@ -164,9 +165,7 @@ TForm1::TForm1(const QStringList& params, dovin::ui::Dialogs& dialogs, const QSt
     : QWidget(parent),
       params_(params),
       dialogs_(dialogs),
-      settingsFile_(settingsFile.isEmpty()
-                        ? QCoreApplication::applicationDirPath() + QStringLiteral("/Settings.ini")
-                        : settingsFile) {
+      settingsFile_(settingsFile.isEmpty() ? dovin::ui::SettingsFileForThisCopy() : settingsFile) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Dovin"));
     setFont(Tahoma(11));

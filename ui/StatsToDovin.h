@@ -36,7 +36,8 @@ class TForm1 : public QWidget {
   public:
     // `params` are the command-line parameters after the program's name. Two or more
     // make FormCreate perform the whole batch run before the constructor returns.
-    // `settingsFile` is the geometry file; empty means Settings.ini beside the executable.
+    // `settingsFile` is the geometry file; empty means Settings.ini beside the executable
+    // (or in the user's configuration folder for an installed copy).
     TForm1(const QStringList& params, dovin::ui::Dialogs& dialogs, const QString& settingsFile = QString(),
            QWidget* parent = nullptr);
     ~TForm1() override;
