@@ -153,12 +153,17 @@ ProgressChart::ProgressChart(dovin::MainValues& values, QWidget* parent) : QWidg
     connect(plot_->selectionRect(), &QCPSelectionRect::accepted, this,
             [this](const QRect& rect, QMouseEvent*) { zoomToRect(rect); });
     connect(plot_, &QCustomPlot::beforeReplot, this, [this] {
+        axisWidthBeforeReplot_ = plot_->axisRect()->width();
         if (!drawingCursor_)
             beforeFullRedraw();
     });
     connect(plot_, &QCustomPlot::afterReplot, this, [this] {
         if (!drawingCursor_)
             cht1AfterDraw();
+        // The date labels were spaced for the plot's width before this redraw laid it out
+        // anew (the first redraw after the panel shows): space them again for the real width.
+        if (plot_->axisRect()->width() != axisWidthBeforeReplot_)
+            plot_->replot(QCustomPlot::rpQueuedReplot);
     });
     plot_->installEventFilter(this);
 

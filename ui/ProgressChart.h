@@ -121,6 +121,7 @@ class ProgressChart : public QWidget {
 
     int cursorX_ = -1;            // where the line item stands while shown
     bool drawingCursor_ = false;  // the cursor layer's own replot is no full redraw
+    int axisWidthBeforeReplot_ = -1;
     bool panning_ = false;
     QPoint panStart_;
     AxisSpan panBottom_, panLeft_;

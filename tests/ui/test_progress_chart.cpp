@@ -67,6 +67,9 @@ class TestProgressChart : public QObject {
         chart->show();
         QVERIFY(QTest::qWaitForWindowExposed(chart));
         load(kSpeeds, kAverages);
+        // New data changes the value labels' width, and with it the plot's: let the chart
+        // finish the redraw that spaces the date labels for the new width.
+        QCoreApplication::processEvents();
     }
     void cleanup() {
         delete chart;
