@@ -234,7 +234,7 @@ class Analysis {
         if (!ws_.collectChart)
             return;
         std::size_t at = labelBase_ + static_cast<std::size_t>(k);
-        ws_.series1.append(s_, ws_.series0.labels[at], kColourBlue);
+        ws_.series1.append(s_, ws_.series0.label(at), kColourBlue);
     }
 
     // Step 6.

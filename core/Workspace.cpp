@@ -7,9 +7,10 @@
 
 namespace dovin {
 
-void ChartSeries::append(double value, std::string label, std::uint32_t colour) {
+void ChartSeries::append(double value, std::string_view label, std::uint32_t colour) {
     values.push_back(value);
-    labels.push_back(std::move(label));
+    labelBytes_ += label;
+    labelEnds_.push_back(labelBytes_.size());
     colours.push_back(colour);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Table.h"
@@ -14,14 +15,22 @@ inline constexpr std::uint32_t kColourRed = 255;
 inline constexpr std::uint32_t kColourBlue = 16711680;
 
 // The points of one chart series, in the order they were appended; a point's
-// horizontal value is its index.
+// horizontal value is its index. Labels ("DD.MM.YY.") share one byte string, so that
+// a million points do not cost a million strings.
 struct ChartSeries {
     std::vector<double> values;
-    std::vector<std::string> labels;  // "DD.MM.YY."
     std::vector<std::uint32_t> colours;
 
     std::size_t size() const { return values.size(); }
-    void append(double value, std::string label, std::uint32_t colour);
+    std::string_view label(std::size_t index) const {
+        std::size_t from = index == 0 ? 0 : labelEnds_[index - 1];
+        return std::string_view(labelBytes_).substr(from, labelEnds_[index] - from);
+    }
+    void append(double value, std::string_view label, std::uint32_t colour);
+
+  private:
+    std::string labelBytes_;
+    std::vector<std::size_t> labelEnds_;
 };
 
 // One caption/value pair of the summary panel. `captionLabel` and `valueLabel` are

@@ -230,8 +230,8 @@ void ProgressChart::setSeries(const dovin::ChartSeries& s0, const dovin::ChartSe
         store.blob.clear();
         store.offsets.assign(1, 0);
         store.offsets.reserve(n + 1);
-        for (const std::string& label : source.labels) {
-            store.blob += label;
+        for (std::size_t i = 0; i < n; ++i) {
+            store.blob += source.label(i);
             store.offsets.push_back(static_cast<std::uint32_t>(store.blob.size()));
         }
         longest = std::max(longest, n);
