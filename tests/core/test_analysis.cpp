@@ -48,8 +48,8 @@ struct Analysed {
 };
 
 std::vector<int> Speeds(std::vector<int> head, int total, int filler) {
-    while (static_cast<int>(head.size()) < total)
-        head.push_back(filler);
+    if (static_cast<int>(head.size()) < total)
+        head.resize(static_cast<std::size_t>(total), filler);
     return head;
 }
 
@@ -220,8 +220,11 @@ TEST(Summary, CountsBucketsAndTotals) {
     races[7].percent = "3.01";  // third bucket
     races[8].errors = "00";     // not the text "0": no zero-error race
     races[8].percent = "0";
-    for (int i = 9; i < 50; ++i)
-        races[i].percent = "2.5", races[i].errors = "2", races[i].time = "100";
+    for (int i = 9; i < 50; ++i) {
+        races[i].percent = "2.5";
+        races[i].errors = "2";
+        races[i].time = "100";
+    }
     Analysed run;
     run.load(races);
     run.analyse();
@@ -241,7 +244,7 @@ TEST(Summary, SmoothingSkipsPositionOneAndFeedsTheSeries) {
     std::vector<Race> races = RacesAt(speeds);
     races[1].percent = "50";
     for (int i = 0; i < 12; ++i)
-        races[i].date = "0" + std::to_string(1 + i % 9) + ".03.2011 10:00:00";
+        races[i].date = std::string(1, '0').append(std::to_string(1 + i % 9)).append(".03.2011 10:00:00");
     run.load(races);
     run.analyse();
     ASSERT_FALSE(run.failed);

@@ -115,7 +115,8 @@ QWidget* TestCollectionWindows::mainWindow(const QRect& frame) {
     main_ = std::make_unique<QWidget>();
     main_->setGeometry(frame);
     main_->show();
-    QTest::qWaitForWindowExposed(main_.get());
+    if (!QTest::qWaitForWindowExposed(main_.get()))
+        qWarning("the main window was not exposed");
     return main_.get();
 }
 
