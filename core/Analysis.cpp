@@ -1,5 +1,6 @@
 #include "Analysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -203,6 +204,11 @@ class Analysis {
         caption(texts::kStepTimeSpent);
         percents_.reserve(static_cast<std::size_t>(count_));
         labelBase_ = ws_.series0.size();
+        if (ws_.collectChart) {
+            ws_.series0.reserve(labelBase_ + static_cast<std::size_t>(count_));
+            ws_.series1.reserve(ws_.series1.size() +
+                                static_cast<std::size_t>(std::max<std::int64_t>(0, count_ - 2)));
+        }
         for (std::int64_t k = 0; k < count_; ++k) {
             const int row = static_cast<int>(firstRow_ + k);
             DateTime date = Need(ParseDateTime(src_.cell(kColDate, row)));

@@ -14,6 +14,13 @@ void ChartSeries::append(double value, std::string_view label, std::uint32_t col
     colours.push_back(colour);
 }
 
+void ChartSeries::reserve(std::size_t points) {
+    values.reserve(points);
+    colours.reserve(points);
+    labelEnds_.reserve(points);
+    labelBytes_.reserve(points * 9);
+}
+
 Summary::Summary() {
     struct Form {
         const char* caption;

@@ -27,6 +27,8 @@ struct ChartSeries {
         return std::string_view(labelBytes_).substr(from, labelEnds_[index] - from);
     }
     void append(double value, std::string_view label, std::uint32_t colour);
+    // Makes room for `points` points with labels of the chart's usual nine bytes.
+    void reserve(std::size_t points);
 
   private:
     std::string labelBytes_;

@@ -214,14 +214,14 @@ void ProgressChart::setSeries(const dovin::ChartSeries& s0, const dovin::ChartSe
     for (int s = 0; s < 2; ++s) {
         const dovin::ChartSeries& source = *sources[s];
         const std::size_t n = source.size();
-        QVector<double> keys(static_cast<qsizetype>(n));
-        QVector<double> points(source.values.begin(), source.values.end());
+        QVector<QCPGraphData> points(static_cast<qsizetype>(n));
         for (std::size_t i = 0; i < n; ++i) {
-            keys[static_cast<qsizetype>(i)] = static_cast<double>(i);
-            dataValues_.min = std::min(dataValues_.min, source.values[i]);
-            dataValues_.max = std::max(dataValues_.max, source.values[i]);
+            const double value = source.values[i];
+            points[static_cast<qsizetype>(i)] = QCPGraphData(static_cast<double>(i), value);
+            dataValues_.min = std::min(dataValues_.min, value);
+            dataValues_.max = std::max(dataValues_.max, value);
         }
-        graphs_[s]->setData(keys, points, /*alreadySorted*/ true);
+        graphs_[s]->data()->set(points, /*alreadySorted*/ true);
         // Every point the analysis appends to a series carries the same colour.
         graphs_[s]->setPen(
             QPen(source.colours.empty() ? kFormColours[s] : ColourFromCode(source.colours.front())));
