@@ -10,23 +10,9 @@ version=$3
 here=$(cd "$(dirname "$0")" && pwd)
 fixture=$here/fixtures/fourteen.csv
 expected=$here/expected/fourteen-report.csv
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=tests/cli/checks.sh
+source "$here/checks.sh"
 prefix=$work/prefix
-failures=0
-passes=0
-
-check() {  # check NAME CONDITION...
-    local name=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $name" >&2
-        failures=$((failures + 1))
-        return 1
-    fi
-}
 is_program() { [ -f "$1" ] && [ -x "$1" ]; }
 contains() { grep -qF -- "$2" "$1"; }
 lacks() { ! grep -qE -- "$2" "$1"; }
@@ -92,5 +78,4 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/dovin" "$fixtu
 check "the installed dovin runs a batch" test $? -eq 0
 check "the installed dovin writes the expected report" cmp -s "$work/batch.csv" "$expected"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

@@ -9,23 +9,8 @@ dovin_bin=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 fixtures=$here/fixtures
 expected=$here/expected
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-passes=0
-
-check() {  # check NAME CONDITION...
-    local name=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $name" >&2
-        failures=$((failures + 1))
-    fi
-}
-same_bytes() { cmp -s "$1" "$2"; }
-contains() { grep -qF -- "$2" "$1"; }
+# shellcheck source=tests/cli/checks.sh
+source "$here/checks.sh"
 
 # dovin-export report
 "$export_bin" report "$fixtures/fourteen.csv" "$work/all.csv"
@@ -90,5 +75,4 @@ if [ -n "$dovin_bin" ]; then
     check "no parameter without a display exits 1" test $? -eq 1
 fi
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

@@ -7,23 +7,8 @@ export_bin=$1
 here=$(cd "$(dirname "$0")" && pwd)
 fixtures=$here/fixtures
 expected=$here/expected
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-passes=0
-
-check() {  # check NAME CONDITION...
-    local name=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $name" >&2
-        failures=$((failures + 1))
-    fi
-}
-same_bytes() { cmp -s "$1" "$2"; }
-contains() { grep -qF -- "$2" "$1"; }
+# shellcheck source=tests/cli/checks.sh
+source "$here/checks.sh"
 keep_file() { printf 'old table\r\n' >"$1"; }
 
 # The collection lists every speed of the span and counts races outside the range too.
@@ -71,5 +56,4 @@ check "the save error names the file" contains "$work/err.txt" "$work/no/such/fo
 check "--drop-empty is refused for days" test $? -eq 2
 check "a refused command writes nothing" test ! -e "$work/never.csv"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

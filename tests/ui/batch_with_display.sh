@@ -9,23 +9,8 @@ dovin_bin=$1
 here=$(cd "$(dirname "$0")" && pwd)
 fixtures=$here/../cli/fixtures
 expected=$here/../cli/expected
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-passes=0
-
-check() {  # check NAME CONDITION...
-    local name=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $name" >&2
-        failures=$((failures + 1))
-    fi
-}
-same_bytes() { cmp -s "$1" "$2"; }
-contains() { grep -qF -- "$2" "$1"; }
+# shellcheck source=tests/cli/checks.sh
+source "$here/../cli/checks.sh"
 mkdir -m 700 "$work/runtime"
 run_windowed() { XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen DOVIN_AUTO_ANSWER=1 "$dovin_bin" "$@"; }
 
@@ -64,5 +49,4 @@ check "an unwritable report shows no confirmation" test ! -s "$work/out.txt"
 
 check "Settings.ini is left alone" test "$(cat "$settings" 2>/dev/null || echo "<none>")" = "$settings_before"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish
