@@ -8,9 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 data=${2:-/tmp/dovin-bench}
+# The peer runs under Debian's own python3, which is where python3-pandas installs.
+py=/usr/bin/python3
 need=()
 command -v hyperfine >/dev/null || need+=(hyperfine)
-python3 -c 'import pandas' 2>/dev/null || need+=(python3-pandas)
+$py -c 'import pandas' 2>/dev/null || need+=(python3-pandas)
 if [ ${#need[@]} -gt 0 ]; then
     sudo=""
     [ "$(id -u)" -ne 0 ] && sudo=sudo
@@ -33,7 +35,7 @@ for races in 100000 1000000; do
     size_kb=$(( $(stat -c %s "$stats") / 1024 ))
     echo "== $races races, $((size_kb / 1024)) MiB"
     wc_s=$(median wc "wc -l $stats")
-    pandas_s=$(median pandas "python3 -c \"import pandas;pandas.read_csv('$stats',sep=';',encoding='cp1251')\"")
+    pandas_s=$(median pandas "$py -c \"import pandas;pandas.read_csv('$stats',sep=';',encoding='cp1251')\"")
     report_s=$(median report "$build/dovin-export report $stats $out/r.csv")
     batch_s=$(median batch "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $build/dovin $stats $out/b.csv")
     coll_s=$(median collection "$build/dovin-export collection $stats $out/c.csv")

@@ -9,26 +9,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "Dialogs.h"
+#include "FixedFileDialogs.h"
 #include "GridView.h"
 #include "ProgressChart.h"
 #include "StatsToDovin.h"
 #include "qcustomplot.h"
 
 namespace {
-
-class AnswerOpen : public dovin::ui::Dialogs {
-  public:
-    explicit AnswerOpen(QString path) : path_(std::move(path)) {}
-    bool executeOpen(QWidget*, dovin::ui::FileDialogSettings& settings) override {
-        settings.fileName = path_;
-        return true;
-    }
-    void error(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-
-  private:
-    QString path_;
-};
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -41,7 +28,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QString stats =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/dovin-bench/races-1000000.csv");
-    AnswerOpen dialogs(stats);
+    dovin::ui::FixedFileDialogs dialogs(stats);
     QTemporaryDir dir;
     TForm1 form({}, dialogs, dir.filePath(QStringLiteral("Settings.ini")));
     form.show();

@@ -6,25 +6,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "Dialogs.h"
+#include "FixedFileDialogs.h"
 #include "StatsToDovin.h"
-
-namespace {
-
-class AnswerOpen : public dovin::ui::Dialogs {
-  public:
-    explicit AnswerOpen(QString path) : path_(std::move(path)) {}
-    bool executeOpen(QWidget*, dovin::ui::FileDialogSettings& settings) override {
-        settings.fileName = path_;
-        return true;
-    }
-    void error(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-
-  private:
-    QString path_;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -33,7 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: main_window_demo FILE [SECONDS]\n");
         return 2;
     }
-    AnswerOpen dialogs(QString::fromLocal8Bit(argv[1]));
+    dovin::ui::FixedFileDialogs dialogs(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir dir;
     TForm1 form({}, dialogs, dir.filePath(QStringLiteral("Settings.ini")));
     form.show();
