@@ -333,8 +333,7 @@ class Analysis {
     void appendRace(Table& table, std::int64_t k) {
         const int row = static_cast<int>(firstRow_ + k);
         int into = table.appendRow();
-        for (int c = 0; c < 6; ++c)
-            table.setCell(c, into, src_.cell(c, row));
+        table.copyRowFrom(src_, row, into, 6);
     }
 
     // Step 12.

@@ -31,6 +31,7 @@ Table::Table(const Table& other)
       cells_(other.cells_),
       longRefs_(other.longRefs_),
       arenas_(other.arenas_),
+      imported_(other.imported_),
       nextBase_(other.nextBase_),
       writeArena_(-1) {}  // the copy shares the arenas but never writes into them
 
@@ -123,6 +124,49 @@ void Table::copyCell(int toCol, int toRow, int fromCol, int fromRow) {
                         static_cast<std::uint32_t>(toCol) >= rows_[toRow].size))
         return;  // an empty cell copied onto a never-written one changes nothing
     slot(toCol, toRow) = packed;
+}
+
+std::uint64_t Table::importArena(const Arena& arena) {
+    for (const auto& [bytes, base] : imported_)
+        if (bytes == arena.bytes.get())
+            return base;
+    Arena shared;
+    shared.base = nextBase_;
+    shared.capacity = arena.capacity;
+    shared.used = arena.capacity;  // never written here
+    shared.bytes = arena.bytes;
+    nextBase_ += arena.capacity + 1;
+    if (nextBase_ > kMaxAddress)
+        throw std::length_error("table storage exhausted");
+    arenas_.push_back(std::move(shared));
+    imported_.emplace_back(arena.bytes.get(), arenas_.back().base);
+    return arenas_.back().base;
+}
+
+void Table::copyRowFrom(const Table& source, int sourceRow, int row, int cols) {
+    if (cols <= 0 || row < 0)
+        return;
+    reserveRow(row, cols);
+    for (int c = 0; c < cols; ++c) {
+        std::uint64_t packed = 0;
+        if (sourceRow >= 0 && static_cast<std::size_t>(sourceRow) < source.rows_.size()) {
+            const RowSpan& span = source.rows_[sourceRow];
+            if (static_cast<std::uint32_t>(c) < span.size)
+                packed = source.cells_[span.start + c];
+        }
+        if (packed != 0) {
+            std::uint64_t length = packed & kLongLength;
+            std::uint64_t address = packed >> kLengthBits;
+            if (length == kLongLength) {
+                const LongRef& ref = source.longRefs_[address];
+                address = ref.address;
+                length = ref.length;
+            }
+            const Arena& from = source.arenaOf(address);
+            packed = pack(importArena(from) + (address - from.base), length);
+        }
+        slot(c, row) = packed;
+    }
 }
 
 std::uint64_t Table::adoptBytes(std::unique_ptr<char[]> bytes, std::size_t size) {

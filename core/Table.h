@@ -47,6 +47,10 @@ class Table {
     // Copies a cell of this table without copying its bytes.
     void copyCell(int toCol, int toRow, int fromCol, int fromRow);
 
+    // Copies cells 0..cols-1 of a row of another table into a row of this one. The
+    // bytes are shared, not copied: the two tables hold the same immutable blocks.
+    void copyRowFrom(const Table& source, int sourceRow, int row, int cols);
+
     // Grows the table by one row and returns the index of the row that was the
     // last one before growing: the row that takes the appended entry.
     int appendRow();
@@ -113,6 +117,7 @@ class Table {
     std::string_view resolveSlow(std::uint64_t packed) const;
     const Arena& arenaOf(std::uint64_t address) const;
     std::uint64_t store(std::string_view text);
+    std::uint64_t importArena(const Arena& arena);
 
     int colCount_ = 1;
     int rowCount_ = 1;
@@ -125,8 +130,9 @@ class Table {
     std::vector<std::uint64_t> cells_;
     std::vector<LongRef> longRefs_;
     std::vector<Arena> arenas_;
-    std::uint64_t nextBase_ = 1;  // address 0 is never handed out
-    int writeArena_ = -1;         // arena that takes written text, -1 for none yet
+    std::vector<std::pair<const char*, std::uint64_t>> imported_;  // another table's block → our base
+    std::uint64_t nextBase_ = 1;                                   // address 0 is never handed out
+    int writeArena_ = -1;  // arena that takes written text, -1 for none yet
     mutable std::size_t lastArena_ = 0;
 };
 

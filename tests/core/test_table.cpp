@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Loader.h"
 #include "Table.h"
 
 namespace dovin {
@@ -359,3 +360,24 @@ TEST(Table, ColumnWidthsDefaultTo64AndAreKeptPerColumn) {
 
 }  // namespace
 }  // namespace dovin
+
+TEST(Table, CopyRowFromAnotherTableOutlivesItsChanges) {
+    auto target = std::make_unique<dovin::Table>(6, 2);
+    {
+        dovin::Table source(3, 3);
+        dovin::LoadStatisticsBytes(source, "h0;h1;h2\r\na;bb;\r\n");
+        source.setCell(2, 1, "written");
+        source.setCell(1, 2, std::string(20'000'000, 'L'));  // a cell past the short length field
+        target->copyRowFrom(source, 1, 1, 3);
+        target->copyRowFrom(source, 2, 0, 3);
+        source.setCell(0, 1, "changed later");
+    }  // the source is gone: the copies keep the bytes they share
+    EXPECT_EQ(target->cell(0, 1), "a");
+    EXPECT_EQ(target->cell(1, 1), "bb");
+    EXPECT_EQ(target->cell(2, 1), "written");
+    EXPECT_EQ(target->cell(1, 0), std::string(20'000'000, 'L'));
+    EXPECT_EQ(target->cell(0, 0), "");
+    target->setCell(1, 1, "own");
+    EXPECT_EQ(target->cell(1, 1), "own");
+    EXPECT_EQ(target->cell(0, 1), "a");
+}
