@@ -5,20 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "CellLabel.h"
 #include "GridOps.h"
 #include "Table.h"
 
 namespace dovin {
 namespace {
 
-// Built by appending: g++ 12 warns falsely (-Wrestrict) on a literal + std::string.
-std::string Label(int col, int row) {
-    std::string label(1, 'c');
-    label += std::to_string(col);
-    label += 'r';
-    label += std::to_string(row);
-    return label;
-}
+using test::Label;
 
 // A table of 4 columns and 5 rows whose cells, also those beyond the counts up to
 // column 5 and row 6, hold their own original position.

@@ -11,20 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "CellLabel.h"
 #include "Loader.h"
 #include "Table.h"
 
 namespace dovin {
 namespace {
 
-// Built by appending: g++ 12 warns falsely (-Wrestrict) on a literal + std::string.
-std::string Label(int col, int row) {
-    std::string label(1, 'c');
-    label += std::to_string(col);
-    label += 'r';
-    label += std::to_string(row);
-    return label;
-}
+using test::Label;
 
 TEST(Table, NeverWrittenCellsReadEmptyAnywhere) {
     Table table(3, 3);
