@@ -7,6 +7,7 @@
 
 #include "Formats.h"
 #include "GridOps.h"
+#include "LargeBlocks.h"
 #include "Numbers.h"
 #include "Texts.h"
 
@@ -407,8 +408,8 @@ class Analysis {
     const Progress& progress_;
 
     std::int64_t firstRow_ = 1, lastRow_ = 0, count_ = 0;
-    std::vector<std::int32_t> speeds_;  // by range position
-    std::vector<double> percents_;
+    std::vector<std::int32_t, LargeAllocator<std::int32_t>> speeds_;  // by range position
+    std::vector<double, LargeAllocator<double>> percents_;
     std::size_t labelBase_ = 0;
     std::int32_t highest_ = 0;
     const std::string* rank_ = nullptr;

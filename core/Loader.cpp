@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "Analysis.h"
+#include "ByteScanner.h"
 #include "GridOps.h"
+#include "LargeBlocks.h"
 
 namespace dovin {
 
@@ -20,7 +22,7 @@ namespace {
 constexpr char kEndOfFile = 0x1A;
 
 struct FileBytes {
-    std::unique_ptr<char[]> bytes;
+    std::shared_ptr<char[]> bytes;
     std::size_t size = 0;
 };
 
@@ -36,11 +38,11 @@ FileBytes ReadWholeFile(const std::string& path) {
     if (S_ISREG(info.st_mode) && info.st_size > 0)
         capacity = static_cast<std::size_t>(info.st_size) + 1;
     FileBytes file;
-    file.bytes.reset(new char[capacity]);
+    file.bytes = SharedLargeBlock(capacity);
     for (;;) {
         if (file.size == capacity) {
             std::size_t grown = capacity * 2;
-            std::unique_ptr<char[]> bigger(new char[grown]);
+            std::shared_ptr<char[]> bigger = SharedLargeBlock(grown);
             std::memcpy(bigger.get(), file.bytes.get(), file.size);
             file.bytes = std::move(bigger);
             capacity = grown;
@@ -114,30 +116,78 @@ void ReserveFromSample(Table& table, const char* data, std::size_t size, char se
     table.reserveCells(static_cast<std::size_t>(static_cast<double>(lines + separators) * scale) + 64);
 }
 
+// Splits the line [lineStart, lineEnd) the plain way: drops a CR before the line end,
+// cleans a line that still holds a CR or a 0x1A in place, then splits it.
+void SplitLineWithCleaning(char* data, std::size_t lineStart, std::size_t lineEnd, char separator,
+                           std::vector<Table::CellSpan>& fields) {
+    std::size_t textEnd = lineEnd;
+    if (textEnd > lineStart && data[textEnd - 1] == '\r')
+        --textEnd;
+    if (std::memchr(data + lineStart, '\r', textEnd - lineStart) ||
+        std::memchr(data + lineStart, kEndOfFile, textEnd - lineStart))
+        textEnd = CleanLine(data, lineStart, textEnd);
+    SplitLine(data, lineStart, textEnd, separator, fields);
+}
+
+bool IsLineByte(char ch) {
+    return ch == '\n' || ch == '\r' || ch == kEndOfFile;
+}
+
 // Splits the lines of `data` (owned by the table as `handle`) into cells that refer
-// into it. A line holding a CR or a 0x1A is cleaned in place first.
+// into it. One scan finds every separator and line end; a line holding a CR that
+// does not end it, or a 0x1A, is cleaned in place and split again the plain way.
 void SplitInto(Table& table, char* data, std::size_t size, std::uint64_t handle, char separator) {
-    std::size_t lineStart = 0;
     int lines = 0, lastFieldCount = 0;
     std::vector<Table::CellSpan> fields;
-    ReserveFromSample(table, data, size, separator);
-    while (lineStart < size && data[lineStart] != kEndOfFile) {
-        const void* newline = std::memchr(data + lineStart, '\n', size - lineStart);
-        std::size_t lineEnd = newline ? static_cast<const char*>(newline) - data : size;
-        std::size_t textEnd = lineEnd;
-        if (textEnd > lineStart && data[textEnd - 1] == '\r')
-            --textEnd;
-        if (std::memchr(data + lineStart, '\r', textEnd - lineStart) ||
-            std::memchr(data + lineStart, kEndOfFile, textEnd - lineStart))
-            textEnd = CleanLine(data, lineStart, textEnd);
-        SplitLine(data, lineStart, textEnd, separator, fields);
+    auto addRow = [&]() {
         if (fields.size() > static_cast<std::size_t>(INT32_MAX))
             throw std::length_error("line has too many fields");
         table.setRowRefs(lines, handle, fields);
         lastFieldCount = static_cast<int>(fields.size());
         if (++lines == INT32_MAX)
             throw std::length_error("file has too many lines");
-        lineStart = lineEnd + 1;
+    };
+    ReserveFromSample(table, data, size, separator);
+    std::size_t lineStart = 0;
+    if (IsLineByte(separator)) {
+        // No field can hold such a separator: every line is one cell.
+        while (lineStart < size && data[lineStart] != kEndOfFile) {
+            const void* newline = std::memchr(data + lineStart, '\n', size - lineStart);
+            std::size_t lineEnd = newline ? static_cast<const char*>(newline) - data : size;
+            SplitLineWithCleaning(data, lineStart, lineEnd, separator, fields);
+            addRow();
+            lineStart = lineEnd + 1;
+        }
+    } else {
+        ByteScanner scan(data, size, separator, '\n', '\r', kEndOfFile);
+        while (lineStart < size && data[lineStart] != kEndOfFile) {
+            fields.clear();
+            std::size_t fieldStart = lineStart, lineEnd = size;
+            bool needsCleaning = false;
+            for (std::size_t at = scan.next(); at < size; at = scan.next()) {
+                const char ch = data[at];
+                if (ch == '\n') {
+                    lineEnd = at;
+                    break;
+                }
+                if (ch == separator) {
+                    fields.push_back({fieldStart, at - fieldStart});
+                    fieldStart = at + 1;
+                } else if (ch != '\r' || at + 1 == size || data[at + 1] != '\n') {
+                    needsCleaning = true;  // a CR LF's CR goes with the line end below
+                }
+            }
+            if (needsCleaning) {
+                SplitLineWithCleaning(data, lineStart, lineEnd, separator, fields);
+            } else {
+                std::size_t textEnd = lineEnd;
+                if (textEnd > lineStart && data[textEnd - 1] == '\r')
+                    --textEnd;
+                fields.push_back({fieldStart, textEnd - fieldStart});
+            }
+            addRow();
+            lineStart = lineEnd + 1;
+        }
     }
     if (lines > 0) {
         table.setColCount(lastFieldCount);
@@ -151,7 +201,7 @@ void LoadStatisticsFile(Table& table, const std::string& path, char separator) {
     FileBytes file = ReadWholeFile(path);
     char* data = file.bytes.get();
     std::size_t size = file.size;
-    std::uint64_t handle = table.adoptBytes(std::move(file.bytes), size);
+    std::uint64_t handle = table.adoptBytes(file.bytes, size);
     SplitInto(table, data, size, handle, separator);
 }
 

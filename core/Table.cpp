@@ -169,12 +169,12 @@ void Table::copyRowFrom(const Table& source, int sourceRow, int row, int cols) {
     }
 }
 
-std::uint64_t Table::adoptBytes(std::unique_ptr<char[]> bytes, std::size_t size) {
+std::uint64_t Table::adoptBytes(std::shared_ptr<char[]> bytes, std::size_t size) {
     Arena arena;
     arena.base = nextBase_;
     arena.capacity = size;
     arena.used = size;
-    arena.bytes = std::shared_ptr<char[]>(std::move(bytes));
+    arena.bytes = std::move(bytes);
     nextBase_ += size + 1;
     if (nextBase_ > kMaxAddress)
         throw std::length_error("table storage exhausted");
@@ -185,6 +185,14 @@ std::uint64_t Table::adoptBytes(std::unique_ptr<char[]> bytes, std::size_t size)
 void Table::setRowRefs(int row, std::uint64_t blockHandle, const std::vector<CellSpan>& cells) {
     if (cells.empty())
         return;
+    if (row >= 0 && static_cast<std::size_t>(row) == rows_.size()) {
+        // A new last row, as when loading: its cells are appended and written once.
+        const auto count = static_cast<std::uint32_t>(cells.size());
+        rows_.push_back({cells_.size(), count, count});
+        for (const CellSpan& cell : cells)
+            cells_.push_back(cell.length == 0 ? 0 : pack(blockHandle + cell.offset, cell.length));
+        return;
+    }
     reserveRow(row, static_cast<int>(cells.size()));
     RowSpan& span = rows_[row];
     std::uint64_t* slots = cells_.data() + span.start;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "LargeBlocks.h"
+
 namespace dovin {
 
 // A grid of text cells addressed by (column, row), both counted from 0.
@@ -69,7 +71,7 @@ class Table {
 
     // Hands a block of bytes to the table; returns the handle that setCellRef()
     // takes, so that loaded cells refer into the block without copying.
-    std::uint64_t adoptBytes(std::unique_ptr<char[]> bytes, std::size_t size);
+    std::uint64_t adoptBytes(std::shared_ptr<char[]> bytes, std::size_t size);
     void setCellRef(int col, int row, std::uint64_t blockHandle, std::size_t offset, std::size_t length);
     // Sets cells 0..n-1 of a row to refer into a block handed over with adoptBytes().
     struct CellSpan {
@@ -126,8 +128,8 @@ class Table {
     bool visible_ = true;
     std::vector<int> colWidths_;
 
-    std::vector<RowSpan> rows_;
-    std::vector<std::uint64_t> cells_;
+    std::vector<RowSpan, LargeAllocator<RowSpan>> rows_;
+    std::vector<std::uint64_t, LargeAllocator<std::uint64_t>> cells_;
     std::vector<LongRef> longRefs_;
     std::vector<Arena> arenas_;
     std::vector<std::pair<const char*, std::uint64_t>> imported_;  // another table's block → our base

@@ -185,6 +185,66 @@ TEST(LoadStatisticsBytes, KeepsVeryLongLinesAndManyFields) {
         ASSERT_EQ(table.cell(i, 1), std::to_string(i)) << i;
 }
 
+// The file rules applied line by line in the plainest way, to check the loader's
+// block scan against: lines at LF, a CR before the LF dropped, a 0x1A ending the
+// file at a line start and the line's text elsewhere, other CRs dropped.
+Rows PlainSplit(const std::string& bytes, char separator) {
+    Rows rows;
+    std::size_t start = 0;
+    while (start < bytes.size() && bytes[start] != '\x1A') {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line;
+        for (std::size_t i = start; i < end && bytes[i] != '\x1A'; ++i)
+            if (bytes[i] != '\r')
+                line += bytes[i];
+        std::vector<std::string> fields(1);
+        for (char ch : line) {
+            if (ch == separator)
+                fields.emplace_back();
+            else
+                fields.back() += ch;
+        }
+        rows.push_back(fields);
+        start = end + 1;
+    }
+    return rows;
+}
+
+TEST(LoadStatisticsBytes, BlockScanAgreesWithThePlainRulesOnRandomBytes) {
+    // Lines of every length around the 64-byte blocks, with CRs, CR LFs and 0x1A
+    // bytes wherever they may fall.
+    std::mt19937 random(20261217);
+    const std::string alphabet = "ab;;;\n\r\x1A";
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes;
+        const int length = std::uniform_int_distribution<int>(0, 300)(random);
+        const int runs = std::uniform_int_distribution<int>(1, 8)(random);
+        for (int i = 0; i < length; ++i) {
+            char ch = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+            if ((ch == '\r' || ch == '\x1A') && round % runs != 0)
+                ch = 'x';  // most rounds keep them rare, so that long clean lines occur
+            bytes += ch;
+            if (ch == '\r' && random() % 2)
+                bytes += '\n';
+        }
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        Table table(5, 5);
+        LoadStatisticsBytes(table, bytes);
+        const Rows expected = PlainSplit(bytes, ';');
+        if (expected.empty()) {
+            EXPECT_EQ(table.rowCount(), 5);
+            continue;
+        }
+        ASSERT_EQ(table.rowCount(), static_cast<int>(expected.size()) + 1);
+        EXPECT_EQ(table.colCount(), static_cast<int>(expected.back().size()));
+        for (int r = 0; r < static_cast<int>(expected.size()); ++r)
+            for (int c = 0; c < static_cast<int>(expected[r].size()); ++c)
+                ASSERT_EQ(table.cell(c, r), expected[r][c]) << "cell " << c << "," << r;
+    }
+}
+
 TEST(LoadStatisticsFile, ReadsTheSameTableAsTheBytesOfTheFile) {
     for (const char* name : {"loader-crlf.csv", "loader-lf.csv", "loader-eof-marker.csv"}) {
         SCOPED_TRACE(name);
