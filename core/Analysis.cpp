@@ -203,7 +203,6 @@ class Analysis {
     // Step 5.
     void totals() {
         caption(texts::kStepTimeSpent);
-        percents_.reserve(static_cast<std::size_t>(count_));
         labelBase_ = ws_.series0.size();
         if (ws_.collectChart) {
             ws_.series0.reserve(labelBase_ + static_cast<std::size_t>(count_));
@@ -219,7 +218,7 @@ class Analysis {
             if (errorsText == "0")
                 ++zeroErrors_;
             double p = Need(ParsePercent(src_.cell(kColPercent, row)));
-            percents_.push_back(p);
+            smoothPercent(k, p);
             if (p > 0 && p <= 1)
                 ++bucket1_;
             if (p > 1 && p <= 3)
@@ -231,10 +230,17 @@ class Analysis {
         }
     }
 
-    double percentAt(std::int64_t k) const {
-        if (k < 0 || k >= count_)
-            throw Failed{};
-        return percents_[k];
+    // The smoothed error percent E of steps 6 to 8 (seed at position 0, weights 0.3 and
+    // 0.7 for positions 2 to 11, 0.02 and 0.98 from 12 on), followed here in step 5's
+    // pass so that each percentage is read once. Nothing reads E before step 10, and
+    // steps 6 to 8 still fail where they did: their speeds cover the same positions.
+    void smoothPercent(std::int64_t k, double p) {
+        if (k == 0)
+            e_ = p;
+        else if (k >= 2 && k <= 11)
+            e_ = 0.3 * p + 0.7 * e_;
+        else if (k >= 12)
+            e_ = 0.02 * p + 0.98 * e_;
     }
 
     void appendAverage(std::int64_t k) {
@@ -248,7 +254,6 @@ class Analysis {
     void seed() {
         caption(texts::kStepErrorPercent);
         caption(texts::kStepFirstRace);
-        e_ = percentAt(0);
         s_ = static_cast<double>(speedAt(0));
     }
 
@@ -258,7 +263,6 @@ class Analysis {
         for (std::int64_t k = 2; k <= 11; ++k) {
             s_ = 0.3 * static_cast<double>(speedAt(k)) + 0.7 * s_;
             appendAverage(k);
-            e_ = 0.3 * percentAt(k) + 0.7 * e_;
         }
     }
 
@@ -271,7 +275,6 @@ class Analysis {
             if (bigTable && k == 101)
                 g_ = s_;
             appendAverage(k);
-            e_ = 0.02 * percents_[k] + 0.98 * e_;
         }
     }
 
@@ -409,7 +412,6 @@ class Analysis {
 
     std::int64_t firstRow_ = 1, lastRow_ = 0, count_ = 0;
     std::vector<std::int32_t, LargeAllocator<std::int32_t>> speeds_;  // by range position
-    std::vector<double, LargeAllocator<double>> percents_;
     std::size_t labelBase_ = 0;
     std::int32_t highest_ = 0;
     const std::string* rank_ = nullptr;

@@ -160,10 +160,11 @@ void SplitInto(Table& table, char* data, std::size_t size, std::uint64_t handle,
         }
     } else {
         ByteScanner scan(data, size, separator, '\n', '\r', kEndOfFile);
+        std::vector<std::uint32_t> ends;  // of the fields, counted from the line start
         while (lineStart < size && data[lineStart] != kEndOfFile) {
-            fields.clear();
-            std::size_t fieldStart = lineStart, lineEnd = size;
-            bool needsCleaning = false;
+            ends.clear();
+            std::size_t lineEnd = size;
+            bool needsCleaning = false, longLine = false;
             for (std::size_t at = scan.next(); at < size; at = scan.next()) {
                 const char ch = data[at];
                 if (ch == '\n') {
@@ -171,21 +172,26 @@ void SplitInto(Table& table, char* data, std::size_t size, std::uint64_t handle,
                     break;
                 }
                 if (ch == separator) {
-                    fields.push_back({fieldStart, at - fieldStart});
-                    fieldStart = at + 1;
+                    longLine |= at - lineStart > UINT32_MAX;
+                    ends.push_back(static_cast<std::uint32_t>(at - lineStart));
                 } else if (ch != '\r' || at + 1 == size || data[at + 1] != '\n') {
                     needsCleaning = true;  // a CR LF's CR goes with the line end below
                 }
             }
-            if (needsCleaning) {
+            std::size_t textEnd = lineEnd;
+            if (textEnd > lineStart && data[textEnd - 1] == '\r')
+                --textEnd;
+            longLine |= textEnd - lineStart > UINT32_MAX;
+            ends.push_back(static_cast<std::uint32_t>(textEnd - lineStart));
+            if (needsCleaning || longLine ||
+                !table.appendLine(lines, handle, lineStart, ends.data(), ends.size())) {
                 SplitLineWithCleaning(data, lineStart, lineEnd, separator, fields);
+                addRow();
             } else {
-                std::size_t textEnd = lineEnd;
-                if (textEnd > lineStart && data[textEnd - 1] == '\r')
-                    --textEnd;
-                fields.push_back({fieldStart, textEnd - fieldStart});
+                lastFieldCount = static_cast<int>(ends.size());
+                if (++lines == INT32_MAX)
+                    throw std::length_error("file has too many lines");
             }
-            addRow();
             lineStart = lineEnd + 1;
         }
     }
@@ -206,11 +212,11 @@ void LoadStatisticsFile(Table& table, const std::string& path, char separator) {
 }
 
 void LoadStatisticsBytes(Table& table, std::string_view bytes, char separator) {
-    std::unique_ptr<char[]> copy(new char[bytes.size() + 1]);
+    std::shared_ptr<char[]> copy = SharedLargeBlock(bytes.size() + 1);
     if (!bytes.empty())
         std::memcpy(copy.get(), bytes.data(), bytes.size());
     char* data = copy.get();
-    std::uint64_t handle = table.adoptBytes(std::move(copy), bytes.size());
+    std::uint64_t handle = table.adoptBytes(copy, bytes.size());
     SplitInto(table, data, bytes.size(), handle, separator);
 }
 

@@ -44,7 +44,7 @@ bool IsDigit(char ch) {
 
 }  // namespace
 
-std::optional<std::int32_t> ParseInt32(std::string_view text) {
+std::optional<std::int32_t> ParseSignedInt32(std::string_view text) {
     return ParseStrictInt<std::int32_t>(text);
 }
 std::optional<std::int64_t> ParseInt64(std::string_view text) {
@@ -155,23 +155,21 @@ bool IsRealDateTime(const DateTime& dt) {
 std::optional<DateTime> ParseFullDateTime(std::string_view t) {
     if (t[2] != '.' || t[5] != '.' || t[10] != ' ' || t[13] != ':' || t[16] != ':')
         return std::nullopt;
-    static constexpr std::size_t kDigits[14] = {0, 1, 3, 4, 6, 7, 8, 9, 11, 12, 14, 15, 17, 18};
-    unsigned d[14];
     unsigned notDigit = 0;
-    for (std::size_t i = 0; i < 14; ++i) {
-        d[i] = static_cast<unsigned>(static_cast<unsigned char>(t[kDigits[i]])) - '0';
-        notDigit |= d[i] > 9;
-    }
-    if (notDigit)
-        return std::nullopt;
+    auto two = [&](std::size_t at) {
+        const unsigned high = static_cast<unsigned char>(t[at]) - unsigned{'0'};
+        const unsigned low = static_cast<unsigned char>(t[at + 1]) - unsigned{'0'};
+        notDigit |= (high > 9) | (low > 9);
+        return static_cast<int>(high * 10 + low);
+    };
     DateTime dt;
-    dt.day = static_cast<int>(d[0] * 10 + d[1]);
-    dt.month = static_cast<int>(d[2] * 10 + d[3]);
-    dt.year = static_cast<int>(d[4] * 1000 + d[5] * 100 + d[6] * 10 + d[7]);
-    dt.hour = static_cast<int>(d[8] * 10 + d[9]);
-    dt.minute = static_cast<int>(d[10] * 10 + d[11]);
-    dt.second = static_cast<int>(d[12] * 10 + d[13]);
-    if (!IsRealDateTime(dt))
+    dt.day = two(0);
+    dt.month = two(3);
+    dt.year = two(6) * 100 + two(8);
+    dt.hour = two(11);
+    dt.minute = two(14);
+    dt.second = two(17);
+    if (notDigit || !IsRealDateTime(dt))
         return std::nullopt;
     return dt;
 }

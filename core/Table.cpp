@@ -8,11 +8,8 @@ namespace dovin {
 
 namespace {
 
-// A packed cell: the low 24 bits hold the length, the high 40 bits the address.
-// The length kLongLength marks a cell whose address field indexes longRefs_.
-constexpr int kLengthBits = 24;
-constexpr std::uint64_t kLongLength = (std::uint64_t{1} << kLengthBits) - 1;
-constexpr std::uint64_t kMaxAddress = (std::uint64_t{1} << (64 - kLengthBits)) - 1;
+constexpr std::uint64_t kMaxAddress = (std::uint64_t{1} << 40) - 1;
+constexpr std::size_t kLongestLine = 0xFFFF;  // field ends are kept in 16 bits
 constexpr std::size_t kWriteArenaSize = std::size_t{1} << 20;
 
 }  // namespace
@@ -29,6 +26,7 @@ Table::Table(const Table& other)
       colWidths_(other.colWidths_),
       rows_(other.rows_),
       cells_(other.cells_),
+      lineEnds_(other.lineEnds_),
       longRefs_(other.longRefs_),
       arenas_(other.arenas_),
       imported_(other.imported_),
@@ -81,6 +79,8 @@ void Table::reserveRow(int row, int cells) {
     if (static_cast<std::size_t>(row) >= rows_.size())
         rows_.resize(row + 1);
     RowSpan& span = rows_[row];
+    if (span.loaded)
+        unpackLine(span);
     if (span.capacity >= static_cast<std::uint32_t>(cells))
         return;
     std::uint64_t start = cells_.size();
@@ -96,6 +96,8 @@ std::uint64_t& Table::slot(int col, int row) {
     if (static_cast<std::size_t>(row) >= rows_.size())
         rows_.resize(row + 1);
     RowSpan& span = rows_[row];
+    if (span.loaded)
+        unpackLine(span);
     if (static_cast<std::uint32_t>(col) >= span.capacity) {
         // Relocate the row to the end of the cell array with room to grow.
         std::uint32_t capacity =
@@ -114,12 +116,7 @@ void Table::setCell(int col, int row, std::string_view text) {
 }
 
 void Table::copyCell(int toCol, int toRow, int fromCol, int fromRow) {
-    std::uint64_t packed = 0;
-    if (fromCol >= 0 && fromRow >= 0 && static_cast<std::size_t>(fromRow) < rows_.size()) {
-        const RowSpan& span = rows_[fromRow];
-        if (static_cast<std::uint32_t>(fromCol) < span.size)
-            packed = cells_[span.start + fromCol];
-    }
+    const std::uint64_t packed = packedCell(fromCol, fromRow);
     if (packed == 0 && (toRow < 0 || static_cast<std::size_t>(toRow) >= rows_.size() ||
                         static_cast<std::uint32_t>(toCol) >= rows_[toRow].size))
         return;  // an empty cell copied onto a never-written one changes nothing
@@ -148,12 +145,7 @@ void Table::copyRowFrom(const Table& source, int sourceRow, int row, int cols) {
         return;
     reserveRow(row, cols);
     for (int c = 0; c < cols; ++c) {
-        std::uint64_t packed = 0;
-        if (sourceRow >= 0 && static_cast<std::size_t>(sourceRow) < source.rows_.size()) {
-            const RowSpan& span = source.rows_[sourceRow];
-            if (static_cast<std::uint32_t>(c) < span.size)
-                packed = source.cells_[span.start + c];
-        }
+        std::uint64_t packed = source.packedCell(c, sourceRow);
         if (packed != 0) {
             std::uint64_t length = packed & kLongLength;
             std::uint64_t address = packed >> kLengthBits;
@@ -186,9 +178,26 @@ void Table::setRowRefs(int row, std::uint64_t blockHandle, const std::vector<Cel
     if (cells.empty())
         return;
     if (row >= 0 && static_cast<std::size_t>(row) == rows_.size()) {
-        // A new last row, as when loading: its cells are appended and written once.
+        // A new last row: kept as a line where its fields follow each other at single
+        // separators, else its cells are appended and written once.
+        std::vector<std::uint32_t> ends;
+        ends.reserve(cells.size());
+        const std::size_t lineStart = cells.front().offset;
+        std::size_t next = lineStart;
+        for (const CellSpan& cell : cells) {
+            if (cell.offset != next || cell.offset + cell.length - lineStart > kLongestLine)
+                break;
+            next = cell.offset + cell.length + 1;
+            ends.push_back(static_cast<std::uint32_t>(cell.offset + cell.length - lineStart));
+        }
+        if (ends.size() == cells.size() && appendLine(row, blockHandle, lineStart, ends.data(), ends.size()))
+            return;
         const auto count = static_cast<std::uint32_t>(cells.size());
-        rows_.push_back({cells_.size(), count, count});
+        RowSpan span;
+        span.start = cells_.size();
+        span.size = count;
+        span.capacity = count;
+        rows_.push_back(span);
         for (const CellSpan& cell : cells)
             cells_.push_back(cell.length == 0 ? 0 : pack(blockHandle + cell.offset, cell.length));
         return;
@@ -200,6 +209,57 @@ void Table::setRowRefs(int row, std::uint64_t blockHandle, const std::vector<Cel
         slots[c] = cells[c].length == 0 ? 0 : pack(blockHandle + cells[c].offset, cells[c].length);
     if (span.size < cells.size())
         span.size = static_cast<std::uint32_t>(cells.size());
+}
+
+bool Table::appendLine(int row, std::uint64_t blockHandle, std::size_t lineStart, const std::uint32_t* ends,
+                       std::size_t count) {
+    if (row < 0 || static_cast<std::size_t>(row) != rows_.size() || count == 0 ||
+        count > static_cast<std::size_t>(INT32_MAX))
+        return false;
+    const std::size_t lineLength = ends[count - 1];
+    if (lineLength > kLongestLine || lineEnds_.size() + count > UINT32_MAX)
+        return false;
+    const Arena& arena = arenaOf(blockHandle);
+    if (blockHandle != arena.base || lineStart + lineLength > arena.capacity)
+        return false;
+    RowSpan span;
+    span.start = reinterpret_cast<std::uintptr_t>(arena.bytes.get() + lineStart);
+    span.size = static_cast<std::uint32_t>(count);
+    span.loaded = 1;
+    span.capacity = static_cast<std::uint32_t>(lineEnds_.size());
+    rows_.push_back(span);
+    for (std::size_t c = 0; c < count; ++c)
+        lineEnds_.push_back(static_cast<std::uint16_t>(ends[c]));
+    return true;
+}
+
+std::uint64_t Table::packedCell(int col, int row) const {
+    if (col < 0 || row < 0 || static_cast<std::size_t>(row) >= rows_.size())
+        return 0;
+    const RowSpan& span = rows_[row];
+    if (static_cast<std::uint32_t>(col) >= span.size)
+        return 0;
+    if (!span.loaded)
+        return cells_[span.start + col];
+    return packedLineField(span, col);
+}
+
+std::uint64_t Table::packedLineField(const RowSpan& span, int col) const {
+    const std::string_view text = lineField(span, col);
+    if (text.empty())
+        return 0;
+    const Arena& arena = arenaHolding(text.data());
+    const std::uint64_t address = arena.base + static_cast<std::uint64_t>(text.data() - arena.bytes.get());
+    return (address << kLengthBits) | text.size();  // a line is never longer than kLongestLine
+}
+
+void Table::unpackLine(RowSpan& span) {
+    const std::uint64_t start = cells_.size();
+    for (std::uint32_t c = 0; c < span.size; ++c)
+        cells_.push_back(packedLineField(span, static_cast<int>(c)));
+    span.start = start;
+    span.capacity = span.size;
+    span.loaded = 0;
 }
 
 void Table::setCellRef(int col, int row, std::uint64_t blockHandle, std::size_t offset, std::size_t length) {
@@ -244,11 +304,26 @@ const Table::Arena& Table::arenaOf(std::uint64_t address) const {
     return arenas_[lastArena_];
 }
 
-std::string_view Table::resolveSlow(std::uint64_t packed) const {
-    if (packed == 0)
+const Table::Arena& Table::arenaHolding(const char* bytes) const {
+    const auto at = reinterpret_cast<std::uintptr_t>(bytes);
+    auto holds = [at](const Arena& arena) {
+        const auto begin = reinterpret_cast<std::uintptr_t>(arena.bytes.get());
+        return at >= begin && at - begin < arena.capacity;
+    };
+    if (lastArena_ < arenas_.size() && holds(arenas_[lastArena_]))
+        return arenas_[lastArena_];
+    for (std::size_t i = 0; i < arenas_.size(); ++i) {
+        if (holds(arenas_[i])) {
+            lastArena_ = i;
+            return arenas_[i];
+        }
+    }
+    throw std::logic_error("cell outside the table's storage");
+}
+
+std::string_view Table::resolveSlow(std::uint64_t address, std::uint64_t length) const {
+    if (length == 0)
         return {};
-    std::uint64_t length = packed & kLongLength;
-    std::uint64_t address = packed >> kLengthBits;
     if (length == kLongLength) {
         const LongRef& ref = longRefs_[address];
         address = ref.address;

@@ -38,12 +38,16 @@ class Table {
     void setRowCount(int count);
 
     std::string_view cell(int col, int row) const {
-        if (col < 0 || row < 0 || static_cast<std::size_t>(row) >= rows_.size())
+        // Negative indexes turn into huge unsigned ones and fail the same tests.
+        if (static_cast<std::size_t>(static_cast<unsigned>(row)) >= rows_.size())
             return {};
-        const RowSpan& span = rows_[row];
+        const RowSpan& span = rows_[static_cast<unsigned>(row)];
         if (static_cast<std::uint32_t>(col) >= span.size)
             return {};
-        return resolve(cells_[span.start + col]);
+        if (span.loaded)
+            return lineField(span, col);
+        const std::uint64_t packed = cells_[span.start + col];
+        return resolve(packed >> kLengthBits, packed & kLongLength);
     }
     void setCell(int col, int row, std::string_view text);
     // Copies a cell of this table without copying its bytes.
@@ -79,10 +83,18 @@ class Table {
         std::size_t length;
     };
     void setRowRefs(int row, std::uint64_t blockHandle, const std::vector<CellSpan>& cells);
+    // The loading path: stores `row`, the next row not yet stored, as the line of the
+    // block that starts at `lineStart` and is split into fields at single separator
+    // bytes, `ends` holding each field's end counted from the line start. Such a row
+    // takes a quarter of the room of separate cells. Returns false, changing nothing,
+    // when the row is not the next one or the line is longer than 65535 bytes.
+    bool appendLine(int row, std::uint64_t blockHandle, std::size_t lineStart, const std::uint32_t* ends,
+                    std::size_t count);
     // Makes room for a row of `cells` cells without writing them (loading speed).
     void reserveRow(int row, int cells);
     void reserveRows(int rows);
-    void reserveCells(std::size_t cells) { cells_.reserve(cells_.size() + cells); }
+    // Makes room for loading `cells` more cells.
+    void reserveCells(std::size_t cells) { lineEnds_.reserve(lineEnds_.size() + cells); }
 
   private:
     struct Arena {
@@ -91,33 +103,51 @@ class Table {
         std::size_t used = 0;
         std::shared_ptr<char[]> bytes;
     };
+    // A row is either a span of packed cells in cells_ (start, capacity), or a loaded
+    // line: `start` points at its text in an arena and `capacity` is the index in
+    // lineEnds_ of its fields' ends, counted from the line start. Field c + 1 begins
+    // one byte after field c ends. A cell written into such a row first unpacks it.
     struct RowSpan {
         std::uint64_t start = 0;
-        std::uint32_t size = 0;
+        std::uint32_t size : 31 = 0;
+        std::uint32_t loaded : 1 = 0;
         std::uint32_t capacity = 0;
     };
+    std::string_view lineField(const RowSpan& span, int col) const {
+        const std::uint16_t* ends = lineEnds_.data() + span.capacity;
+        const std::uint32_t begin = col == 0 ? 0 : ends[col - 1] + 1u;
+        if (ends[col] == begin)
+            return {};
+        return {reinterpret_cast<const char*>(span.start) + begin, ends[col] - begin};
+    }
     struct LongRef {
         std::uint64_t address;
         std::uint64_t length;
     };
 
+    // A packed cell: the low 24 bits hold the length, the high 40 bits the address.
+    // The length kLongLength marks a cell whose address field indexes longRefs_.
+    static constexpr int kLengthBits = 24;
+    static constexpr std::uint64_t kLongLength = (std::uint64_t{1} << kLengthBits) - 1;
+
     std::uint64_t& slot(int col, int row);
+    std::uint64_t packedCell(int col, int row) const;
+    std::uint64_t packedLineField(const RowSpan& span, int col) const;
+    void unpackLine(RowSpan& span);
     std::uint64_t pack(std::uint64_t address, std::uint64_t length);
-    std::string_view resolve(std::uint64_t packed) const {
-        constexpr std::uint64_t kLong = (std::uint64_t{1} << 24) - 1;
-        const std::uint64_t length = packed & kLong;
+    std::string_view resolve(std::uint64_t address, std::uint64_t length) const {
         if (length == 0)
             return {};
-        const std::uint64_t address = packed >> 24;
-        if (length != kLong && lastArena_ < arenas_.size()) {
+        if (length != kLongLength && lastArena_ < arenas_.size()) {
             const Arena& arena = arenas_[lastArena_];
             if (address >= arena.base && address < arena.base + arena.capacity)
                 return {arena.bytes.get() + (address - arena.base), static_cast<std::size_t>(length)};
         }
-        return resolveSlow(packed);
+        return resolveSlow(address, length);
     }
-    std::string_view resolveSlow(std::uint64_t packed) const;
+    std::string_view resolveSlow(std::uint64_t address, std::uint64_t length) const;
     const Arena& arenaOf(std::uint64_t address) const;
+    const Arena& arenaHolding(const char* bytes) const;
     std::uint64_t store(std::string_view text);
     std::uint64_t importArena(const Arena& arena);
 
@@ -130,6 +160,7 @@ class Table {
 
     std::vector<RowSpan, LargeAllocator<RowSpan>> rows_;
     std::vector<std::uint64_t, LargeAllocator<std::uint64_t>> cells_;
+    std::vector<std::uint16_t, LargeAllocator<std::uint16_t>> lineEnds_;
     std::vector<LongRef> longRefs_;
     std::vector<Arena> arenas_;
     std::vector<std::pair<const char*, std::uint64_t>> imported_;  // another table's block → our base

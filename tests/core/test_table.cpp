@@ -270,9 +270,29 @@ TEST(Table, BehavesLikeAMapOfCellsUnderRandomOperations) {
         std::map<std::pair<int, int>, std::string> model;
         int cols = table.colCount(), rows = table.rowCount();
         std::vector<std::pair<Table, std::map<std::pair<int, int>, std::string>>> snapshots;
+        // Loaded lines: rows kept as a line and its field ends until a write unpacks them.
+        auto loadLine = [&](int row) {
+            const int fields = 1 + static_cast<int>(rng() % 8);
+            std::string line;
+            std::vector<Table::CellSpan> spans;
+            for (int c = 0; c < fields; ++c) {
+                if (c > 0)
+                    line += ';';
+                std::string text(rng() % 4, static_cast<char>('k' + c));
+                spans.push_back({line.size(), text.size()});
+                model[{c, row}] = text;
+                line += text;
+            }
+            auto bytes = std::make_unique<char[]>(line.size() + 1);
+            std::copy(line.begin(), line.end(), bytes.get());
+            std::uint64_t handle = table.adoptBytes(std::move(bytes), line.size());
+            table.setRowRefs(row, handle, spans);
+        };
+        for (int row = 0; row < static_cast<int>(rng() % 12); ++row)
+            loadLine(row);
         for (int step = 0; step < 3000; ++step) {
             int col = static_cast<int>(rng() % 12), row = static_cast<int>(rng() % 12);
-            switch (rng() % 10) {
+            switch (rng() % 11) {
                 case 0:
                 case 1:
                 case 2: {
@@ -324,6 +344,9 @@ TEST(Table, BehavesLikeAMapOfCellsUnderRandomOperations) {
                     }
                     break;
                 }
+                case 10:
+                    loadLine(row);
+                    break;
             }
             ASSERT_EQ(table.colCount(), cols);
             ASSERT_EQ(table.rowCount(), rows);
