@@ -209,9 +209,10 @@ class Analysis {
             ws_.series1.reserve(ws_.series1.size() +
                                 static_cast<std::size_t>(std::max<std::int64_t>(0, count_ - 2)));
         }
+        DateTimeReader dates;
         for (std::int64_t k = 0; k < count_; ++k) {
             const int row = static_cast<int>(firstRow_ + k);
-            DateTime date = Need(ParseDateTime(src_.cell(kColDate, row)));
+            DateTime date = Need(dates.read(src_.cell(kColDate, row)));
             if (ws_.collectChart)
                 ws_.series0.append(speeds_[k], ChartDateLabel(date), kColourRed);
             std::string_view errorsText = src_.cell(kColErrors, row);

@@ -1,6 +1,7 @@
 #include "Numbers.h"
 
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace dovin {
@@ -211,6 +212,32 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
     }
     if (!IsRealDateTime(dt))
         return std::nullopt;
+    return dt;
+}
+
+std::optional<DateTime> DateTimeReader::read(std::string_view text) {
+    if (known_ && text.size() == 19 && std::memcmp(text.data(), day_, 10) == 0 && text[10] == ' ' &&
+        text[13] == ':' && text[16] == ':') {
+        unsigned notDigit = 0;
+        auto two = [&](std::size_t at) {
+            const unsigned high = static_cast<unsigned char>(text[at]) - unsigned{'0'};
+            const unsigned low = static_cast<unsigned char>(text[at + 1]) - unsigned{'0'};
+            notDigit |= (high > 9) | (low > 9);
+            return static_cast<int>(high * 10 + low);
+        };
+        DateTime dt = date_;
+        dt.hour = two(11);
+        dt.minute = two(14);
+        dt.second = two(17);
+        if (!notDigit && dt.hour <= 23 && dt.minute <= 59 && dt.second <= 59)
+            return dt;
+    }
+    std::optional<DateTime> dt = ParseDateTime(text);
+    if (dt && text.size() == 19 && text[2] == '.' && text[5] == '.') {
+        std::memcpy(day_, text.data(), 10);
+        date_ = *dt;
+        known_ = true;
+    }
     return dt;
 }
 

@@ -39,6 +39,19 @@ struct DateTime {
 // "DD.MM.YYYY HH:MM:SS" (one-digit day, month and hour, a time without seconds and a
 // date without time are accepted too), checked against the calendar.
 std::optional<DateTime> ParseDateTime(std::string_view text);
+// Reads the dates of races in file order, giving what ParseDateTime gives. The races
+// of one day follow each other and repeat its "DD.MM.YYYY", which was checked for the
+// first of them, so for the others only the time of day is read.
+class DateTimeReader {
+  public:
+    std::optional<DateTime> read(std::string_view text);
+
+  private:
+    char day_[10] = {};
+    bool known_ = false;
+    DateTime date_;
+};
+
 // "DD.MM.YY." as the chart labels its points.
 std::string ChartDateLabel(const DateTime& date);
 

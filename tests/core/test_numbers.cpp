@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <tuple>
 
@@ -164,6 +165,31 @@ TEST(ParseDateTime, FollowsTheRealCalendarAndClock) {
             std::tie(parsed->year, parsed->month, parsed->day, parsed->hour, parsed->minute, parsed->second),
             std::tie(e.year, e.month, e.day, e.hour, e.minute, e.second))
             << c.text;
+    }
+}
+
+TEST(DateTimeReader, GivesWhatParseDateTimeGivesForEveryRaceInTurn) {
+    // Races of one day in a row, with every kind of fault in the time of day or in a
+    // repeated date, and days that change; the reader must agree with the plain parse.
+    std::mt19937 random(1217);
+    const std::string valid[] = {"29.02.2020 12:34:56", "01.01.2021 00:00:00", "31.12.1999 23:59:59",
+                                 "28.02.2019 23:00:00", "1.2.2020 3:04:05"};
+    const std::string noise = "0123456789.: x";
+    DateTimeReader reader;
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = valid[random() % std::size(valid)];
+        if (random() % 3 == 0)
+            text[random() % text.size()] = noise[random() % noise.size()];
+        if (random() % 20 == 0)
+            text.pop_back();
+        const std::optional<DateTime> plain = ParseDateTime(text);
+        const std::optional<DateTime> read = reader.read(text);
+        ASSERT_EQ(read.has_value(), plain.has_value()) << '"' << text << '"';
+        if (plain) {
+            ASSERT_EQ(std::tie(read->year, read->month, read->day, read->hour, read->minute, read->second),
+                      std::tie(plain->year, plain->month, plain->day, plain->hour, plain->minute, plain->second))
+                << '"' << text << '"';
+        }
     }
 }
 
