@@ -101,35 +101,7 @@ std::optional<double> ParseCommaReal(std::string_view text) {
     return value;
 }
 
-std::optional<double> ParsePercent(std::string_view text) {
-    // Short plain decimals ("1.25", "0", "3,5") are read exactly without a copy: a
-    // mantissa below 2^53 divided by an exact power of ten rounds once, as from_chars does.
-    static constexpr double kPowers[] = {1,   10,  100,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t i = 0, n = text.size();
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    std::uint64_t mantissa = 0;
-    int digits = 0, decimals = 0;
-    bool point = false, plain = true;
-    for (; i < n; ++i) {
-        char ch = text[i];
-        if (IsDigit(ch)) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(ch - '0');
-            ++digits;
-            decimals += point;
-        } else if ((ch == '.' || ch == ',') && !point) {
-            point = true;
-        } else {
-            plain = false;
-            break;
-        }
-    }
-    if (plain && digits > 0 && digits <= 15) {
-        double value = static_cast<double>(mantissa) / kPowers[decimals];
-        return negative ? -value : value;
-    }
+std::optional<double> ParseGeneralPercent(std::string_view text) {
     return ParseCommaReal(DotsToCommas(text));
 }
 
@@ -215,23 +187,26 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
     return dt;
 }
 
-std::optional<DateTime> DateTimeReader::read(std::string_view text) {
-    if (known_ && text.size() == 19 && std::memcmp(text.data(), day_, 10) == 0 && text[10] == ' ' &&
-        text[13] == ':' && text[16] == ':') {
-        unsigned notDigit = 0;
-        auto two = [&](std::size_t at) {
-            const unsigned high = static_cast<unsigned char>(text[at]) - unsigned{'0'};
-            const unsigned low = static_cast<unsigned char>(text[at + 1]) - unsigned{'0'};
-            notDigit |= (high > 9) | (low > 9);
-            return static_cast<int>(high * 10 + low);
-        };
-        DateTime dt = date_;
-        dt.hour = two(11);
-        dt.minute = two(14);
-        dt.second = two(17);
-        if (!notDigit && dt.hour <= 23 && dt.minute <= 59 && dt.second <= 59)
-            return dt;
-    }
+std::optional<DateTime> DateTimeReader::timeOfKnownDay(std::string_view text) const {
+    if (text[10] != ' ' || text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    unsigned notDigit = 0;
+    auto two = [&](std::size_t at) {
+        const unsigned high = static_cast<unsigned char>(text[at]) - unsigned{'0'};
+        const unsigned low = static_cast<unsigned char>(text[at + 1]) - unsigned{'0'};
+        notDigit |= (high > 9) | (low > 9);
+        return static_cast<int>(high * 10 + low);
+    };
+    DateTime dt = date_;
+    dt.hour = two(11);
+    dt.minute = two(14);
+    dt.second = two(17);
+    if (notDigit || dt.hour > 23 || dt.minute > 59 || dt.second > 59)
+        return std::nullopt;
+    return dt;
+}
+
+std::optional<DateTime> DateTimeReader::readAnew(std::string_view text) {
     std::optional<DateTime> dt = ParseDateTime(text);
     if (dt && text.size() == 19 && text[2] == '.' && text[5] == '.') {
         std::memcpy(day_, text.data(), 10);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,28 @@ std::optional<std::int64_t> ParseInt64(std::string_view text);
 // most one ",", optional exponent. No blanks.
 std::optional<double> ParseCommaReal(std::string_view text);
 // The error percentage of the statistics file: every "." becomes "," first.
-std::optional<double> ParsePercent(std::string_view text);
+std::optional<double> ParseGeneralPercent(std::string_view text);
+inline std::optional<double> ParsePercent(std::string_view text) {
+    // Short plain decimals ("1.25", "0", "3,5") are read exactly without a copy: a
+    // mantissa below 10^15 divided by an exact power of ten rounds once, as the
+    // general reading does.
+    static constexpr double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+    if (text.empty() || text.size() > 15)
+        return ParseGeneralPercent(text);
+    std::uint64_t mantissa = 0;
+    std::size_t point = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - unsigned{'0'};
+        if (digit <= 9)
+            mantissa = mantissa * 10 + digit;
+        else if ((text[i] == '.' || text[i] == ',') && point == text.size() && i > 0)
+            point = i;
+        else
+            return ParseGeneralPercent(text);
+    }
+    const std::size_t decimals = point == text.size() ? 0 : text.size() - 1 - point;
+    return static_cast<double>(mantissa) / kPowers[decimals];
+}
 // Replaces every "." by ",".
 std::string DotsToCommas(std::string_view text);
 
@@ -44,9 +66,18 @@ std::optional<DateTime> ParseDateTime(std::string_view text);
 // first of them, so for the others only the time of day is read.
 class DateTimeReader {
   public:
-    std::optional<DateTime> read(std::string_view text);
+    std::optional<DateTime> read(std::string_view text) {
+        if (known_ && text.size() == 19 && std::memcmp(text.data(), day_, 10) == 0) {
+            if (std::optional<DateTime> dt = timeOfKnownDay(text))
+                return dt;
+        }
+        return readAnew(text);
+    }
 
   private:
+    std::optional<DateTime> timeOfKnownDay(std::string_view text) const;
+    std::optional<DateTime> readAnew(std::string_view text);
+
     char day_[10] = {};
     bool known_ = false;
     DateTime date_;

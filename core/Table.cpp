@@ -219,8 +219,14 @@ bool Table::appendLine(int row, std::uint64_t blockHandle, std::size_t lineStart
     const std::size_t lineLength = ends[count - 1];
     if (lineLength > kLongestLine || lineEnds_.size() + count > UINT32_MAX)
         return false;
-    const Arena& arena = arenaOf(blockHandle);
-    if (blockHandle != arena.base || lineStart + lineLength > arena.capacity)
+    if (lineArena_ >= arenas_.size() || arenas_[lineArena_].base != blockHandle) {
+        const Arena& arena = arenaOf(blockHandle);
+        if (arena.base != blockHandle)
+            return false;
+        lineArena_ = static_cast<std::size_t>(&arena - arenas_.data());
+    }
+    const Arena& arena = arenas_[lineArena_];
+    if (lineStart + lineLength > arena.capacity)
         return false;
     RowSpan span;
     span.start = reinterpret_cast<std::uintptr_t>(arena.bytes.get() + lineStart);
@@ -228,8 +234,7 @@ bool Table::appendLine(int row, std::uint64_t blockHandle, std::size_t lineStart
     span.loaded = 1;
     span.capacity = static_cast<std::uint32_t>(lineEnds_.size());
     rows_.push_back(span);
-    for (std::size_t c = 0; c < count; ++c)
-        lineEnds_.push_back(static_cast<std::uint16_t>(ends[c]));
+    lineEnds_.insert(lineEnds_.end(), ends, ends + count);  // each end fits in 16 bits, checked above
     return true;
 }
 

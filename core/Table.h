@@ -167,6 +167,7 @@ class Table {
     std::uint64_t nextBase_ = 1;                                   // address 0 is never handed out
     int writeArena_ = -1;  // arena that takes written text, -1 for none yet
     mutable std::size_t lastArena_ = 0;
+    std::size_t lineArena_ = 0;  // the arena of the lines appended last
 };
 
 }  // namespace dovin
