@@ -7,6 +7,7 @@
 
 #include "Formats.h"
 #include "GridOps.h"
+#include "Halves.h"
 #include "LargeBlocks.h"
 #include "Numbers.h"
 #include "Texts.h"
@@ -151,14 +152,29 @@ class Analysis {
         if (firstRow_ < 1)
             throw Failed{};  // the range would reach the header row
         count_ = firstRow_ > lastRow_ ? 0 : lastRow_ - firstRow_ + 1;
-        speeds_.reserve(static_cast<std::size_t>(count_));
+
+        // The speeds are read on two threads; the records then follow them in order up
+        // to the first speed that does not read, as a row-by-row pass would.
+        speeds_.resize(static_cast<std::size_t>(count_));
+        std::int64_t unreadable[2] = {count_, count_};
+        RunInHalves(count_, [&](int part, std::int64_t begin, std::int64_t end) {
+            for (std::int64_t k = begin; k < end; ++k) {
+                std::optional<std::int32_t> speed = ParseInt32(src_.cell(kColSpeed, static_cast<int>(firstRow_ + k)));
+                if (!speed) {
+                    unreadable[part] = k;
+                    return;
+                }
+                speeds_[k] = *speed;
+            }
+        });
+        const std::int64_t read = std::min(unreadable[0], unreadable[1]);
 
         Table& records = ws_.records;
         std::int32_t runningMax = 0;
-        for (std::int64_t r = firstRow_; r <= lastRow_; ++r) {
+        for (std::int64_t k = 0; k < read; ++k) {
+            const std::int64_t r = firstRow_ + k;
             const int row = static_cast<int>(r);
-            std::int32_t speed = Need(ParseInt32(src_.cell(kColSpeed, row)));
-            speeds_.push_back(speed);
+            const std::int32_t speed = speeds_[k];
             if (speed > runningMax) {
                 int into = records.appendRow();
                 records.setCell(0, into, IntText(r));
@@ -171,6 +187,8 @@ class Analysis {
             if (speed < ws_.values.MinSpeed)
                 ws_.values.MinSpeed = speed;
         }
+        if (read < count_)
+            throw Failed{};
         highest_ = runningMax;
         DeleteGridRow(records, records.rowCount() - 1);
     }
@@ -200,7 +218,56 @@ class Analysis {
                 mileage_ = lastRow_ - (firstRow_ + k);
     }
 
-    // Step 5.
+    // What step 5 finds in a part of the range, up to its first race that does not read.
+    struct RaceTotals {
+        std::int64_t zeroErrors = 0, bucket1 = 0, bucket2 = 0, bucket3 = 0, errors = 0, time = 0;
+        std::int64_t unreadable = -1;  // range position of that race, -1 for none
+        ChartSeries points;            // series 0 points of a part read on the second thread
+        std::vector<double, LargeAllocator<double>> percents;  // that part's, for E
+    };
+
+    // Reads range positions [begin, end) as step 5 does, race by race.
+    void readRaces(std::int64_t begin, std::int64_t end, RaceTotals& part, ChartSeries& points,
+                   bool keepPercents) {
+        DateTimeReader dates;
+        if (keepPercents)
+            part.percents.reserve(static_cast<std::size_t>(end - begin));
+        for (std::int64_t k = begin; k < end; ++k) {
+            const int row = static_cast<int>(firstRow_ + k);
+            part.unreadable = k;
+            std::optional<DateTime> date = dates.read(src_.cell(kColDate, row));
+            if (!date)
+                return;
+            if (ws_.collectChart)
+                points.append(speeds_[k], ChartDateLabel(*date), kColourRed);
+            std::string_view errorsText = src_.cell(kColErrors, row);
+            if (errorsText == "0")
+                ++part.zeroErrors;
+            std::optional<double> p = ParsePercent(src_.cell(kColPercent, row));
+            if (!p)
+                return;
+            if (keepPercents)
+                part.percents.push_back(*p);
+            else
+                smoothPercent(k, *p);
+            if (*p > 0 && *p <= 1)
+                ++part.bucket1;
+            if (*p > 1 && *p <= 3)
+                ++part.bucket2;
+            if (*p > 3)
+                ++part.bucket3;
+            std::optional<std::int32_t> errors = ParseInt32(errorsText);
+            std::optional<std::int32_t> time = ParseInt32(src_.cell(kColTime, row));
+            if (!errors || !time)
+                return;
+            part.errors += *errors;
+            part.time += *time;
+        }
+        part.unreadable = -1;
+    }
+
+    // Step 5. The first half of the range is read here, straight into series 0 and E;
+    // the second half on another thread, its points and percentages kept to follow.
     void totals() {
         caption(texts::kStepTimeSpent);
         labelBase_ = ws_.series0.size();
@@ -209,25 +276,30 @@ class Analysis {
             ws_.series1.reserve(ws_.series1.size() +
                                 static_cast<std::size_t>(std::max<std::int64_t>(0, count_ - 2)));
         }
-        DateTimeReader dates;
-        for (std::int64_t k = 0; k < count_; ++k) {
-            const int row = static_cast<int>(firstRow_ + k);
-            DateTime date = Need(dates.read(src_.cell(kColDate, row)));
-            if (ws_.collectChart)
-                ws_.series0.append(speeds_[k], ChartDateLabel(date), kColourRed);
-            std::string_view errorsText = src_.cell(kColErrors, row);
-            if (errorsText == "0")
-                ++zeroErrors_;
-            double p = Need(ParsePercent(src_.cell(kColPercent, row)));
-            smoothPercent(k, p);
-            if (p > 0 && p <= 1)
-                ++bucket1_;
-            if (p > 1 && p <= 3)
-                ++bucket2_;
-            if (p > 3)
-                ++bucket3_;
-            totalErrors_ += Need(ParseInt32(errorsText));
-            totalTime_ += Need(ParseInt32(src_.cell(kColTime, row)));
+        RaceTotals parts[2];
+        RunInHalves(count_, [&](int part, std::int64_t begin, std::int64_t end) {
+            ChartSeries& points = part == 0 ? ws_.series0 : parts[1].points;
+            if (part == 1 && ws_.collectChart)
+                points.reserve(static_cast<std::size_t>(end - begin));
+            readRaces(begin, end, parts[part], points, part == 1);
+        });
+        if (parts[0].unreadable >= 0)
+            throw Failed{};
+        const ChartSeries& later = parts[1].points;
+        for (std::size_t i = 0; i < later.size(); ++i)
+            ws_.series0.append(later.values[i], later.label(i), later.colours[i]);
+        if (parts[1].unreadable >= 0)
+            throw Failed{};
+        const std::int64_t secondBegin = count_ / 2;
+        for (std::size_t i = 0; i < parts[1].percents.size(); ++i)
+            smoothPercent(secondBegin + static_cast<std::int64_t>(i), parts[1].percents[i]);
+        for (const RaceTotals& part : parts) {
+            zeroErrors_ += part.zeroErrors;
+            bucket1_ += part.bucket1;
+            bucket2_ += part.bucket2;
+            bucket3_ += part.bucket3;
+            totalErrors_ += part.errors;
+            totalTime_ += part.time;
         }
     }
 

@@ -143,6 +143,8 @@ std::uint64_t Table::importArena(const Arena& arena) {
 void Table::copyRowFrom(const Table& source, int sourceRow, int row, int cols) {
     if (cols <= 0 || row < 0)
         return;
+    if (&source != this && shareLineOf(source, sourceRow, row, cols))
+        return;
     reserveRow(row, cols);
     for (int c = 0; c < cols; ++c) {
         std::uint64_t packed = source.packedCell(c, sourceRow);
@@ -159,6 +161,29 @@ void Table::copyRowFrom(const Table& source, int sourceRow, int row, int cols) {
         }
         slot(c, row) = packed;
     }
+}
+
+bool Table::shareLineOf(const Table& source, int sourceRow, int row, int cols) {
+    if (static_cast<std::size_t>(row) != rows_.size() || sourceRow < 0 ||
+        static_cast<std::size_t>(sourceRow) >= source.rows_.size())
+        return false;
+    const RowSpan& from = source.rows_[sourceRow];
+    const auto count = std::min(static_cast<std::uint32_t>(from.size), static_cast<std::uint32_t>(cols));
+    if (!from.loaded || count == 0 || lineEnds_.size() + count > UINT32_MAX)
+        return false;
+    const Arena* arena = source.arenaHolding(reinterpret_cast<const char*>(from.start));
+    if (arena == nullptr)
+        return false;
+    importArena(*arena);  // keeps the line's bytes alive as long as this table
+    RowSpan span;
+    span.start = from.start;
+    span.size = count;
+    span.loaded = 1;
+    span.capacity = static_cast<std::uint32_t>(lineEnds_.size());
+    rows_.push_back(span);
+    const std::uint16_t* ends = source.lineEnds_.data() + from.capacity;
+    lineEnds_.insert(lineEnds_.end(), ends, ends + count);
+    return true;
 }
 
 std::uint64_t Table::adoptBytes(std::shared_ptr<char[]> bytes, std::size_t size) {
@@ -253,8 +278,10 @@ std::uint64_t Table::packedLineField(const RowSpan& span, int col) const {
     const std::string_view text = lineField(span, col);
     if (text.empty())
         return 0;
-    const Arena& arena = arenaHolding(text.data());
-    const std::uint64_t address = arena.base + static_cast<std::uint64_t>(text.data() - arena.bytes.get());
+    const Arena* arena = arenaHolding(text.data());
+    if (arena == nullptr)
+        throw std::logic_error("cell outside the table's storage");
+    const std::uint64_t address = arena->base + static_cast<std::uint64_t>(text.data() - arena->bytes.get());
     return (address << kLengthBits) | text.size();  // a line is never longer than kLongestLine
 }
 
@@ -300,30 +327,33 @@ std::uint64_t Table::store(std::string_view text) {
 }
 
 const Table::Arena& Table::arenaOf(std::uint64_t address) const {
-    const Arena& cached = arenas_[lastArena_ < arenas_.size() ? lastArena_ : 0];
+    const std::size_t hint = lastArena_.get();
+    const Arena& cached = arenas_[hint < arenas_.size() ? hint : 0];
     if (address >= cached.base && address < cached.base + cached.capacity + 1)
         return cached;
     auto it = std::upper_bound(arenas_.begin(), arenas_.end(), address,
                                [](std::uint64_t a, const Arena& arena) { return a < arena.base; });
-    lastArena_ = static_cast<std::size_t>(it - arenas_.begin()) - 1;
-    return arenas_[lastArena_];
+    const std::size_t found = static_cast<std::size_t>(it - arenas_.begin()) - 1;
+    lastArena_.set(found);
+    return arenas_[found];
 }
 
-const Table::Arena& Table::arenaHolding(const char* bytes) const {
+const Table::Arena* Table::arenaHolding(const char* bytes) const {
     const auto at = reinterpret_cast<std::uintptr_t>(bytes);
     auto holds = [at](const Arena& arena) {
         const auto begin = reinterpret_cast<std::uintptr_t>(arena.bytes.get());
         return at >= begin && at - begin < arena.capacity;
     };
-    if (lastArena_ < arenas_.size() && holds(arenas_[lastArena_]))
-        return arenas_[lastArena_];
+    const std::size_t hint = lastArena_.get();
+    if (hint < arenas_.size() && holds(arenas_[hint]))
+        return &arenas_[hint];
     for (std::size_t i = 0; i < arenas_.size(); ++i) {
         if (holds(arenas_[i])) {
-            lastArena_ = i;
-            return arenas_[i];
+            lastArena_.set(i);
+            return &arenas_[i];
         }
     }
-    throw std::logic_error("cell outside the table's storage");
+    return nullptr;
 }
 
 std::string_view Table::resolveSlow(std::uint64_t address, std::uint64_t length) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -138,8 +139,9 @@ class Table {
     std::string_view resolve(std::uint64_t address, std::uint64_t length) const {
         if (length == 0)
             return {};
-        if (length != kLongLength && lastArena_ < arenas_.size()) {
-            const Arena& arena = arenas_[lastArena_];
+        const std::size_t hint = lastArena_.get();
+        if (length != kLongLength && hint < arenas_.size()) {
+            const Arena& arena = arenas_[hint];
             if (address >= arena.base && address < arena.base + arena.capacity)
                 return {arena.bytes.get() + (address - arena.base), static_cast<std::size_t>(length)};
         }
@@ -147,7 +149,8 @@ class Table {
     }
     std::string_view resolveSlow(std::uint64_t address, std::uint64_t length) const;
     const Arena& arenaOf(std::uint64_t address) const;
-    const Arena& arenaHolding(const char* bytes) const;
+    const Arena* arenaHolding(const char* bytes) const;
+    bool shareLineOf(const Table& source, int sourceRow, int row, int cols);
     std::uint64_t store(std::string_view text);
     std::uint64_t importArena(const Arena& arena);
 
@@ -166,7 +169,20 @@ class Table {
     std::vector<std::pair<const char*, std::uint64_t>> imported_;  // another table's block → our base
     std::uint64_t nextBase_ = 1;                                   // address 0 is never handed out
     int writeArena_ = -1;  // arena that takes written text, -1 for none yet
-    mutable std::size_t lastArena_ = 0;
+    // The arena of the cell resolved last. Readers of a table may run on several
+    // threads at once, so the hint is a relaxed atomic; copies start afresh.
+    class ArenaHint {
+      public:
+        ArenaHint() = default;
+        ArenaHint(const ArenaHint&) noexcept {}
+        ArenaHint& operator=(const ArenaHint&) noexcept { return *this; }
+        std::size_t get() const { return value_.load(std::memory_order_relaxed); }
+        void set(std::size_t index) const { value_.store(index, std::memory_order_relaxed); }
+
+      private:
+        mutable std::atomic<std::size_t> value_{0};
+    };
+    ArenaHint lastArena_;
     std::size_t lineArena_ = 0;  // the arena of the lines appended last
 };
 

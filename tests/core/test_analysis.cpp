@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -452,4 +454,139 @@ TEST(Summary, LargeTotalsDoNotWrap) {
     ASSERT_FALSE(run.failed);
     EXPECT_EQ(run.value("lbl14"), "24000000000");
     EXPECT_EQ(run.value("lbl20"), Utf8FromCp1251(FormatDuration(24000000000LL)));
+}
+
+namespace {
+
+// A long range, read on two threads: 50,000 races whose every field varies, days of
+// forty races each, and the exact figures worked out here race by race.
+struct LongRange {
+    static constexpr int kRaces = 50000;
+
+    static Race RaceAt(int i) {
+        Race race;
+        race.speed = 200 + (i * 37) % 500 + i / 1000;
+        race.errors = std::to_string(i % 7);
+        race.percent = std::to_string(i % 13 / 4) + "." + std::to_string(i % 13 % 4 * 25);
+        race.time = std::to_string(30 + i % 50);
+        const int day = i / 40;
+        char date[32];
+        std::snprintf(date, sizeof date, "%02d.%02d.%04d %02d:%02d:%02d", 1 + day % 28, 1 + day / 28 % 12,
+                      2011 + day / 336, 10 + i % 40 / 4, i % 40, i % 60);
+        race.date = date;
+        return race;
+    }
+    static double PercentAt(int i) { return i % 13 / 4 + i % 13 % 4 * 0.25; }
+};
+
+}  // namespace
+
+TEST(LongRange, TotalsBucketsAverageAndChartEqualTheRaceByRaceFigures) {
+    std::vector<Race> races;
+    for (int i = 0; i < LongRange::kRaces; ++i)
+        races.push_back(LongRange::RaceAt(i));
+    Analysed run;
+    run.load(races);
+    run.analyse();
+    ASSERT_FALSE(run.failed);
+
+    std::int64_t zero = 0, b1 = 0, b2 = 0, b3 = 0, errors = 0, time = 0, records = 0, highest = 0;
+    double e = 0;
+    for (int k = 0; k < LongRange::kRaces; ++k) {
+        const Race race = LongRange::RaceAt(k);
+        const double p = LongRange::PercentAt(k);
+        zero += race.errors == "0";
+        b1 += p > 0 && p <= 1;
+        b2 += p > 1 && p <= 3;
+        b3 += p > 3;
+        errors += std::stoi(race.errors);
+        time += std::stoi(race.time);
+        if (race.speed > highest) {
+            highest = race.speed;
+            ++records;
+        }
+        if (k == 0)
+            e = p;
+        else if (k >= 2 && k <= 11)
+            e = 0.3 * p + 0.7 * e;
+        else if (k >= 12)
+            e = 0.02 * p + 0.98 * e;
+    }
+    auto share = [](std::int64_t count) {
+        return std::to_string(count) + " (" +
+               Utf8FromCp1251(FormatFixed(static_cast<double>(count * 100) / LongRange::kRaces, 2)) + "%)";
+    };
+    EXPECT_EQ(run.value("lbl17"), share(zero));
+    EXPECT_EQ(run.value("lbl18"), share(b1));
+    EXPECT_EQ(run.value("lbl23"), share(b2));
+    EXPECT_EQ(run.value("lbl19"), share(b3));
+    EXPECT_EQ(run.value("lbl14"), std::to_string(errors));
+    EXPECT_EQ(run.value("lbl16"), Utf8FromCp1251(FormatFixed(e, 2)));
+    EXPECT_EQ(run.value("lbl21"), std::to_string(records));
+    EXPECT_EQ(run.ws.values.RecordSpeed, highest);
+    EXPECT_EQ(run.value("lbl20"), Utf8FromCp1251(FormatDuration(time)));
+
+    ASSERT_EQ(run.ws.series0.size(), static_cast<std::size_t>(LongRange::kRaces));
+    for (int k : {0, 1, LongRange::kRaces / 2 - 1, LongRange::kRaces / 2, LongRange::kRaces - 1}) {
+        const std::string date = LongRange::RaceAt(k).date;
+        EXPECT_EQ(run.ws.series0.label(k), date.substr(0, 6) + date.substr(8, 2) + ".") << k;
+        EXPECT_EQ(run.ws.series0.values[k], LongRange::RaceAt(k).speed) << k;
+    }
+}
+
+TEST(LongRange, AFieldThatDoesNotReadStopsAtItsRaceInEitherHalf) {
+    // Which field breaks, at which race; the step it fails in; the series 0 points
+    // that step leaves (a bad date stops before its race's point, the others after).
+    struct Case {
+        const char* field;
+        int at;
+        const char* caption;
+        int points;
+    };
+    const Case cases[] = {
+        {"speed", 100, "Извлекаю рекорды", 0},
+        {"speed", 40000, "Извлекаю рекорды", 0},
+        {"date", 45000, "Подсчитываю затраченное время", 45000},
+        {"date", 20000, "Подсчитываю затраченное время", 20000},
+        {"percent", 45000, "Подсчитываю затраченное время", 45001},
+        {"time", 30000, "Подсчитываю затраченное время", 30001},
+        {"errors", 49999, "Подсчитываю затраченное время", 50000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " at " + std::to_string(c.at));
+        std::vector<Race> races;
+        for (int i = 0; i < LongRange::kRaces; ++i)
+            races.push_back(LongRange::RaceAt(i));
+        Race& bad = races[c.at];
+        const std::string field = c.field;
+        if (field == "speed")
+            bad.speedText = "fast";
+        else if (field == "date")
+            bad.date = "31.02.2011 10:00:00";
+        else if (field == "percent")
+            bad.percent = "1.2.3";
+        else if (field == "time")
+            bad.time = "1e3";
+        else
+            bad.errors = "x";
+        Analysed run;
+        run.load(races);
+        run.analyse();
+        ASSERT_TRUE(run.failed);
+        EXPECT_EQ(run.lastCaption(), c.caption);
+        EXPECT_EQ(run.ws.series0.size(), static_cast<std::size_t>(c.points));
+        // Step 2 keeps the records and the lowest speed of the races before a bad speed.
+        std::int64_t records = 0, highest = 0, lowest = 10000;
+        const int readSpeeds = field == "speed" ? c.at : LongRange::kRaces;
+        for (int k = 0; k < readSpeeds; ++k) {
+            const int speed = LongRange::RaceAt(k).speed;
+            if (speed > highest)
+                highest = speed, ++records;
+            lowest = std::min<std::int64_t>(lowest, speed);
+        }
+        EXPECT_EQ(run.ws.values.MinSpeed, lowest);
+        EXPECT_EQ(run.ws.values.RecordSpeed, highest);
+        const int emptyRow = field == "speed" ? 1 : 0;  // step 2 did not remove its empty last row
+        EXPECT_EQ(run.recordCount(), records + emptyRow);
+    }
 }

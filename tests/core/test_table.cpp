@@ -398,3 +398,37 @@ TEST(Table, CopyRowFromAnotherTableOutlivesItsChanges) {
     EXPECT_EQ(target->cell(1, 1), "own");
     EXPECT_EQ(target->cell(0, 1), "a");
 }
+
+TEST(Table, RowsCopiedAsTheNextRowsShareTheLoadedLinesAndOutliveTheSource) {
+    dovin::Table target(6, 1);
+    dovin::Table third(6, 1);
+    target.setCell(0, 0, "header");
+    {
+        dovin::Table source(5, 5);
+        dovin::LoadStatisticsBytes(source, "h\r\na;bb;;d;e;f;g\r\nx\r\n;\r\n");
+        target.copyRowFrom(source, 1, 1, 6);  // seven fields, six copied
+        target.copyRowFrom(source, 2, 2, 6);  // one field
+        target.copyRowFrom(source, 3, 3, 6);  // two empty fields
+        target.copyRowFrom(source, 1, 4, 2);
+    }
+    const std::vector<std::vector<std::string>> expected = {
+        {"header", "", "", "", "", "", ""},
+        {"a", "bb", "", "d", "e", "f", ""},
+        {"x", "", "", "", "", "", ""},
+        {"", "", "", "", "", "", ""},
+        {"a", "bb", "", "", "", "", ""},
+    };
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 7; ++c)
+            EXPECT_EQ(target.cell(c, r), expected[r][c]) << c << "," << r;
+    // A shared row copied on, then written to, in either table.
+    third.copyRowFrom(target, 1, 1, 6);
+    target.setCell(6, 1, "added");
+    third.setCell(0, 1, "own");
+    EXPECT_EQ(target.cell(0, 1), "a");
+    EXPECT_EQ(target.cell(3, 1), "d");
+    EXPECT_EQ(target.cell(6, 1), "added");
+    EXPECT_EQ(third.cell(0, 1), "own");
+    EXPECT_EQ(third.cell(5, 1), "f");
+    EXPECT_EQ(third.cell(6, 1), "");
+}
