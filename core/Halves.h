@@ -7,10 +7,41 @@
 
 namespace dovin {
 
-// Runs work(0, 0, half) on this thread and work(1, half, count) on a second one,
-// and returns when both are done; an exception of either is thrown here. Counts too
-// small to pay for a thread, or a thread that cannot be started, run both parts
-// here in turn. The parts must only read what they share.
+// Runs first() on this thread and second() on another one at the same time, and
+// returns when both are done; an exception of either is thrown here. When no thread
+// can be started, both run here in turn. The two must not write what they share.
+template <typename First, typename Second>
+void RunBoth(First&& first, Second&& second) {
+    std::exception_ptr secondFailure;
+    std::thread other;
+    try {
+        other = std::thread([&] {
+            try {
+                second();
+            } catch (...) {
+                secondFailure = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        first();
+        second();
+        return;
+    }
+    std::exception_ptr firstFailure;
+    try {
+        first();
+    } catch (...) {
+        firstFailure = std::current_exception();
+    }
+    other.join();
+    if (firstFailure)
+        std::rethrow_exception(firstFailure);
+    if (secondFailure)
+        std::rethrow_exception(secondFailure);
+}
+
+// Runs work(0, 0, half) and work(1, half, count) with RunBoth; counts too small to pay
+// for a thread run both parts here in turn.
 template <typename Work>
 void RunInHalves(std::int64_t count, Work&& work) {
     constexpr std::int64_t kWorthAThread = 1 << 15;
@@ -20,32 +51,7 @@ void RunInHalves(std::int64_t count, Work&& work) {
         work(1, half, count);
         return;
     }
-    std::exception_ptr secondFailure;
-    std::thread second;
-    try {
-        second = std::thread([&] {
-            try {
-                work(1, half, count);
-            } catch (...) {
-                secondFailure = std::current_exception();
-            }
-        });
-    } catch (const std::system_error&) {
-        work(0, std::int64_t{0}, half);
-        work(1, half, count);
-        return;
-    }
-    std::exception_ptr firstFailure;
-    try {
-        work(0, std::int64_t{0}, half);
-    } catch (...) {
-        firstFailure = std::current_exception();
-    }
-    second.join();
-    if (firstFailure)
-        std::rethrow_exception(firstFailure);
-    if (secondFailure)
-        std::rethrow_exception(secondFailure);
+    RunBoth([&] { work(0, std::int64_t{0}, half); }, [&] { work(1, half, count); });
 }
 
 }  // namespace dovin

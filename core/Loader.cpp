@@ -13,6 +13,7 @@
 #include "Analysis.h"
 #include "ByteScanner.h"
 #include "GridOps.h"
+#include "Halves.h"
 #include "LargeBlocks.h"
 
 namespace dovin {
@@ -20,6 +21,7 @@ namespace dovin {
 namespace {
 
 constexpr char kEndOfFile = 0x1A;
+constexpr std::size_t kLongestLoadedLine = 0xFFFF;  // as Table keeps a loaded line
 
 struct FileBytes {
     std::shared_ptr<char[]> bytes;
@@ -133,71 +135,135 @@ bool IsLineByte(char ch) {
     return ch == '\n' || ch == '\r' || ch == kEndOfFile;
 }
 
-// Splits the lines of `data` (owned by the table as `handle`) into cells that refer
-// into it. One scan finds every separator and line end; a line holding a CR that
-// does not end it, or a 0x1A, is cleaned in place and split again the plain way.
-void SplitInto(Table& table, char* data, std::size_t size, std::uint64_t handle, char separator) {
-    int lines = 0, lastFieldCount = 0;
+// How far splitting has come: the first byte not split yet, the next row to write,
+// the field count of the last line written, and whether a 0x1A that starts a line
+// ended the file.
+struct SplitProgress {
+    std::size_t next = 0;
+    int row = 0;
+    int lastFieldCount = 0;
+    bool endMarker = false;
+};
+
+void CountLine(SplitProgress& progress, std::size_t fields) {
+    if (fields > static_cast<std::size_t>(INT32_MAX))
+        throw std::length_error("line has too many fields");
+    progress.lastFieldCount = static_cast<int>(fields);
+    if (++progress.row == INT32_MAX)
+        throw std::length_error("file has too many lines");
+}
+
+// Splits the lines of data[progress.next, end) into rows of `table`, whose block
+// `handle` holds the data. One scan finds every separator and line end; a line
+// holding a CR that does not end it, or a 0x1A, is cleaned in place and split again
+// the plain way. With `loadedLinesOnly` it stops at the first line that needs
+// cleaning or is too long to keep as a loaded line, and changes no byte of the data.
+SplitProgress SplitLines(Table& table, char* data, std::size_t end, std::uint64_t handle, char separator,
+                         SplitProgress progress, bool loadedLinesOnly) {
+    const std::size_t begin = progress.next;
+    ByteScanner scan(data + begin, end - begin, separator, '\n', '\r', kEndOfFile);
+    std::vector<std::uint32_t> ends;  // of the fields, counted from the line start
     std::vector<Table::CellSpan> fields;
-    auto addRow = [&]() {
-        if (fields.size() > static_cast<std::size_t>(INT32_MAX))
-            throw std::length_error("line has too many fields");
-        table.setRowRefs(lines, handle, fields);
-        lastFieldCount = static_cast<int>(fields.size());
-        if (++lines == INT32_MAX)
-            throw std::length_error("file has too many lines");
-    };
+    std::size_t lineStart = begin;
+    for (; lineStart < end; lineStart = progress.next) {
+        if (data[lineStart] == kEndOfFile) {
+            progress.endMarker = true;
+            break;
+        }
+        ends.clear();
+        std::size_t lineEnd = end;
+        bool needsCleaning = false;
+        for (std::size_t at = begin + scan.next(); at < end; at = begin + scan.next()) {
+            const char ch = data[at];
+            if (ch == '\n') {
+                lineEnd = at;
+                break;
+            }
+            if (ch == separator)
+                ends.push_back(static_cast<std::uint32_t>(std::min<std::size_t>(at - lineStart, UINT32_MAX)));
+            else if (ch != '\r' || at + 1 == end || data[at + 1] != '\n')
+                needsCleaning = true;  // a CR LF's CR goes with the line end below
+        }
+        std::size_t textEnd = lineEnd;
+        if (textEnd > lineStart && data[textEnd - 1] == '\r')
+            --textEnd;
+        const bool longLine = textEnd - lineStart > kLongestLoadedLine;
+        if (loadedLinesOnly && (longLine || needsCleaning))
+            break;
+        ends.push_back(static_cast<std::uint32_t>(std::min<std::size_t>(textEnd - lineStart, UINT32_MAX)));
+        if (!needsCleaning && !longLine &&
+            table.appendLine(progress.row, handle, lineStart, ends.data(), ends.size())) {
+            CountLine(progress, ends.size());
+        } else {
+            SplitLineWithCleaning(data, lineStart, lineEnd, separator, fields);
+            if (fields.size() <= static_cast<std::size_t>(INT32_MAX))
+                table.setRowRefs(progress.row, handle, fields);
+            CountLine(progress, fields.size());
+        }
+        progress.next = lineEnd + 1;
+    }
+    return progress;
+}
+
+// Where a second thread may start splitting: the start of the first line at or after
+// the middle of a file large enough to pay for the thread, or `size` for none.
+std::size_t SecondHalfStart(const char* data, std::size_t size) {
+    constexpr std::size_t kWorthAThread = std::size_t{1} << 20;
+    if (size < kWorthAThread)
+        return size;
+    const void* newline = std::memchr(data + size / 2, '\n', size - size / 2);
+    return newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data) + 1 : size;
+}
+
+// Splits the lines of the block (owned by the table as `handle`) into rows. A large
+// file is split in two halves at once, the second into a table of its own whose
+// rows are then appended; that half stops at a line that needs cleaning or is too
+// long to keep as a loaded line, and the rest is split after it here.
+void SplitInto(Table& table, const std::shared_ptr<char[]>& block, std::size_t size, std::uint64_t handle,
+               char separator) {
+    char* data = block.get();
     ReserveFromSample(table, data, size, separator);
-    std::size_t lineStart = 0;
+    SplitProgress done;
     if (IsLineByte(separator)) {
         // No field can hold such a separator: every line is one cell.
-        while (lineStart < size && data[lineStart] != kEndOfFile) {
-            const void* newline = std::memchr(data + lineStart, '\n', size - lineStart);
+        std::vector<Table::CellSpan> fields;
+        while (done.next < size && data[done.next] != kEndOfFile) {
+            const void* newline = std::memchr(data + done.next, '\n', size - done.next);
             std::size_t lineEnd = newline ? static_cast<const char*>(newline) - data : size;
-            SplitLineWithCleaning(data, lineStart, lineEnd, separator, fields);
-            addRow();
-            lineStart = lineEnd + 1;
+            SplitLineWithCleaning(data, done.next, lineEnd, separator, fields);
+            table.setRowRefs(done.row, handle, fields);
+            CountLine(done, fields.size());
+            done.next = lineEnd + 1;
+        }
+    } else if (const std::size_t middle = SecondHalfStart(data, size); middle < size) {
+        Table later;
+        const std::uint64_t laterHandle = later.adoptBytes(block, size);
+        SplitProgress second;
+        second.next = middle;
+        RunBoth([&] { done = SplitLines(table, data, middle, handle, separator, done, false); },
+                [&] {
+                    ReserveFromSample(later, data + middle, size - middle, separator);
+                    second = SplitLines(later, data, size, laterHandle, separator, second, true);
+                });
+        if (!done.endMarker) {
+            if (static_cast<std::int64_t>(done.row) + second.row >= INT32_MAX)
+                throw std::length_error("file has too many lines");
+            if (table.appendLinesOf(later, done.row)) {
+                if (second.row > 0)
+                    done.lastFieldCount = second.lastFieldCount;
+                done.row += second.row;
+                done.next = second.next;
+                done.endMarker = second.endMarker;
+            }
+            if (!done.endMarker)
+                done = SplitLines(table, data, size, handle, separator, done, false);
         }
     } else {
-        ByteScanner scan(data, size, separator, '\n', '\r', kEndOfFile);
-        std::vector<std::uint32_t> ends;  // of the fields, counted from the line start
-        while (lineStart < size && data[lineStart] != kEndOfFile) {
-            ends.clear();
-            std::size_t lineEnd = size;
-            bool needsCleaning = false, longLine = false;
-            for (std::size_t at = scan.next(); at < size; at = scan.next()) {
-                const char ch = data[at];
-                if (ch == '\n') {
-                    lineEnd = at;
-                    break;
-                }
-                if (ch == separator) {
-                    longLine |= at - lineStart > UINT32_MAX;
-                    ends.push_back(static_cast<std::uint32_t>(at - lineStart));
-                } else if (ch != '\r' || at + 1 == size || data[at + 1] != '\n') {
-                    needsCleaning = true;  // a CR LF's CR goes with the line end below
-                }
-            }
-            std::size_t textEnd = lineEnd;
-            if (textEnd > lineStart && data[textEnd - 1] == '\r')
-                --textEnd;
-            longLine |= textEnd - lineStart > UINT32_MAX;
-            ends.push_back(static_cast<std::uint32_t>(textEnd - lineStart));
-            if (needsCleaning || longLine ||
-                !table.appendLine(lines, handle, lineStart, ends.data(), ends.size())) {
-                SplitLineWithCleaning(data, lineStart, lineEnd, separator, fields);
-                addRow();
-            } else {
-                lastFieldCount = static_cast<int>(ends.size());
-                if (++lines == INT32_MAX)
-                    throw std::length_error("file has too many lines");
-            }
-            lineStart = lineEnd + 1;
-        }
+        done = SplitLines(table, data, size, handle, separator, done, false);
     }
-    if (lines > 0) {
-        table.setColCount(lastFieldCount);
-        table.setRowCount(lines + 1);
+    if (done.row > 0) {
+        table.setColCount(done.lastFieldCount);
+        table.setRowCount(done.row + 1);
     }
 }
 
@@ -205,19 +271,16 @@ void SplitInto(Table& table, char* data, std::size_t size, std::uint64_t handle,
 
 void LoadStatisticsFile(Table& table, const std::string& path, char separator) {
     FileBytes file = ReadWholeFile(path);
-    char* data = file.bytes.get();
-    std::size_t size = file.size;
-    std::uint64_t handle = table.adoptBytes(file.bytes, size);
-    SplitInto(table, data, size, handle, separator);
+    std::uint64_t handle = table.adoptBytes(file.bytes, file.size);
+    SplitInto(table, file.bytes, file.size, handle, separator);
 }
 
 void LoadStatisticsBytes(Table& table, std::string_view bytes, char separator) {
     std::shared_ptr<char[]> copy = SharedLargeBlock(bytes.size() + 1);
     if (!bytes.empty())
         std::memcpy(copy.get(), bytes.data(), bytes.size());
-    char* data = copy.get();
     std::uint64_t handle = table.adoptBytes(copy, bytes.size());
-    SplitInto(table, data, bytes.size(), handle, separator);
+    SplitInto(table, copy, bytes.size(), handle, separator);
 }
 
 void RemoveRowsWithoutDate(Table& table) {

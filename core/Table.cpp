@@ -127,6 +127,9 @@ std::uint64_t Table::importArena(const Arena& arena) {
     for (const auto& [bytes, base] : imported_)
         if (bytes == arena.bytes.get())
             return base;
+    for (const Arena& own : arenas_)
+        if (own.bytes == arena.bytes && own.capacity >= arena.capacity)
+            return own.base;
     Arena shared;
     shared.base = nextBase_;
     shared.capacity = arena.capacity;
@@ -260,6 +263,23 @@ bool Table::appendLine(int row, std::uint64_t blockHandle, std::size_t lineStart
     span.capacity = static_cast<std::uint32_t>(lineEnds_.size());
     rows_.push_back(span);
     lineEnds_.insert(lineEnds_.end(), ends, ends + count);  // each end fits in 16 bits, checked above
+    return true;
+}
+
+bool Table::appendLinesOf(const Table& part, int row) {
+    if (row < 0 || static_cast<std::size_t>(row) != rows_.size() || &part == this ||
+        lineEnds_.size() + part.lineEnds_.size() > UINT32_MAX ||
+        !std::all_of(part.rows_.begin(), part.rows_.end(), [](const RowSpan& span) { return span.loaded; }))
+        return false;
+    for (const Arena& arena : part.arenas_)
+        importArena(arena);  // keeps the lines' bytes alive as long as this table
+    const auto offset = static_cast<std::uint32_t>(lineEnds_.size());
+    rows_.reserve(rows_.size() + part.rows_.size());
+    for (RowSpan span : part.rows_) {
+        span.capacity += offset;
+        rows_.push_back(span);
+    }
+    lineEnds_.insert(lineEnds_.end(), part.lineEnds_.begin(), part.lineEnds_.end());
     return true;
 }
 

@@ -91,6 +91,10 @@ class Table {
     // when the row is not the next one or the line is longer than 65535 bytes.
     bool appendLine(int row, std::uint64_t blockHandle, std::size_t lineStart, const std::uint32_t* ends,
                     std::size_t count);
+    // Appends the rows of `part`, every one of them a loaded line, from `row` on,
+    // sharing their bytes. Returns false, changing nothing, when `row` is not the next
+    // row not yet stored or `part` holds another kind of row.
+    bool appendLinesOf(const Table& part, int row);
     // Makes room for a row of `cells` cells without writing them (loading speed).
     void reserveRow(int row, int cells);
     void reserveRows(int rows);

@@ -245,6 +245,59 @@ TEST(LoadStatisticsBytes, BlockScanAgreesWithThePlainRulesOnRandomBytes) {
     }
 }
 
+TEST(LoadStatisticsBytes, ALargeFileSplitInTwoHalvesAgreesWithThePlainRules) {
+    // Files of some megabytes are split by two threads; the second half stops at a
+    // line that needs cleaning or is too long to keep as a loaded line, or at the end
+    // marker. Each case puts such a line in one half or the other.
+    struct Case {
+        const char* name;
+        double longLineAt;  // where in the file, as a share of its lines; < 0 for none
+        double crLineAt;
+        double endMarkerAt;
+        bool usedTable;  // a table that already holds rows beyond what is loaded
+    };
+    const Case cases[] = {
+        {"plain lines", -1, -1, -1, false},
+        {"a long line in the second half", 0.8, -1, -1, false},
+        {"a long line in the first half", 0.2, -1, -1, false},
+        {"a line with a stray CR in the second half", -1, 0.7, -1, false},
+        {"the end marker in the first half", -1, -1, 0.3, false},
+        {"the end marker in the second half", -1, 0.6, 0.9, false},
+        {"a table already holding more rows", -1, 0.7, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 random(77);
+        const int lines = 60000;
+        std::string bytes;
+        for (int i = 0; i < lines; ++i) {
+            const double at = static_cast<double>(i) / lines;
+            if (c.endMarkerAt >= 0 && at >= c.endMarkerAt && at < c.endMarkerAt + 1.0 / lines)
+                bytes += '\x1A';
+            if (c.longLineAt >= 0 && at >= c.longLineAt && at < c.longLineAt + 1.0 / lines)
+                bytes += std::string(70000, 'L') + ";" + std::string(100, 'M');
+            else if (c.crLineAt >= 0 && at >= c.crLineAt && at < c.crLineAt + 1.0 / lines)
+                bytes += "c\rr;x";
+            else
+                for (int f = 0, fields = 1 + static_cast<int>(random() % 7); f < fields; ++f)
+                    bytes += (f ? ";" : "") + std::to_string(random() % 100000);
+            bytes += random() % 2 ? "\r\n" : "\n";
+        }
+        ASSERT_GT(bytes.size(), std::size_t{1} << 20);
+        Table table(5, 5);
+        if (c.usedTable)
+            LoadStatisticsBytes(table, std::string(lines + 10, '\n'));
+        LoadStatisticsBytes(table, bytes);
+        const Rows expected = PlainSplit(bytes, ';');
+        ASSERT_EQ(table.rowCount(), static_cast<int>(expected.size()) + 1);
+        EXPECT_EQ(table.colCount(), static_cast<int>(expected.back().size()));
+        for (int r = 0; r < static_cast<int>(expected.size()); ++r)
+            for (int col = 0; col < 8; ++col)
+                ASSERT_EQ(table.cell(col, r), col < static_cast<int>(expected[r].size()) ? expected[r][col] : "")
+                    << "cell " << col << "," << r;
+    }
+}
+
 TEST(LoadStatisticsFile, ReadsTheSameTableAsTheBytesOfTheFile) {
     for (const char* name : {"loader-crlf.csv", "loader-lf.csv", "loader-eof-marker.csv"}) {
         SCOPED_TRACE(name);
