@@ -32,9 +32,10 @@ void* MapAligned(std::size_t bytes) {
     return reinterpret_cast<void*>(aligned);
 }
 
+// Whole huge pages: a block's last part would otherwise fall back to small pages,
+// each with a fault of its own.
 std::size_t WholePages(std::size_t bytes) {
-    constexpr std::size_t kPage = 4096;
-    return (bytes + kPage - 1) / kPage * kPage;
+    return (bytes + kHugePage - 1) / kHugePage * kHugePage;
 }
 
 }  // namespace
