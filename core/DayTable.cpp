@@ -85,6 +85,7 @@ void BuildDayTable(const Table& source, std::string_view rangeText, Table& out) 
         }
         int row = out.rowCount();
         out.setRowCount(row + 1);
+        out.reserveRow(row, 11);
         const double races = static_cast<double>(day.races);
         out.setCell(1, row, key);
         out.setCell(2, row, IntText(day.races));

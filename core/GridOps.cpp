@@ -24,21 +24,37 @@ void DeleteGridColumn(Table& table, int position) {
     table.setColCount(table.colCount() - 1);
 }
 
-std::string TableLine(const Table& table, int row) {
-    std::string line;
+namespace {
+
+void AppendTableLine(std::string& text, const Table& table, int row) {
+    const std::size_t lineStart = text.size();
     for (int c = 0; c < table.colCount(); ++c) {
         std::string_view cell = table.cell(c, row);
-        if (!line.empty())
-            line += ';';
-        line += cell;
+        if (text.size() > lineStart)
+            text += ';';
+        text += cell;
     }
+}
+
+}  // namespace
+
+std::string TableLine(const Table& table, int row) {
+    std::string line;
+    AppendTableLine(line, table, row);
     return line;
 }
 
 std::string TableText(const Table& table) {
-    std::string text;
+    std::size_t size = 0;
     for (int r = 0; r < table.rowCount(); ++r) {
-        text += TableLine(table, r);
+        for (int c = 0; c < table.colCount(); ++c)
+            size += table.cell(c, r).size() + 1;
+        size += 2;
+    }
+    std::string text;
+    text.reserve(size);  // one block for a table of any size: no copies as it grows
+    for (int r = 0; r < table.rowCount(); ++r) {
+        AppendTableLine(text, table, r);
         text += "\r\n";
     }
     return text;

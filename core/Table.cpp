@@ -10,7 +10,18 @@ namespace {
 
 constexpr std::uint64_t kMaxAddress = (std::uint64_t{1} << 40) - 1;
 constexpr std::size_t kLongestLine = 0xFFFF;  // field ends are kept in 16 bits
-constexpr std::size_t kWriteArenaSize = std::size_t{1} << 20;
+// Written text goes to arenas that grow with the table, from 64 KiB to 4 MiB: small
+// tables stay small, large ones get few arenas, and those of 2 MiB and more lie on
+// whole huge pages (1 MiB is skipped, as it would take a huge page anyway).
+std::size_t NextWriteArenaSize(std::size_t previous) {
+    constexpr std::size_t kFirst = std::size_t{64} << 10, kLargest = std::size_t{4} << 20;
+    if (previous < kFirst)
+        return kFirst;
+    if (previous >= kLargest / 2)
+        return kLargest;
+    const std::size_t next = previous * 2;
+    return next == (std::size_t{1} << 20) ? std::size_t{2} << 20 : next;
+}
 
 }  // namespace
 
@@ -328,11 +339,12 @@ std::uint64_t Table::pack(std::uint64_t address, std::uint64_t length) {
 std::uint64_t Table::store(std::string_view text) {
     bool fits = writeArena_ >= 0 && arenas_[writeArena_].capacity - arenas_[writeArena_].used >= text.size();
     if (!fits) {
-        std::size_t capacity = std::max(kWriteArenaSize, text.size());
+        const std::size_t previous = writeArena_ >= 0 ? arenas_[writeArena_].capacity : 0;
+        std::size_t capacity = std::max(NextWriteArenaSize(previous), text.size());
         Arena arena;
         arena.base = nextBase_;
         arena.capacity = capacity;
-        arena.bytes = std::shared_ptr<char[]>(new char[capacity]);
+        arena.bytes = SharedLargeBlock(capacity);
         nextBase_ += capacity + 1;
         if (nextBase_ > kMaxAddress)
             throw std::length_error("table storage exhausted");
