@@ -159,7 +159,8 @@ class Analysis {
         std::int64_t unreadable[2] = {count_, count_};
         RunInHalves(count_, [&](int part, std::int64_t begin, std::int64_t end) {
             for (std::int64_t k = begin; k < end; ++k) {
-                std::optional<std::int32_t> speed = ParseInt32(src_.cell(kColSpeed, static_cast<int>(firstRow_ + k)));
+                std::optional<std::int32_t> speed =
+                    ParseInt32(src_.cell(kColSpeed, static_cast<int>(firstRow_ + k)));
                 if (!speed) {
                     unreadable[part] = k;
                     return;

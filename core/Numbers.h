@@ -35,7 +35,8 @@ inline std::optional<double> ParsePercent(std::string_view text) {
     // Short plain decimals ("1.25", "0", "3,5") are read exactly without a copy: a
     // mantissa below 10^15 divided by an exact power of ten rounds once, as the
     // general reading does.
-    static constexpr double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+    static constexpr double kPowers[] = {1,   10,  100,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
     if (text.empty() || text.size() > 15)
         return ParseGeneralPercent(text);
     std::uint64_t mantissa = 0;

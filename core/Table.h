@@ -18,11 +18,13 @@ namespace dovin {
 // counts alone, and changing a count neither clears nor moves a cell, so cells
 // beyond a reduced count show again when the count grows back.
 //
-// Storage is compact for million-row tables: every cell is an 8-byte reference
-// into a byte arena. A loaded file's bytes stay in one arena that its cells point
-// into; written cells get bytes of their own in append-only arenas. Rows are
-// stored densely as spans of one cell array. Views returned by cell() stay valid
-// as long as the table lives.
+// Storage is compact for million-row tables. A loaded file's bytes stay in one
+// arena, and a loaded line is kept as a pointer into it with the 16-bit ends of
+// its fields. Other rows are spans of one array of 8-byte cell references into
+// arenas; written cells get bytes of their own in append-only arenas. Tables that
+// copy cells from each other share the arenas. Views returned by cell() stay valid
+// as long as the table lives. Reading cells from several threads at once is safe;
+// writing is not.
 class Table {
   public:
     explicit Table(int colCount = 1, int rowCount = 1);

@@ -293,7 +293,8 @@ TEST(LoadStatisticsBytes, ALargeFileSplitInTwoHalvesAgreesWithThePlainRules) {
         EXPECT_EQ(table.colCount(), static_cast<int>(expected.back().size()));
         for (int r = 0; r < static_cast<int>(expected.size()); ++r)
             for (int col = 0; col < 8; ++col)
-                ASSERT_EQ(table.cell(col, r), col < static_cast<int>(expected[r].size()) ? expected[r][col] : "")
+                ASSERT_EQ(table.cell(col, r),
+                          col < static_cast<int>(expected[r].size()) ? expected[r][col] : "")
                     << "cell " << col << "," << r;
     }
 }

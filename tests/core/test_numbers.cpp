@@ -186,8 +186,9 @@ TEST(DateTimeReader, GivesWhatParseDateTimeGivesForEveryRaceInTurn) {
         const std::optional<DateTime> read = reader.read(text);
         ASSERT_EQ(read.has_value(), plain.has_value()) << '"' << text << '"';
         if (plain) {
-            ASSERT_EQ(std::tie(read->year, read->month, read->day, read->hour, read->minute, read->second),
-                      std::tie(plain->year, plain->month, plain->day, plain->hour, plain->minute, plain->second))
+            ASSERT_EQ(
+                std::tie(read->year, read->month, read->day, read->hour, read->minute, read->second),
+                std::tie(plain->year, plain->month, plain->day, plain->hour, plain->minute, plain->second))
                 << '"' << text << '"';
         }
     }

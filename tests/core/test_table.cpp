@@ -411,6 +411,7 @@ TEST(Table, RowsCopiedAsTheNextRowsShareTheLoadedLinesAndOutliveTheSource) {
         target.copyRowFrom(source, 3, 3, 6);  // two empty fields
         target.copyRowFrom(source, 1, 4, 2);
     }
+    // clang-format off
     const std::vector<std::vector<std::string>> expected = {
         {"header", "", "", "", "", "", ""},
         {"a", "bb", "", "d", "e", "f", ""},
@@ -418,6 +419,7 @@ TEST(Table, RowsCopiedAsTheNextRowsShareTheLoadedLinesAndOutliveTheSource) {
         {"", "", "", "", "", "", ""},
         {"a", "bb", "", "", "", "", ""},
     };
+    // clang-format on
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 7; ++c)
             EXPECT_EQ(target.cell(c, r), expected[r][c]) << c << "," << r;
