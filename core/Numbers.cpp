@@ -124,17 +124,20 @@ bool IsRealDateTime(const DateTime& dt) {
     return dt.day <= monthDays && dt.hour <= 23 && dt.minute <= 59 && dt.second <= 59;
 }
 
+// The two digits at `at` as a number; a byte that is not a digit sets `notDigit`.
+int TwoDigits(std::string_view text, std::size_t at, unsigned& notDigit) {
+    const unsigned high = static_cast<unsigned char>(text[at]) - unsigned{'0'};
+    const unsigned low = static_cast<unsigned char>(text[at + 1]) - unsigned{'0'};
+    notDigit |= (high > 9) | (low > 9);
+    return static_cast<int>(high * 10 + low);
+}
+
 // The form every statistics file uses, "DD.MM.YYYY HH:MM:SS", read by position.
 std::optional<DateTime> ParseFullDateTime(std::string_view t) {
     if (t[2] != '.' || t[5] != '.' || t[10] != ' ' || t[13] != ':' || t[16] != ':')
         return std::nullopt;
     unsigned notDigit = 0;
-    auto two = [&](std::size_t at) {
-        const unsigned high = static_cast<unsigned char>(t[at]) - unsigned{'0'};
-        const unsigned low = static_cast<unsigned char>(t[at + 1]) - unsigned{'0'};
-        notDigit |= (high > 9) | (low > 9);
-        return static_cast<int>(high * 10 + low);
-    };
+    auto two = [&](std::size_t at) { return TwoDigits(t, at, notDigit); };
     DateTime dt;
     dt.day = two(0);
     dt.month = two(3);
@@ -191,12 +194,7 @@ std::optional<DateTime> DateTimeReader::timeOfKnownDay(std::string_view text) co
     if (text[10] != ' ' || text[13] != ':' || text[16] != ':')
         return std::nullopt;
     unsigned notDigit = 0;
-    auto two = [&](std::size_t at) {
-        const unsigned high = static_cast<unsigned char>(text[at]) - unsigned{'0'};
-        const unsigned low = static_cast<unsigned char>(text[at + 1]) - unsigned{'0'};
-        notDigit |= (high > 9) | (low > 9);
-        return static_cast<int>(high * 10 + low);
-    };
+    auto two = [&](std::size_t at) { return TwoDigits(text, at, notDigit); };
     DateTime dt = date_;
     dt.hour = two(11);
     dt.minute = two(14);
