@@ -9,7 +9,7 @@ namespace dovin {
 
 void ChartSeries::append(double value, std::string_view label, std::uint32_t colour) {
     values.push_back(value);
-    labelBytes_ += label;
+    labelBytes_.insert(labelBytes_.end(), label.begin(), label.end());
     labelEnds_.push_back(labelBytes_.size());
     colours.push_back(colour);
 }

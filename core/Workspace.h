@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LargeBlocks.h"
 #include "Table.h"
 
 namespace dovin {
@@ -18,21 +19,21 @@ inline constexpr std::uint32_t kColourBlue = 16711680;
 // horizontal value is its index. Labels ("DD.MM.YY.") share one byte string, so that
 // a million points do not cost a million strings.
 struct ChartSeries {
-    std::vector<double> values;
-    std::vector<std::uint32_t> colours;
+    std::vector<double, LargeAllocator<double>> values;
+    std::vector<std::uint32_t, LargeAllocator<std::uint32_t>> colours;
 
     std::size_t size() const { return values.size(); }
     std::string_view label(std::size_t index) const {
         std::size_t from = index == 0 ? 0 : labelEnds_[index - 1];
-        return std::string_view(labelBytes_).substr(from, labelEnds_[index] - from);
+        return std::string_view(labelBytes_.data() + from, labelEnds_[index] - from);
     }
     void append(double value, std::string_view label, std::uint32_t colour);
     // Makes room for `points` points with labels of the chart's usual nine bytes.
     void reserve(std::size_t points);
 
   private:
-    std::string labelBytes_;
-    std::vector<std::size_t> labelEnds_;
+    std::vector<char, LargeAllocator<char>> labelBytes_;
+    std::vector<std::size_t, LargeAllocator<std::size_t>> labelEnds_;
 };
 
 // One caption/value pair of the summary panel. `captionLabel` and `valueLabel` are

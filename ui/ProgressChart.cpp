@@ -230,6 +230,7 @@ void ProgressChart::setSeries(const dovin::ChartSeries& s0, const dovin::ChartSe
         store.blob.clear();
         store.offsets.assign(1, 0);
         store.offsets.reserve(n + 1);
+        store.blob.reserve(n * 9);  // the chart's labels are "DD.MM.YY."
         for (std::size_t i = 0; i < n; ++i) {
             store.blob += source.label(i);
             store.offsets.push_back(static_cast<std::uint32_t>(store.blob.size()));
