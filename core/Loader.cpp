@@ -30,9 +30,13 @@ struct FileBytes {
 
 // Reads the whole file in large blocks; the file may grow or shrink meanwhile.
 FileBytes ReadWholeFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};  // also when a buffer cannot be had
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         info = {};
@@ -53,9 +57,7 @@ FileBytes ReadWholeFile(const std::string& path) {
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            int error = errno;
-            ::close(fd);
-            throw std::runtime_error("cannot read " + path + ": " + std::strerror(error));
+            throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
         }
         if (got == 0)
             break;
@@ -67,7 +69,6 @@ FileBytes ReadWholeFile(const std::string& path) {
                    (S_ISREG(info.st_mode) &&
                     (after.st_size != info.st_size || after.st_mtim.tv_sec != info.st_mtim.tv_sec ||
                      after.st_mtim.tv_nsec != info.st_mtim.tv_nsec));
-    ::close(fd);
     if (changed)
         throw std::runtime_error(path + " changed while it was read");
     return file;
