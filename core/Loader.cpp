@@ -57,7 +57,8 @@ FileBytes ReadWholeFile(const std::string& path) {
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
+            const int error = errno;
+            throw std::runtime_error("cannot read " + path + ": " + std::strerror(error));
         }
         if (got == 0)
             break;
