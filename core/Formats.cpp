@@ -22,7 +22,9 @@ std::int64_t Pow10(int n) {
 std::string FormatFixed(double value, int decimals) {
     // Step 1: value × 10000 with a 64-bit significand, rounded to an integer, ties to even.
     long double product = static_cast<long double>(value) * 10000.0L;
-    long double m = std::nearbyintl(product);
+    // rintl rounds as nearbyintl does, in the default mode, but without saving and
+    // restoring the floating-point environment on every call.
+    long double m = std::rintl(product);
     if (!std::isfinite(static_cast<double>(m)) || std::fabs(m) >= 9.0e18L) {
         // Outside what the program uses; give a plain text rather than overflow.
         char buffer[512];
