@@ -258,6 +258,9 @@ bool Table::appendLine(int row, std::uint64_t blockHandle, std::size_t lineStart
     const std::size_t lineLength = ends[count - 1];
     if (lineLength > kLongestLine || lineEnds_.size() + count > UINT32_MAX)
         return false;
+    for (std::size_t c = 1; c < count; ++c)
+        if (ends[c] <= ends[c - 1])  // each field begins one byte after the one before it ends
+            return false;
     if (lineArena_ >= arenas_.size() || arenas_[lineArena_].base != blockHandle) {
         const Arena& arena = arenaOf(blockHandle);
         if (arena.base != blockHandle)
@@ -273,7 +276,7 @@ bool Table::appendLine(int row, std::uint64_t blockHandle, std::size_t lineStart
     span.loaded = 1;
     span.capacity = static_cast<std::uint32_t>(lineEnds_.size());
     rows_.push_back(span);
-    lineEnds_.insert(lineEnds_.end(), ends, ends + count);  // each end fits in 16 bits, checked above
+    lineEnds_.insert(lineEnds_.end(), ends, ends + count);  // rising to lineLength: each fits in 16 bits
     return true;
 }
 
