@@ -181,8 +181,8 @@ SplitProgress SplitLines(Table& table, char* data, std::size_t end, std::uint64_
                 lineEnd = at;
                 break;
             }
-            if (ch == separator)
-                ends.push_back(static_cast<std::uint32_t>(std::min<std::size_t>(at - lineStart, UINT32_MAX)));
+            if (ch == separator)  // ends of a line too long to keep this way are never read
+                ends.push_back(static_cast<std::uint32_t>(at - lineStart));
             else if (ch != '\r' || at + 1 == end || data[at + 1] != '\n')
                 needsCleaning = true;  // a CR LF's CR goes with the line end below
         }
@@ -192,7 +192,7 @@ SplitProgress SplitLines(Table& table, char* data, std::size_t end, std::uint64_
         const bool longLine = textEnd - lineStart > kLongestLoadedLine;
         if (loadedLinesOnly && (longLine || needsCleaning))
             break;
-        ends.push_back(static_cast<std::uint32_t>(std::min<std::size_t>(textEnd - lineStart, UINT32_MAX)));
+        ends.push_back(static_cast<std::uint32_t>(textEnd - lineStart));
         if (!needsCleaning && !longLine &&
             table.appendLine(progress.row, handle, lineStart, ends.data(), ends.size())) {
             CountLine(progress, ends.size());

@@ -45,7 +45,7 @@ bool IsDigit(char ch) {
 
 }  // namespace
 
-std::optional<std::int32_t> ParseSignedInt32(std::string_view text) {
+std::optional<std::int32_t> ParseGeneralInt32(std::string_view text) {
     return ParseStrictInt<std::int32_t>(text);
 }
 std::optional<std::int64_t> ParseInt64(std::string_view text) {

@@ -9,17 +9,17 @@
 namespace dovin {
 
 // Strict decimal integers: an optional sign and digits, nothing else.
-std::optional<std::int32_t> ParseSignedInt32(std::string_view text);
+std::optional<std::int32_t> ParseGeneralInt32(std::string_view text);
 inline std::optional<std::int32_t> ParseInt32(std::string_view text) {
     // Up to nine plain digits cannot overflow: the case of every count in a
     // statistics file, read here without the general checks.
     if (text.empty() || text.size() > 9)
-        return ParseSignedInt32(text);
+        return ParseGeneralInt32(text);
     std::int32_t value = 0;
     for (char ch : text) {
         const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(ch)) - unsigned{'0'};
         if (digit > 9)
-            return ParseSignedInt32(text);
+            return ParseGeneralInt32(text);
         value = value * 10 + static_cast<std::int32_t>(digit);
     }
     return value;
