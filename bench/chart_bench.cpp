@@ -66,8 +66,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const std::size_t count = 1000000;
 
-    dovin::MainValues values;
-    ProgressChart chart(values);
+    ProgressChart chart;
     chart.resize(1264, 192);  // the chart in a maximised main window on a 1280-pixel screen
     chart.show();
     app.processEvents();

@@ -14,8 +14,6 @@
 
 namespace dovin {
 
-StatisticsFileError::StatisticsFileError() : std::runtime_error(texts::kBadStatisticsFile) {}
-
 namespace {
 
 std::int64_t RoundHalfEven(double value) {
@@ -152,6 +150,7 @@ class Analysis {
         if (firstRow_ < 1)
             throw Failed{};  // the range would reach the header row
         count_ = firstRow_ > lastRow_ ? 0 : lastRow_ - firstRow_ + 1;
+        ws_.range = {static_cast<int>(firstRow_), static_cast<int>(count_)};
 
         // The speeds are read on two threads; the records then follow them in order up
         // to the first speed that does not read, as a row-by-row pass would.
@@ -362,25 +361,23 @@ class Analysis {
     void fillSummary() {
         caption(texts::kStepFillSummary);
         Summary& summary = ws_.summary;
-        auto set = [&](const char* label, std::string text) {
-            summary.byValueLabel(label).value = std::move(text);
-        };
-        set("lbl33", FormatFixed(growth_, 2));
-        set("lbl13", IntText(count_));
-        set("lbl17", CountWithShare(zeroErrors_, count_));
-        set("lbl18", CountWithShare(bucket1_, count_));
-        set("lbl23", CountWithShare(bucket2_, count_));
-        set("lbl19", CountWithShare(bucket3_, count_));
-        set("lbl21", IntText(ws_.records.rowCount() - 1));
-        set("lbl14", IntText(totalErrors_));
-        set("lbl20", FormatDuration(totalTime_));
+        auto set = [&](Figure figure, std::string text) { summary[figure].value = std::move(text); };
+        set(Figure::Growth, FormatFixed(growth_, 2));
+        set(Figure::Races, IntText(count_));
+        set(Figure::ZeroErrorRaces, CountWithShare(zeroErrors_, count_));
+        set(Figure::ErrorsUpTo1Percent, CountWithShare(bucket1_, count_));
+        set(Figure::Errors1To3Percent, CountWithShare(bucket2_, count_));
+        set(Figure::ErrorsOver3Percent, CountWithShare(bucket3_, count_));
+        set(Figure::Records, IntText(ws_.records.rowCount() - 1));
+        set(Figure::TotalErrors, IntText(totalErrors_));
+        set(Figure::TimeSpent, FormatDuration(totalTime_));
         CriticalSpeeds critical = CriticalSpeedTexts(s_);
-        set("lbl15", critical.average);
-        set("lbl37", critical.upper);
-        set("lbl38", critical.lower);
-        set("lbl32", *rank_);
-        set("lbl16", FormatFixed(e_, 2));
-        set("lbl28", CountWithShare(mileage_, count_));
+        set(Figure::AverageSpeed, critical.average);
+        set(Figure::UpperCriticalSpeed, critical.upper);
+        set(Figure::LowerCriticalSpeed, critical.lower);
+        set(Figure::Rank, *rank_);
+        set(Figure::AverageErrorPercent, FormatFixed(e_, 2));
+        set(Figure::MileageSinceRecord, CountWithShare(mileage_, count_));
     }
 
     // Step 11.
@@ -397,7 +394,7 @@ class Analysis {
                 ws_.values.MaxJumpRow = r + 1;
             }
         }
-        ws_.summary.byValueLabel("lbl29").value = IntText(largest);
+        ws_.summary[Figure::LargestJump].value = IntText(largest);
     }
 
     void prepareRaceTable(Table& table) {
@@ -443,8 +440,8 @@ class Analysis {
                 }
             }
         }
-        ws_.summary.byValueLabel("lbl22").value = IntText(badCount_);
-        ws_.summary.byValueLabel("lbl24").value = IntText(optimalCount_);
+        ws_.summary[Figure::BadRaces].value = IntText(badCount_);
+        ws_.summary[Figure::OptimalRaces].value = IntText(optimalCount_);
     }
 
     // Step 14.
@@ -475,8 +472,8 @@ class Analysis {
         for (std::int64_t k = 0; k < count_; ++k)
             if (speeds_[k] >= threshold)
                 ++exits;
-        ws_.summary.byValueLabel("lbl26").caption = texts::kExitsCaptionPrefix + IntText(threshold) + ":";
-        ws_.summary.byValueLabel("lbl26").value = IntText(exits);
+        ws_.summary[Figure::Exits].caption = texts::kExitsCaptionPrefix + IntText(threshold) + ":";
+        ws_.summary[Figure::Exits].value = IntText(exits);
     }
 
     Workspace& ws_;

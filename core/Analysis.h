@@ -2,24 +2,14 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "Progress.h"
+#include "StatisticsFileError.h"
 #include "Workspace.h"
 
 namespace dovin {
-
-// Receives each progress caption (Windows-1251) before the step it names.
-using Progress = std::function<void(std::string_view caption)>;
-
-// A failure of the open step or of the analysis; what() is always the one
-// message "Файл не соответствует файлу статистики!" in Windows-1251.
-class StatisticsFileError : public std::runtime_error {
-  public:
-    StatisticsFileError();
-};
 
 struct AnalysisOptions {
     std::string rangeText = "\xE2\xF1\xE5";  // "все" in Windows-1251

@@ -53,8 +53,6 @@ void BuildCollection(const Table& source, const MainValues& values, Table& out, 
     };
 
     out.setColCount(4);
-    out.setFixedRows(1);
-    out.setFixedCols(0);
     // A span of no speed (RecordSpeed below MinSpeed) leaves the header alone.
     out.setRowCount(static_cast<int>(std::max<std::int64_t>(speeds + 1, 1)));
     // Four cells a row, claimed up front: a wide span is millions of rows.
@@ -67,7 +65,6 @@ void BuildCollection(const Table& source, const MainValues& values, Table& out, 
     out.setCell(1, 0, texts::kColHits);
     out.setCell(2, 0, texts::kColMaxErrors);
     out.setCell(3, 0, texts::kColMinErrors);
-    out.setColWidth(1, 100);
 
     report(texts::kCollectionTemplateStep);
     const int last = out.rowCount() - 1;

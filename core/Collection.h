@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Analysis.h"
+#include "Progress.h"
 #include "Table.h"
 #include "TableBuildError.h"
 #include "Workspace.h"

@@ -86,16 +86,15 @@ void BuildDayTable(const Table& source, std::string_view rangeText, Table& out) 
         int row = out.rowCount();
         out.setRowCount(row + 1);
         out.reserveRow(row, 11);
-        const double races = static_cast<double>(day.races);
         out.setCell(1, row, key);
         out.setCell(2, row, IntText(day.races));
         out.setCell(3, row, FormatDuration(day.timeSum));
         out.setCell(4, row, IntText(day.maxSpeed));
         out.setCell(5, row, IntText(day.minSpeed));
-        out.setCell(6, row, FormatFixed(static_cast<double>(day.speedSum) / races, 2));
+        out.setCell(6, row, FormatFixed(ExactMean(day.speedSum, day.races), 2));
         out.setCell(7, row, IntText(day.maxErrors));
         out.setCell(8, row, IntText(day.minErrors));
-        out.setCell(9, row, FormatFixed(static_cast<double>(day.errorsSum) / races, 2));
+        out.setCell(9, row, FormatFixed(ExactMean(day.errorsSum, day.races), 2));
         out.setCell(10, row, IntText(day.timeSum));
         day = DayTotals{};
     }
@@ -103,12 +102,6 @@ void BuildDayTable(const Table& source, std::string_view rangeText, Table& out) 
     for (int r = 1; r < out.rowCount(); ++r)
         out.setCell(0, r, IntText(r));
 
-    out.setFixedRows(1);
-    out.setFixedCols(0);
-    out.setColWidth(0, 35);
-    out.setColWidth(3, 75);
-    for (int c = 4; c <= 7; ++c)
-        out.setColWidth(c, 76);
     const std::string* headers[] = {
         &texts::kDayColDays,       &texts::kColDate,         &texts::kDayColRaces,
         &texts::kDayColNetTime,    &texts::kDayColMaxSpeed,  &texts::kDayColMinSpeed,

@@ -65,6 +65,43 @@ std::string FormatFixed(double value, int decimals) {
     return text;
 }
 
+double ExactMean(std::int64_t sum, std::int64_t count) {
+    using Wide = unsigned __int128;
+    if (sum == 0 || count <= 0)
+        return 0.0;
+    const bool negative = sum < 0;
+    const Wide n = negative ? Wide(0) - Wide(static_cast<__int128>(sum)) : Wide(sum);
+    const Wide d = Wide(count);
+    auto bitLength = [](Wide v) {
+        int bits = 0;
+        while (v != 0) {
+            v >>= 1;
+            ++bits;
+        }
+        return bits;
+    };
+    // Scale n / d by 2^shift so that its whole part has 55 or 56 bits: 53 to keep,
+    // the rest and the remainder decide the rounding. n < 2^64 and d < 2^63, so the
+    // shifted n stays below 2^119.
+    const int shift = 55 - (bitLength(n) - bitLength(d));
+    Wide quotient, remainder;
+    if (shift >= 0) {
+        quotient = (n << shift) / d;
+        remainder = (n << shift) % d;
+    } else {
+        quotient = n / (d << -shift);
+        remainder = n % (d << -shift);
+    }
+    const int drop = bitLength(quotient) - 53;
+    Wide mantissa = quotient >> drop;
+    const Wide rest = quotient & ((Wide(1) << drop) - 1);
+    const Wide half = Wide(1) << (drop - 1);
+    if (rest > half || (rest == half && (remainder != 0 || (mantissa & 1) != 0)))
+        ++mantissa;
+    const double magnitude = std::ldexp(static_cast<double>(static_cast<std::uint64_t>(mantissa)), drop - shift);
+    return negative ? -magnitude : magnitude;
+}
+
 std::string FormatDuration(std::int64_t seconds) {
     static const std::string kDays = Cp1251FromUtf8(" д ");
     static const std::string kHours = Cp1251FromUtf8(" ч ");

@@ -11,6 +11,11 @@ namespace dovin {
 // negative.
 std::string FormatFixed(double value, int decimals);
 
+// sum / count, the exact quotient rounded once to the nearest double (ties to even),
+// however large the sum: a sum above 2^53 is not rounded before the division.
+// `count` must be above 0.
+double ExactMean(std::int64_t sum, std::int64_t count);
+
 // Seconds as days, hours, minutes and seconds: "1 д 0 ч 0 м 0 с", "59 с".
 // The text is Windows-1251.
 std::string FormatDuration(std::int64_t seconds);

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Analysis.h"
+#include "StatisticsFileError.h"
 #include "ByteScanner.h"
 #include "GridOps.h"
 #include "Halves.h"
@@ -335,11 +335,6 @@ void OpenStatistics(Workspace& ws, const std::string& path) {
     } catch (...) {
         throw StatisticsFileError();
     }
-    ws.source.setColWidth(1, 120);
-    ws.records.setColWidth(2, 120);
-    ws.records.setColWidth(0, 100);
-    ws.bad.setColWidth(1, 120);
-    ws.optimal.setColWidth(1, 120);
 }
 
 }  // namespace dovin

@@ -18,8 +18,8 @@ void LoadStatisticsBytes(Table& table, std::string_view bytes, char separator = 
 // Removes, bottom up, every row below the header whose date cell (column 1) is empty.
 void RemoveRowsWithoutDate(Table& table);
 
-// The open step's loading: load with ";", remove the rows without a date, set the
-// column widths of the four tables. Throws StatisticsFileError on any failure.
+// The open step's loading: load with ";" and remove the rows without a date.
+// Throws StatisticsFileError on any failure.
 void OpenStatistics(Workspace& ws, const std::string& path);
 
 }  // namespace dovin

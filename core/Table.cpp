@@ -31,10 +31,6 @@ Table::Table(int colCount, int rowCount)
 Table::Table(const Table& other)
     : colCount_(other.colCount_),
       rowCount_(other.rowCount_),
-      fixedRows_(other.fixedRows_),
-      fixedCols_(other.fixedCols_),
-      visible_(other.visible_),
-      colWidths_(other.colWidths_),
       rows_(other.rows_),
       cells_(other.cells_),
       lineEnds_(other.lineEnds_),
@@ -63,20 +59,6 @@ int Table::appendRow() {
     int row = rowCount_ - 1;
     setRowCount(rowCount_ + 1);
     return row;
-}
-
-int Table::colWidth(int col) const {
-    if (col < 0 || col >= static_cast<int>(colWidths_.size()))
-        return kDefaultColWidth;
-    return colWidths_[col];
-}
-
-void Table::setColWidth(int col, int width) {
-    if (col < 0)
-        return;
-    if (col >= static_cast<int>(colWidths_.size()))
-        colWidths_.resize(col + 1, kDefaultColWidth);
-    colWidths_[col] = width;
 }
 
 void Table::reserveRows(int rows) {

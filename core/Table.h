@@ -64,18 +64,6 @@ class Table {
     // last one before growing: the row that takes the appended entry.
     int appendRow();
 
-    int fixedRows() const { return fixedRows_; }
-    int fixedCols() const { return fixedCols_; }
-    void setFixedRows(int rows) { fixedRows_ = rows; }
-    void setFixedCols(int cols) { fixedCols_ = cols; }
-
-    static constexpr int kDefaultColWidth = 64;
-    int colWidth(int col) const;
-    void setColWidth(int col, int width);
-
-    bool visible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
-
     // Hands a block of bytes to the table; returns the handle that setCellRef()
     // takes, so that loaded cells refer into the block without copying.
     std::uint64_t adoptBytes(std::shared_ptr<char[]> bytes, std::size_t size);
@@ -162,10 +150,6 @@ class Table {
 
     int colCount_ = 1;
     int rowCount_ = 1;
-    int fixedRows_ = 1;
-    int fixedCols_ = 0;
-    bool visible_ = true;
-    std::vector<int> colWidths_;
 
     std::vector<RowSpan, LargeAllocator<RowSpan>> rows_;
     std::vector<std::uint64_t, LargeAllocator<std::uint64_t>> cells_;

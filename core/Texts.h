@@ -39,6 +39,30 @@ DOVIN_TEXT(kColErrorPercent, "% ошибок");
 
 DOVIN_TEXT(kExitsCaptionPrefix, "Выходов за ");
 
+// Captions of the summary panel as the window's form gives them, and the placeholders
+// its value labels show until an analysis fills them.
+DOVIN_TEXT(kCaptionRaces, "Всего заездов:");
+DOVIN_TEXT(kCaptionTimeSpent, "Потрачено времени:");
+DOVIN_TEXT(kCaptionAverageSpeed, "Средняя скорость:");
+DOVIN_TEXT(kCaptionExitsForm, "Выходов за 500: ");
+DOVIN_TEXT(kCaptionMileage, "Пробег после последнего рекорда:");
+DOVIN_TEXT(kCaptionRank, "Ранг в данном режиме: ");
+DOVIN_TEXT(kCaptionErrorPercent, "Средний процент ошибок:");
+DOVIN_TEXT(kCaptionTotalErrors, "Всего ошибок:");
+DOVIN_TEXT(kCaptionZeroErrors, "Безошибочных заездов:");
+DOVIN_TEXT(kCaptionUpTo1Percent, "Заездов меньше чем с 1% ошибок:");
+DOVIN_TEXT(kCaption1To3Percent, "Заездов от 1% до 3 % ошибок:");
+DOVIN_TEXT(kCaptionOver3Percent, "Заездов более чем с 3% ошибок:");
+DOVIN_TEXT(kCaptionRecords, "Всего рекордов:");
+DOVIN_TEXT(kCaptionLargestJump, "Max скачок рекорда:");
+DOVIN_TEXT(kCaptionOptimal, "Оптимальных заездов:");
+DOVIN_TEXT(kCaptionBad, "Плохих заездов:");
+DOVIN_TEXT(kCaptionGrowth, "Успех: ");
+DOVIN_TEXT(kCaptionUpperCritical, "Критическая скорость для изменения средней (вверх)");
+DOVIN_TEXT(kCaptionLowerCritical, "Критическая скорость для изменения средней (вниз)");
+DOVIN_TEXT(kValuePlaceholder, "555");
+DOVIN_TEXT(kRankPlaceholder, "Кибергонщик");
+
 // The analysis-range text that selects every race.
 DOVIN_TEXT(kRangeAll, "все");
 

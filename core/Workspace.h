@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "LargeBlocks.h"
+#include "Summary.h"
 #include "Table.h"
 
 namespace dovin {
@@ -36,33 +36,21 @@ struct ChartSeries {
     std::vector<std::size_t, LargeAllocator<std::size_t>> labelEnds_;
 };
 
-// One caption/value pair of the summary panel. `captionLabel` and `valueLabel` are
-// the names of the two labels; the texts are Windows-1251.
-struct SummaryLine {
-    const char* captionLabel;
-    const char* valueLabel;
-    std::string caption;
-    std::string value;
-};
-
-// The nineteen pairs of the summary panel in the order of the records report.
-// Captions start as the window's form gives them; the analysis fills the values
-// and the caption of lbl25.
-struct Summary {
-    Summary();
-    std::array<SummaryLine, 19> lines;
-
-    SummaryLine& byValueLabel(const char* valueLabel);
-    const SummaryLine& byValueLabel(const char* valueLabel) const;
-};
-
 // The values the main window keeps for as long as it lives.
 struct MainValues {
     std::int32_t MinSpeed = 10000;
     std::int32_t RecordSpeed = 0;
     std::int32_t LastRecordSpeed = 0;
     std::int32_t MaxJumpRow = 0;  // the window's Tag
-    std::int32_t CursorX = -1;
+};
+
+// The source rows the last analysis covered: rows firstRow .. firstRow + count - 1.
+// Set once the analysis has determined its range; the derived tables read the
+// races of a completed analysis from here.
+struct AnalysedRange {
+    int firstRow = 1;
+    int count = 0;
+    int lastRow() const { return firstRow + count - 1; }
 };
 
 // Everything the analysis works on, owned by the main window.
@@ -77,6 +65,7 @@ struct Workspace {
     ChartSeries series1;       // smoothed average speed
     bool collectChart = true;  // a run without a window needs no chart points
     MainValues values;
+    AnalysedRange range;
 };
 
 }  // namespace dovin

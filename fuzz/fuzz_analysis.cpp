@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The records are the strictly increasing running maxima of the range's speeds.
     const int d = ws.source.rowCount() - 1;
-    const int count = std::stoi(ws.summary.byValueLabel("lbl13").value);
+    const int count = std::stoi(ws.summary[dovin::Figure::Races].value);
     int records = 0;
     std::int32_t runningMax = 0;
     for (int r = d - count + 1; r <= d; ++r) {
@@ -43,8 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(ws.records.rowCount() - 1 == records);
     FUZZ_CHECK(ws.values.RecordSpeed == runningMax);
 
-    for (const char* label : {"lbl15", "lbl16", "lbl33", "lbl37", "lbl38"})
-        FUZZ_CHECK(dovin::fuzz::IsFixedPointText(ws.summary.byValueLabel(label).value));
+    using dovin::Figure;
+    for (Figure figure : {Figure::AverageSpeed, Figure::AverageErrorPercent, Figure::Growth,
+                          Figure::UpperCriticalSpeed, Figure::LowerCriticalSpeed})
+        FUZZ_CHECK(dovin::fuzz::IsFixedPointText(ws.summary[figure].value));
 
     // The report parses back into the table rows, an empty line and nineteen summary lines.
     const std::string report = dovin::BuildRecordsReport(ws.records, ws.summary);

@@ -53,7 +53,7 @@ GridView::GridView(const dovin::Table& table, TableModel::HeaderOrigin header, c
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
-    horizontalHeader()->setDefaultSectionSize(dovin::Table::kDefaultColWidth);
+    horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
     horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setFixedHeight(kRowHeight);
     horizontalHeader()->setHighlightSections(false);
@@ -69,7 +69,7 @@ void GridView::reload() {
     model_->reload();
     const dovin::Table& table = model_->table();
     for (int c = 0; c < table.colCount(); ++c)
-        setColumnWidth(c, table.colWidth(c));
+        setColumnWidth(c, specifiedWidth(c));
     if (model_->rowCount() > 0) {
         gate_->bypass = true;
         gate_->setCurrentIndex(model_->index(0, 0),
@@ -78,6 +78,11 @@ void GridView::reload() {
                                                                       : QItemSelectionModel::NoUpdate));
         gate_->bypass = false;
     }
+}
+
+int GridView::specifiedWidth(int col) const {
+    auto found = specifiedWidths_.find(col);
+    return found == specifiedWidths_.end() ? kDefaultColumnWidth : found->second;
 }
 
 int GridView::currentRow() const {

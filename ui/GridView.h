@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include <QTableView>
 
@@ -23,6 +24,12 @@ class GridView : public QTableView {
 
     TableModel* tableModel() const { return model_; }
 
+    // The grid's default column width, for every column not given one of its own.
+    static constexpr int kDefaultColumnWidth = 64;
+    // Column widths in pixels by column index, applied at every reload.
+    void setSpecifiedWidths(std::map<int, int> widths) { specifiedWidths_ = std::move(widths); }
+    int specifiedWidth(int col) const;
+
     // The table changed as a whole: new rows, columns and widths. The current row
     // goes back to row 1 without raising the selection event.
     void reload();
@@ -44,6 +51,7 @@ class GridView : public QTableView {
     void setSelectCellHandler(std::function<bool(int col, int row)> handler);
 
   private:
+    std::map<int, int> specifiedWidths_;
     TableModel* model_;
     SelectionGate* gate_;
 };

@@ -103,7 +103,7 @@ class ValueMarksLayerable : public QCPLayerable {
     ProgressChart* chart_;
 };
 
-ProgressChart::ProgressChart(dovin::MainValues& values, QWidget* parent) : QWidget(parent), values_(values) {
+ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("cht1"));
 
     plot_ = new QCustomPlot(this);
@@ -500,16 +500,16 @@ void ProgressChart::DrawCursorLine(int x) {
 }
 
 void ProgressChart::cht1MouseMove(int x, int y) {
-    if (values_.CursorX != -1) {
-        DrawCursorLine(values_.CursorX);
-        values_.CursorX = -1;
+    if (CursorX != -1) {
+        DrawCursorLine(CursorX);
+        CursorX = -1;
     }
     const QRect area = plottingArea();
     if (x < area.left() || x >= area.left() + area.width() || y < area.top() ||
         y >= area.top() + area.height())
         return;
     DrawCursorLine(x);
-    values_.CursorX = x;
+    CursorX = x;
 
     std::optional<std::int32_t> index = cursorPointIndex(plot_->xAxis->pixelToCoord(x));
     // An index beyond the points (the view reaches past them) names nothing to read out.
@@ -526,7 +526,7 @@ void ProgressChart::beforeFullRedraw() {
 }
 
 void ProgressChart::cht1AfterDraw() {
-    values_.CursorX = -1;
+    CursorX = -1;
 }
 
 // ---- events ----

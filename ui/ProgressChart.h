@@ -26,7 +26,7 @@ class QCPRange;
 class ProgressChart : public QWidget {
     Q_OBJECT
   public:
-    explicit ProgressChart(dovin::MainValues& values, QWidget* parent = nullptr);
+    explicit ProgressChart(QWidget* parent = nullptr);
     ~ProgressChart() override;
 
     // Shows the full current content of both series; the view stays as zoomed, if it is.
@@ -40,6 +40,8 @@ class ProgressChart : public QWidget {
     QCheckBox* chk8;   // value marks of series 0
     QSlider* trckbr1;  // scale, 0..50
     QLabel* Label1;    // cursor readout
+    // The chart x of the cursor line now drawn, -1 while none is.
+    std::int32_t CursorX = -1;
 
     // The readout text of a value: "#,##0.###" with a no-break space between thousands and a
     // decimal comma.
@@ -98,7 +100,6 @@ class ProgressChart : public QWidget {
     double pointValue(int series, std::int64_t index) const;
     void beforeFullRedraw();
 
-    dovin::MainValues& values_;
     QCustomPlot* plot_;
     QCPGraph* graphs_[2];
     QCPLayer* cursorLayer_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -147,6 +148,41 @@ std::string ConversionMessage(std::string_view text) {
     message += '\'';
     message += dovin::Cp1251FromUtf8(" не является целым числом");
     return message;
+}
+
+// Which labels of the summary panel show each figure: caption label, value label.
+struct FigureLabels {
+    dovin::Figure figure;
+    const char* captionLabel;
+    const char* valueLabel;
+};
+constexpr FigureLabels kFigureLabels[dovin::kFigureCount] = {
+    {dovin::Figure::Races, "lbl1", "lbl13"},
+    {dovin::Figure::TimeSpent, "lbl11", "lbl20"},
+    {dovin::Figure::AverageSpeed, "lbl4", "lbl15"},
+    {dovin::Figure::Exits, "lbl25", "lbl26"},
+    {dovin::Figure::MileageSinceRecord, "lbl27", "lbl28"},
+    {dovin::Figure::Rank, "lbl31", "lbl32"},
+    {dovin::Figure::AverageErrorPercent, "lbl3", "lbl16"},
+    {dovin::Figure::TotalErrors, "lbl2", "lbl14"},
+    {dovin::Figure::ZeroErrorRaces, "lbl5", "lbl17"},
+    {dovin::Figure::ErrorsUpTo1Percent, "lbl6", "lbl18"},
+    {dovin::Figure::Errors1To3Percent, "lbl7", "lbl23"},
+    {dovin::Figure::ErrorsOver3Percent, "lbl8", "lbl19"},
+    {dovin::Figure::Records, "lbl12", "lbl21"},
+    {dovin::Figure::LargestJump, "lbl30", "lbl29"},
+    {dovin::Figure::OptimalRaces, "lbl9", "lbl24"},
+    {dovin::Figure::BadRaces, "lbl10", "lbl22"},
+    {dovin::Figure::Growth, "lbl34", "lbl33"},
+    {dovin::Figure::UpperCriticalSpeed, "lbl35", "lbl37"},
+    {dovin::Figure::LowerCriticalSpeed, "lbl36", "lbl38"},
+};
+
+const dovin::SummaryLine& LineOfValueLabel(const dovin::Summary& summary, const char* valueLabel) {
+    for (const FigureLabels& labels : kFigureLabels)
+        if (std::strcmp(labels.valueLabel, valueLabel) == 0)
+            return summary[labels.figure];
+    throw std::invalid_argument(std::string("no summary value label ") + valueLabel);
 }
 
 const QString kSourceCaption = QStringLiteral("Исходная таблица");
@@ -309,6 +345,9 @@ void TForm1::buildTableAreas() {
     strngrd3->setObjectName(QStringLiteral("strngrd3"));
     strngrd1->setObjectName(QStringLiteral("strngrd1"));
     strngrd4->setObjectName(QStringLiteral("strngrd4"));
+    strngrd1->setSpecifiedWidths({{1, 120}});
+    strngrd3->setSpecifiedWidths({{1, 120}});
+    strngrd4->setSpecifiedWidths({{1, 120}});
     for (GridView* grid : {strngrd3, strngrd1, strngrd4}) {
         stack->addWidget(grid, 0, 0);
         grid->hide();
@@ -328,6 +367,7 @@ void TForm1::buildTableAreas() {
     right->addWidget(lblzagtable2);
     strngrd2 = new GridView(ws_.records, Origin::Program, fileEncoding_, Selection::Rows, pnl5);
     strngrd2->setObjectName(QStringLiteral("strngrd2"));
+    strngrd2->setSpecifiedWidths({{0, 100}, {2, 120}});
     strngrd2->hide();
     right->addWidget(strngrd2, 1);
     strngrd2->setSelectCellHandler([this](int col, int row) {
@@ -342,7 +382,7 @@ void TForm1::buildTableAreas() {
 
 void TForm1::buildChartPanel() {
     pnl2 = Panel(this, "pnl2", 194);
-    cht1 = new ProgressChart(ws_.values, pnl2);
+    cht1 = new ProgressChart(pnl2);
     cht1->setObjectName(QStringLiteral("cht1"));
     cht1->setGeometry(1, 1, pnl2->width() - 2, pnl2->height() - 2);
     cht1->hide();
@@ -368,9 +408,9 @@ void TForm1::buildSummaryPanel() {
     pnl1 = Panel(this, "pnl1", 165);
     const dovin::Summary& summary = ws_.summary;
     auto caption = [&](const char* valueLabel) {
-        return FromCp1251(summary.byValueLabel(valueLabel).caption);
+        return FromCp1251(LineOfValueLabel(summary, valueLabel).caption);
     };
-    auto value = [&](const char* valueLabel) { return FromCp1251(summary.byValueLabel(valueLabel).value); };
+    auto value = [&](const char* valueLabel) { return FromCp1251(LineOfValueLabel(summary, valueLabel).value); };
 
     const QFont bold = Tahoma(11, true);
     QPalette blue = palette();
@@ -487,7 +527,7 @@ void TForm1::buildSummaryPanel() {
 // Start-up's share of the window: start values, the start state's height, the
 // command line, and the whole batch run when two or more parameters are given.
 void TForm1::FormCreate() {
-    ws_.values.CursorX = -1;
+    cht1->CursorX = -1;
     ws_.values.MinSpeed = 10000;
     ws_.values.RecordSpeed = 0;
     setOuterHeight(kStartOuterHeight);
@@ -820,10 +860,11 @@ void TForm1::setCaption(std::string_view captionCp1251) {
 
 void TForm1::showWorkspace() {
     reloadTables();
-    for (const dovin::SummaryLine& line : ws_.summary.lines) {
-        if (auto* value = pnl1->findChild<QLabel*>(QLatin1String(line.valueLabel)))
+    for (const FigureLabels& labels : kFigureLabels) {
+        const dovin::SummaryLine& line = ws_.summary[labels.figure];
+        if (auto* value = pnl1->findChild<QLabel*>(QLatin1String(labels.valueLabel)))
             SetLabelText(value, FromCp1251(line.value));
-        auto* caption = pnl1->findChild<QLabel*>(QLatin1String(line.captionLabel));
+        auto* caption = pnl1->findChild<QLabel*>(QLatin1String(labels.captionLabel));
         if (caption == lbl35 || caption == lbl36)
             SetHint(caption, FromCp1251(line.caption));
         else if (caption != nullptr)
@@ -834,9 +875,9 @@ void TForm1::showWorkspace() {
 }
 
 void TForm1::keepSummaryClear() {
-    for (const dovin::SummaryLine& line : ws_.summary.lines) {
-        auto* caption = pnl1->findChild<QLabel*>(QLatin1String(line.captionLabel));
-        auto* value = pnl1->findChild<QLabel*>(QLatin1String(line.valueLabel));
+    for (const FigureLabels& labels : kFigureLabels) {
+        auto* caption = pnl1->findChild<QLabel*>(QLatin1String(labels.captionLabel));
+        auto* value = pnl1->findChild<QLabel*>(QLatin1String(labels.valueLabel));
         if (caption != nullptr && value != nullptr)
             KeepRightOf(caption, value, 4);
     }

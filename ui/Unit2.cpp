@@ -31,6 +31,7 @@ TForm2::TForm2(QWidget* mainWindow, dovin::ui::Dialogs& dialogs)
                                        dovin::ui::GridView::Selection::Rows, this);
     strngrd1->setObjectName(QStringLiteral("strngrd1"));
     strngrd1->setGeometry(0, 41, 321, 561);
+    strngrd1->setSpecifiedWidths({{1, 100}});
     dovin::ui::StyleGrid(strngrd1);
 
     dlgSave1.filter = QStringLiteral("csv-файл (*.csv)");

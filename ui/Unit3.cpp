@@ -27,6 +27,7 @@ TForm3::TForm3(QWidget* mainWindow, dovin::ui::Dialogs& dialogs)
                                           dovin::ui::GridView::Selection::Cells, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(0, 41, 766, 561);
+    StringGrid1->setSpecifiedWidths({{0, 35}, {3, 75}, {4, 76}, {5, 76}, {6, 76}, {7, 76}});
     dovin::ui::StyleGrid(StringGrid1);
 
     dlgSave1.filter = QStringLiteral("csv-файл (*.csv)");

@@ -24,8 +24,8 @@ struct Analysed {
     std::vector<std::string> captions;
     bool failed = false;
 
-    std::string value(const char* label) const {
-        return Utf8FromCp1251(ws.summary.byValueLabel(label).value);
+    std::string value(Figure figure) const {
+        return Utf8FromCp1251(ws.summary[figure].value);
     }
     std::string records(int col, int row) const { return Utf8FromCp1251(ws.records.cell(col, row)); }
     int recordCount() const { return ws.records.rowCount() - 1; }
@@ -69,7 +69,7 @@ TEST(RecordExtraction, KeepsStrictlyIncreasingSpeedsOnly) {
     EXPECT_EQ(run.records(4, 2), "510");
     EXPECT_EQ(run.ws.values.RecordSpeed, 510);
     EXPECT_EQ(run.ws.values.MinSpeed, 100);
-    EXPECT_EQ(run.value("lbl21"), "2");
+    EXPECT_EQ(run.value(Figure::Records), "2");
 }
 
 TEST(RecordExtraction, RecordRowCopiesTheRaceAndCommasThePercentage) {
@@ -109,7 +109,7 @@ TEST(AnalysisRange, SelectsAllOrTheLastNRaces) {
         EXPECT_EQ(run.failed, c.fails) << c.range;
         if (c.fails)
             continue;
-        EXPECT_EQ(run.value("lbl13"), c.races) << c.range;
+        EXPECT_EQ(run.value(Figure::Races), c.races) << c.range;
         EXPECT_EQ(run.records(0, 1), c.firstRecordRow) << c.range;
     }
 }
@@ -182,7 +182,7 @@ TEST(AnalysisFailure, ASecondAnalysisBuildsOnWhatTheFirstLeft) {
     EXPECT_EQ(run.ws.values.MinSpeed, 100) << "MinSpeed is never raised";
     EXPECT_EQ(run.ws.values.RecordSpeed, 420);
     EXPECT_EQ(run.ws.series0.size(), 12u + 12u);
-    EXPECT_EQ(run.value("lbl21"), "3");
+    EXPECT_EQ(run.value(Figure::Records), "3");
 }
 
 TEST(AnalysisCaptions, FollowTheStepsInOrder) {
@@ -208,8 +208,8 @@ TEST(AnalysisCaptions, FollowTheStepsInOrder) {
     for (const std::string& c : run.captions)
         got.push_back(Utf8FromCp1251(c));
     EXPECT_EQ(got, expected);
-    EXPECT_EQ(Utf8FromCp1251(run.ws.summary.byValueLabel("lbl26").caption), "Выходов за 700:");
-    EXPECT_EQ(run.value("lbl32"), "Кибергонщик");
+    EXPECT_EQ(Utf8FromCp1251(run.ws.summary[Figure::Exits].caption), "Выходов за 700:");
+    EXPECT_EQ(run.value(Figure::Rank), "Кибергонщик");
     EXPECT_EQ(run.ws.values.LastRecordSpeed, 700);
 }
 
@@ -231,12 +231,12 @@ TEST(Summary, CountsBucketsAndTotals) {
     run.load(races);
     run.analyse();
     ASSERT_FALSE(run.failed);
-    EXPECT_EQ(run.value("lbl17"), "5 (10,00%)");
-    EXPECT_EQ(run.value("lbl18"), "1 (2,00%)");
-    EXPECT_EQ(run.value("lbl23"), "42 (84,00%)");
-    EXPECT_EQ(run.value("lbl19"), "1 (2,00%)");
-    EXPECT_EQ(run.value("lbl14"), std::to_string(3 * 1 + 41 * 2));
-    EXPECT_EQ(run.value("lbl20"), "1 ч 17 м 20 с");  // 9 × 60 + 41 × 100 seconds
+    EXPECT_EQ(run.value(Figure::ZeroErrorRaces), "5 (10,00%)");
+    EXPECT_EQ(run.value(Figure::ErrorsUpTo1Percent), "1 (2,00%)");
+    EXPECT_EQ(run.value(Figure::Errors1To3Percent), "42 (84,00%)");
+    EXPECT_EQ(run.value(Figure::ErrorsOver3Percent), "1 (2,00%)");
+    EXPECT_EQ(run.value(Figure::TotalErrors), std::to_string(3 * 1 + 41 * 2));
+    EXPECT_EQ(run.value(Figure::TimeSpent), "1 ч 17 м 20 с");  // 9 × 60 + 41 × 100 seconds
 }
 
 TEST(Summary, SmoothingSkipsPositionOneAndFeedsTheSeries) {
@@ -255,7 +255,7 @@ TEST(Summary, SmoothingSkipsPositionOneAndFeedsTheSeries) {
         s = 0.3 * 400 + 0.7 * s;
     ASSERT_EQ(run.ws.series1.size(), 10u) << "twelve races: ten points, no second phase";
     EXPECT_EQ(run.ws.series1.values.back(), s);
-    EXPECT_EQ(run.value("lbl16"), "0,50");
+    EXPECT_EQ(run.value(Figure::AverageErrorPercent), "0,50");
     ASSERT_EQ(run.ws.series0.size(), 12u);
     EXPECT_EQ(run.ws.series0.values[1], 900.0);
     EXPECT_EQ(run.ws.series0.label(0), "01.03.11.");
@@ -282,11 +282,11 @@ TEST(Summary, GrowthNeedsMoreThan300RowsAndPosition101) {
             if (races == 300 && k == 101)
                 reference = s;
         }
-        EXPECT_EQ(run.value("lbl33"), Utf8FromCp1251(FormatFixed(s - reference, 2))) << races;
+        EXPECT_EQ(run.value(Figure::Growth), Utf8FromCp1251(FormatFixed(s - reference, 2))) << races;
         if (races == 299) {
-            EXPECT_EQ(run.value("lbl33"), Utf8FromCp1251(FormatFixed(s, 2)));
+            EXPECT_EQ(run.value(Figure::Growth), Utf8FromCp1251(FormatFixed(s, 2)));
         } else {
-            EXPECT_NE(run.value("lbl33"), Utf8FromCp1251(FormatFixed(s, 2)));
+            EXPECT_NE(run.value(Figure::Growth), Utf8FromCp1251(FormatFixed(s, 2)));
         }
     }
 }
@@ -314,7 +314,7 @@ TEST(Summary, MileageCountsFromTheLastRaceAtTheHighestSpeed) {
         run.load(RacesAt(speeds));
         run.analyse();
         ASSERT_FALSE(run.failed);
-        EXPECT_EQ(run.value("lbl28"), c.mileage);
+        EXPECT_EQ(run.value(Figure::MileageSinceRecord), c.mileage);
     }
 }
 
@@ -335,7 +335,7 @@ TEST(Summary, LargestJumpAndItsRow) {
         run.load(RacesAt(Speeds(c.head, 14, 100)));
         run.analyse();
         ASSERT_FALSE(run.failed);
-        EXPECT_EQ(run.value("lbl29"), c.jump);
+        EXPECT_EQ(run.value(Figure::LargestJump), c.jump);
         EXPECT_EQ(run.ws.values.MaxJumpRow, c.row);
     }
 }
@@ -387,10 +387,10 @@ TEST(Classification, BadRacesNeedMoreThanThirteenRaces) {
         run.analyse();
         ASSERT_FALSE(run.failed);
         if (races == 13) {
-            EXPECT_EQ(run.value("lbl22"), "0");
+            EXPECT_EQ(run.value(Figure::BadRaces), "0");
             EXPECT_EQ(run.ws.bad.rowCount(), 2);
         } else {
-            EXPECT_EQ(run.value("lbl22"), "1");
+            EXPECT_EQ(run.value(Figure::BadRaces), "1");
             ASSERT_EQ(run.ws.bad.rowCount(), 3) << "one race and the empty last row";
             EXPECT_EQ(run.ws.bad.cell(3, 1), "491");
             EXPECT_EQ(run.ws.bad.cell(0, 2), "");
@@ -407,7 +407,7 @@ TEST(Classification, OptimalRacesKeepTheFilePercentage) {
     run.load(races);
     run.analyse();
     ASSERT_FALSE(run.failed);
-    EXPECT_EQ(run.value("lbl24"), "1");
+    EXPECT_EQ(run.value(Figure::OptimalRaces), "1");
     ASSERT_EQ(run.ws.optimal.rowCount(), 3);
     EXPECT_EQ(run.ws.optimal.cell(3, 1), "440");
     EXPECT_EQ(run.ws.optimal.cell(5, 1), "1.25");
@@ -426,8 +426,8 @@ TEST(ColumnRemoval, DropsUncheckedColumnsAndNothingElse) {
     for (int c = 0; c < some.ws.records.colCount(); ++c)
         headers.push_back(some.records(c, 0));
     EXPECT_EQ(headers, (std::vector<std::string>{"Номер заезда", "Дата", "Скорость", "Ошибки", "% ошибок"}));
-    for (const SummaryLine& line : all.ws.summary.lines)
-        EXPECT_EQ(line.value, some.ws.summary.byValueLabel(line.valueLabel).value) << line.valueLabel;
+    for (std::size_t i = 0; i < kFigureCount; ++i)
+        EXPECT_EQ(all.ws.summary.lines[i].value, some.ws.summary.lines[i].value) << i;
     EXPECT_EQ(all.ws.values.MaxJumpRow, some.ws.values.MaxJumpRow);
 }
 
@@ -452,8 +452,8 @@ TEST(Summary, LargeTotalsDoNotWrap) {
     run.load(races);
     run.analyse();
     ASSERT_FALSE(run.failed);
-    EXPECT_EQ(run.value("lbl14"), "24000000000");
-    EXPECT_EQ(run.value("lbl20"), Utf8FromCp1251(FormatDuration(24000000000LL)));
+    EXPECT_EQ(run.value(Figure::TotalErrors), "24000000000");
+    EXPECT_EQ(run.value(Figure::TimeSpent), Utf8FromCp1251(FormatDuration(24000000000LL)));
 }
 
 namespace {
@@ -516,15 +516,15 @@ TEST(LongRange, TotalsBucketsAverageAndChartEqualTheRaceByRaceFigures) {
         return std::to_string(count) + " (" +
                Utf8FromCp1251(FormatFixed(static_cast<double>(count * 100) / LongRange::kRaces, 2)) + "%)";
     };
-    EXPECT_EQ(run.value("lbl17"), share(zero));
-    EXPECT_EQ(run.value("lbl18"), share(b1));
-    EXPECT_EQ(run.value("lbl23"), share(b2));
-    EXPECT_EQ(run.value("lbl19"), share(b3));
-    EXPECT_EQ(run.value("lbl14"), std::to_string(errors));
-    EXPECT_EQ(run.value("lbl16"), Utf8FromCp1251(FormatFixed(e, 2)));
-    EXPECT_EQ(run.value("lbl21"), std::to_string(records));
+    EXPECT_EQ(run.value(Figure::ZeroErrorRaces), share(zero));
+    EXPECT_EQ(run.value(Figure::ErrorsUpTo1Percent), share(b1));
+    EXPECT_EQ(run.value(Figure::Errors1To3Percent), share(b2));
+    EXPECT_EQ(run.value(Figure::ErrorsOver3Percent), share(b3));
+    EXPECT_EQ(run.value(Figure::TotalErrors), std::to_string(errors));
+    EXPECT_EQ(run.value(Figure::AverageErrorPercent), Utf8FromCp1251(FormatFixed(e, 2)));
+    EXPECT_EQ(run.value(Figure::Records), std::to_string(records));
     EXPECT_EQ(run.ws.values.RecordSpeed, highest);
-    EXPECT_EQ(run.value("lbl20"), Utf8FromCp1251(FormatDuration(time)));
+    EXPECT_EQ(run.value(Figure::TimeSpent), Utf8FromCp1251(FormatDuration(time)));
 
     ASSERT_EQ(run.ws.series0.size(), static_cast<std::size_t>(LongRange::kRaces));
     for (int k : {0, 1, LongRange::kRaces / 2 - 1, LongRange::kRaces / 2, LongRange::kRaces - 1}) {

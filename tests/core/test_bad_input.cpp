@@ -43,7 +43,7 @@ Outcome Analyse(const std::string& bytes, Workspace& ws) {
         EXPECT_EQ(std::string(error.what()), texts::kBadStatisticsFile);
         return {};
     }
-    return {true, ws.summary.byValueLabel("lbl13").value, std::to_string(ws.values.RecordSpeed)};
+    return {true, ws.summary[Figure::Races].value, std::to_string(ws.values.RecordSpeed)};
 }
 
 std::string With(const std::function<void(std::vector<Race>&)>& change) {

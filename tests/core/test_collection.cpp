@@ -54,7 +54,6 @@ Built ReferenceBuild(const Table& source, std::int32_t minSpeed, std::int32_t re
     t.setCell(1, 0, texts::kColHits);
     t.setCell(2, 0, texts::kColMaxErrors);
     t.setCell(3, 0, texts::kColMinErrors);
-    t.setColWidth(1, 100);
     ref.captions.push_back(texts::kCollectionTemplateStep);
     const int last = t.rowCount() - 1;
     for (int r = 2; r <= last; ++r) {
@@ -100,9 +99,6 @@ TEST(BuildCollection, ListsEverySpeedOfTheSpanWithItsCaptionsAndFileLines) {
     std::vector<std::string> captions = {W("Идет построение шаблона таблицы..."), W("Осталось 2 из 3"),
                                          W("Осталось 1 из 3"), W("Осталось 0 из 3"), "Dovin"};
     EXPECT_EQ(built.captions, captions);
-    EXPECT_EQ(built.table.colWidth(1), 100);
-    EXPECT_EQ(built.table.colWidth(0), Table::kDefaultColWidth);
-    EXPECT_EQ(built.table.fixedRows(), 1);
 }
 
 TEST(BuildCollection, CleansUpTheStartValuesOfMaximumAndMinimum) {

@@ -39,11 +39,6 @@ TEST(BuildDayTable, GroupsRunsOfEqualDatesIntoNumberedDayRows) {
               W(kHeader + "1;01.03.2011;2;1 ч 1 м 1 с;301;300;300,50;2;1;1,50;3661\r\n"
                           "2;02.03.2011;1;59 с;412;412;412,00;0;0;0,00;59\r\n"
                           "3;01.03.2011;1;1 д 1 ч 0 м 0 с;280;280;280,00;5;5;5,00;90000\r\n"));
-    EXPECT_EQ(days.fixedRows(), 1);
-    EXPECT_EQ(days.fixedCols(), 0);
-    const int widths[] = {35, 64, 64, 75, 76, 76, 76, 76, 64, 64, 64};
-    for (int c = 0; c < 11; ++c)
-        EXPECT_EQ(days.colWidth(c), widths[c]) << c;
 }
 
 TEST(BuildDayTable, MeansAreRealQuotientsWithTwoDecimals) {

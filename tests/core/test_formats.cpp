@@ -112,3 +112,30 @@ TEST(FormatDuration, WritesWindows1251UnitMarks) {
 
 }  // namespace
 }  // namespace dovin
+
+TEST(ExactMean, RoundsTheExactQuotientOnceEvenForSumsAbove2To53) {
+    struct Case {
+        std::int64_t sum;
+        std::int64_t count;
+        double mean;  // the exact quotient rounded to nearest, worked out with exact fractions
+    };
+    const Case cases[] = {
+        {601LL, 2, 0x1.2c80000000000p+8},
+        {2LL, 3, 0x1.5555555555555p-1},
+        {-7LL, 2, -0x1.c000000000000p+1},
+        {0LL, 5, 0.0},
+        // 2^53 + 1 lies halfway between two doubles: ties go to the even one.
+        {9007199254740993LL, 1, 0x1.0000000000000p+53},
+        // Sums whose conversion to double first would round the mean differently.
+        {231689041461093456LL, 6624041, 0x1.04995249edb93p+35},
+        {331158485876954267LL, 7275369, 0x1.53223bcc6e1cbp+35},
+        {552227999385805804LL, 2420200, 0x1.a9021846c5b87p+37},
+        {2592737849429764664LL, 9578344, 0x1.f831d9e77c761p+37},
+        {2709434645567614736LL, 5270516, 0x1.dec4c4014492cp+38},
+        {-231689041461093456LL, 6624041, -0x1.04995249edb93p+35},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dovin::ExactMean(c.sum, c.count), c.mean) << c.sum << " / " << c.count;
+    EXPECT_NE(dovin::ExactMean(cases[5].sum, cases[5].count),
+              static_cast<double>(cases[5].sum) / static_cast<double>(cases[5].count));
+}

@@ -434,7 +434,7 @@ TEST(RemoveRowsWithoutDate, EqualsRepeatedDeleteGridRowFromTheBottomUpInEveryCel
     }
 }
 
-TEST(OpenStatistics, LoadsRemovesRowsWithoutDateAndSetsTheColumnWidths) {
+TEST(OpenStatistics, LoadsAndRemovesRowsWithoutDate) {
     Workspace ws;
     OpenStatistics(ws, Fixture("loader-crlf.csv"));
     // The race with an empty date and the unwritten last row are gone.
@@ -445,13 +445,6 @@ TEST(OpenStatistics, LoadsRemovesRowsWithoutDateAndSetsTheColumnWidths) {
     EXPECT_EQ(ws.source.cell(0, 3), "104");
     EXPECT_EQ(ws.source.cell(1, 3), " ");
     EXPECT_EQ(ws.source.cell(0, 4), "105");
-    EXPECT_EQ(ws.source.colWidth(1), 120);
-    EXPECT_EQ(ws.source.colWidth(0), 64);
-    EXPECT_EQ(ws.records.colWidth(2), 120);
-    EXPECT_EQ(ws.records.colWidth(0), 100);
-    EXPECT_EQ(ws.records.colWidth(1), 64);
-    EXPECT_EQ(ws.bad.colWidth(1), 120);
-    EXPECT_EQ(ws.optimal.colWidth(1), 120);
 }
 
 TEST(OpenStatistics, AnEmptyFileKeepsTheFreshSourceTable) {

@@ -13,7 +13,7 @@ TEST(RecordsReport, TableLinesThenAnEmptyLineThenNineteenSummaryLines) {
     records.setCell(0, 2, "x;y");
     records.setCell(1, 2, "z");
     Summary summary;
-    summary.byValueLabel("lbl32").value = test::Cp("Профи");
+    summary[Figure::Rank].value = test::Cp("Профи");
     const std::string report = BuildRecordsReport(records, summary);
 
     std::vector<std::string> lines;

@@ -192,7 +192,6 @@ TEST(Table, CopiesAreIndependentBothWays) {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
             original.setCell(c, r, Label(c, r));
-    original.setColWidth(1, 120);
 
     Table copy(original);
     Table assigned;
@@ -201,7 +200,6 @@ TEST(Table, CopiesAreIndependentBothWays) {
         t->setCell(0, 0, "copy");
         t->setCell(5, 5, "copy far");
         t->setColCount(7);
-        t->setColWidth(1, 10);
     }
     original.setCell(1, 1, "original");
     original.setCell(6, 6, "original far");
@@ -210,14 +208,12 @@ TEST(Table, CopiesAreIndependentBothWays) {
     EXPECT_EQ(original.cell(0, 0), "c0r0");
     EXPECT_EQ(original.cell(5, 5), "");
     EXPECT_EQ(original.colCount(), 3);
-    EXPECT_EQ(original.colWidth(1), 120);
     for (const Table* t : {&copy, &assigned}) {
         EXPECT_EQ(t->cell(0, 0), "copy");
         EXPECT_EQ(t->cell(1, 1), "c1r1");
         EXPECT_EQ(t->cell(6, 6), "");
         EXPECT_EQ(t->cell(5, 5), "copy far");
         EXPECT_EQ(t->rowCount(), 3);
-        EXPECT_EQ(t->colWidth(1), 10);
     }
 }
 
@@ -361,18 +357,6 @@ TEST(Table, BehavesLikeAMapOfCellsUnderRandomOperations) {
                 }
         }
     }
-}
-
-TEST(Table, ColumnWidthsDefaultTo64AndAreKeptPerColumn) {
-    Table table(3, 1);
-    table.setColWidth(2, 120);
-    EXPECT_EQ(table.colWidth(0), 64);
-    EXPECT_EQ(table.colWidth(2), 120);
-    EXPECT_EQ(table.colWidth(3), 64);
-    table.setColCount(1);
-    EXPECT_EQ(table.colWidth(2), 120);
-    EXPECT_EQ(table.fixedRows(), 1);
-    EXPECT_EQ(table.fixedCols(), 0);
 }
 
 }  // namespace

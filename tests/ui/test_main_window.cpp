@@ -154,12 +154,20 @@ class TestMainWindow : public QObject {
 
     // Every caption and value of the summary panel as the core has it.
     void verifySummary(const dovin::Workspace& expected) {
-        for (const dovin::SummaryLine& line : expected.summary.lines) {
-            QLabel* value = label(line.valueLabel);
-            QVERIFY2(value != nullptr, line.valueLabel);
+        // Caption and value label of each figure, in the order of the records report.
+        static const char* const kLabels[dovin::kFigureCount][2] = {
+            {"lbl1", "lbl13"},  {"lbl11", "lbl20"}, {"lbl4", "lbl15"},  {"lbl25", "lbl26"}, {"lbl27", "lbl28"},
+            {"lbl31", "lbl32"}, {"lbl3", "lbl16"},  {"lbl2", "lbl14"},  {"lbl5", "lbl17"},  {"lbl6", "lbl18"},
+            {"lbl7", "lbl23"},  {"lbl8", "lbl19"},  {"lbl12", "lbl21"}, {"lbl30", "lbl29"}, {"lbl9", "lbl24"},
+            {"lbl10", "lbl22"}, {"lbl34", "lbl33"}, {"lbl35", "lbl37"}, {"lbl36", "lbl38"},
+        };
+        for (std::size_t i = 0; i < dovin::kFigureCount; ++i) {
+            const dovin::SummaryLine& line = expected.summary.lines[i];
+            QLabel* value = label(kLabels[i][1]);
+            QVERIFY2(value != nullptr, kLabels[i][1]);
             QCOMPARE(value->text(), Cp(line.value));
-            QLabel* caption = label(line.captionLabel);
-            QVERIFY2(caption != nullptr, line.captionLabel);
+            QLabel* caption = label(kLabels[i][0]);
+            QVERIFY2(caption != nullptr, kLabels[i][0]);
             if (caption == form->lbl35 || caption == form->lbl36)
                 QCOMPARE(dovin::ui::Hint(caption), Cp(line.caption));
             else
@@ -209,7 +217,7 @@ class TestMainWindow : public QObject {
                                      "1000", QStringLiteral("все")}));
         QCOMPARE(form->lblzagtabl1->text(), QStringLiteral("Исходная таблица"));
         QCOMPARE(form->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(form->workspace().values.CursorX, -1);
+        QCOMPARE(form->cht1->CursorX, -1);
         QCOMPARE(form->workspace().values.MinSpeed, 10000);
     }
 

@@ -41,7 +41,6 @@ struct Span {
 class TestProgressChart : public QObject {
     Q_OBJECT
 
-    dovin::MainValues values;
     ProgressChart* chart = nullptr;
 
     void load(const std::vector<double>& speeds, const std::vector<double>& averages) {
@@ -61,8 +60,7 @@ class TestProgressChart : public QObject {
 
   private slots:
     void init() {
-        values = dovin::MainValues();
-        chart = new ProgressChart(values);
+        chart = new ProgressChart;
         chart->resize(900, 194);
         chart->show();
         QVERIFY(QTest::qWaitForWindowExposed(chart));
@@ -268,14 +266,14 @@ class TestProgressChart : public QObject {
         const int x6 = pixelOfPoint(6);
         QTest::mouseMove(chart->plot(), QPoint(x6, y));
         QCOMPARE(chart->Label1->text(), QStringLiteral("1") + kNbsp + QStringLiteral("234,5 зн/мин"));
-        QCOMPARE(values.CursorX, x6);
+        QCOMPARE(chart->CursorX, x6);
         QVERIFY(chart->cursorLineShown());
         QCOMPARE(chart->cursorLineX(), x6);
 
         const int x5 = pixelOfPoint(5);
         chart->cht1MouseMove(x5, y);
         QCOMPARE(chart->Label1->text(), QStringLiteral("523 зн/мин"));
-        QCOMPARE(values.CursorX, x5);
+        QCOMPARE(chart->CursorX, x5);
         QCOMPARE(chart->cursorLineX(), x5);
         // Following the mouse never redraws the series.
         QCOMPARE(fullRedraws.count(), 0);
@@ -305,7 +303,7 @@ class TestProgressChart : public QObject {
                                QPoint(area().left() + area().width(), area().center().y())}) {
             chart->cht1MouseMove(x, area().center().y());
             chart->cht1MouseMove(outside.x(), outside.y());
-            QCOMPARE(values.CursorX, -1);
+            QCOMPARE(chart->CursorX, -1);
             QVERIFY(!chart->cursorLineShown());
             QCOMPARE(chart->Label1->text(), QStringLiteral("523 зн/мин"));
         }
@@ -322,7 +320,7 @@ class TestProgressChart : public QObject {
         QFETCH(int, what);
         const int y = area().center().y();
         chart->cht1MouseMove(pixelOfPoint(3), y);
-        QVERIFY(values.CursorX != -1);
+        QVERIFY(chart->CursorX != -1);
         switch (what) {
             case 0:
                 chart->plot()->replot();
@@ -338,14 +336,14 @@ class TestProgressChart : public QObject {
                 QTest::qWait(50);
                 break;
         }
-        QCOMPARE(values.CursorX, -1);
+        QCOMPARE(chart->CursorX, -1);
         QVERIFY(!chart->cursorLineShown());
         // The next move draws afresh instead of erasing a line that is gone.
         const int x = pixelOfPoint(4);
         chart->cht1MouseMove(x, y);
         QVERIFY(chart->cursorLineShown());
         QCOMPARE(chart->cursorLineX(), x);
-        QCOMPARE(values.CursorX, x);
+        QCOMPARE(chart->CursorX, x);
     }
 
     void indexOutsideThePointsKeepsTheReadout() {
@@ -356,7 +354,7 @@ class TestProgressChart : public QObject {
             QVERIFY(std::fabs(chart->plot()->xAxis->pixelToCoord(x) - 5) > 5.5);
             chart->cht1MouseMove(x, area().center().y());
             QCOMPARE(chart->Label1->text(), QStringLiteral("523 зн/мин"));
-            QCOMPARE(values.CursorX, x);
+            QCOMPARE(chart->CursorX, x);
             QVERIFY(chart->cursorLineShown());
         }
     }
@@ -427,7 +425,7 @@ class TestProgressChart : public QObject {
         QVERIFY(chart->visibleMarks().size() <= 1);
         for (int x : {area().left(), area().center().x(), area().left() + area().width() - 1}) {
             chart->cht1MouseMove(x, area().center().y());
-            QCOMPARE(values.CursorX, x);
+            QCOMPARE(chart->CursorX, x);
         }
         if (percent < 100)
             QCOMPARE(chart->Label1->text(), QStringLiteral("523 зн/мин"));
