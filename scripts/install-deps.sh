@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libqcustomplot-dev libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libqcustomplot-dev libgl-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev
   python3 fonts-dejavu-core
   clang libclang-rt-14-dev libbenchmark-dev
