@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "AnalysedRaces.h"
@@ -7,9 +10,47 @@
 
 namespace dovin {
 
-// The player's recent form over the analysed range: the means of the last 10, 100,
-// 1,000, 10,000 and 100,000 races with the best mean of as many consecutive races,
-// the last 7, 30 and 365 calendar days, and the whole range. Header row first.
+// Which races a row of the form table covers.
+enum class FormWindow {
+    LastRaces,  // the range's last n races (n = 10, 100, 1,000, 10,000, 100,000; only n ≤ the race count)
+    LastDays,   // the races dated in the d calendar days ending on the latest date (d = 7, 30, 365)
+    AllRaces,   // the whole range
+};
+
+// One row of the form table, as numbers.
+struct FormRow {
+    FormWindow window = FormWindow::AllRaces;
+    std::int64_t size = 0;   // n, d, or the range's race count
+    std::int64_t races = 0;  // races in the window
+    // Means over the window; 0 when it holds no race (an empty range).
+    double meanSpeed = 0;         // the exact quotient of the integer sum
+    double meanErrorPercent = 0;  // the percentages summed in table order, divided by the count
+
+    // LastRaces only: the n consecutive races with the greatest speed sum (the earliest
+    // of equal sums), for the chart to zoom to.
+    bool hasBest = false;
+    double bestMeanSpeed = 0;
+    std::int32_t bestFirstPosition = 0, bestLastPosition = 0;  // indexes into AnalysedRaces::races
+    std::int32_t bestFirstRow = 0, bestLastRow = 0;            // their "Номер заезда"
+    std::string bestDateText;                                  // the date text of the last of them
+};
+
+// The rows in table order: the race windows, the day windows, the whole range. The day
+// windows are left out when the range is empty.
+std::vector<FormRow> BuildFormRows(const AnalysedRaces& view);
+
+// The eight cells of a row as the table writes them (Windows-1251): the window's name,
+// the race count, the two means with 2 decimals, then the best window's mean, first and
+// last race and date, empty for rows without one. The means are empty for an empty window.
+std::array<std::string, 8> FormRowCells(const FormRow& row);
+
+// The form table of the rows, header row first:
+// "Окно;Заездов;Среднее;Средний % ошибок;Лучшее среднее;Лучшее: первый заезд;
+//  Лучшее: последний заезд;Лучшее: дата".
+Table FormTable(const std::vector<FormRow>& rows);
+
+// The player's recent form over the analysed range: FormTable(BuildFormRows(view)).
+// The command line and the window save TableText() of it. No options.
 Table BuildFormTable(const AnalysedRaces& view);
 
 // What the form chart draws, one value per race of the range in table order.

@@ -95,6 +95,19 @@ DOVIN_TEXT(kDayRangeTooLongPrefix, "Нельзя взять последние "
 DOVIN_TEXT(kDayRangeTooLongMiddle, " заездов: в таблице их только ");
 DOVIN_TEXT(kNotAnIntegerSuffix, "' не является допустимым целым числом");
 
+// The overview's form, periods and streaks tables.
+DOVIN_TEXT(kFormColWindow, "Окно");
+DOVIN_TEXT(kFormColRaces, "Заездов");
+DOVIN_TEXT(kFormColMeanSpeed, "Среднее");
+DOVIN_TEXT(kFormColMeanErrorPercent, "Средний % ошибок");
+DOVIN_TEXT(kFormColBestMean, "Лучшее среднее");
+DOVIN_TEXT(kFormColBestFirst, "Лучшее: первый заезд");
+DOVIN_TEXT(kFormColBestLast, "Лучшее: последний заезд");
+DOVIN_TEXT(kFormColBestDate, "Лучшее: дата");
+DOVIN_TEXT(kFormLastRacesSuffix, " заездов");
+DOVIN_TEXT(kFormLastDaysSuffix, " дней");
+DOVIN_TEXT(kFormAllRaces, "Все заезды");
+
 #undef DOVIN_TEXT
 
 // The parameter help message shown for a single command-line parameter.
