@@ -1,5 +1,7 @@
 // Times the speed collection (with every progress caption produced) and the day table
-// over a generated source table of a million races. Prints figures; asserts nothing.
+// over a generated source table of a million races, then the overview's tables over the
+// analysed range of a statistics file. Prints figures; asserts nothing.
+// usage: tables_bench [STATS]   (default /tmp/dovin-bench/races-1000000.csv)
 
 #include <algorithm>
 #include <chrono>
@@ -9,9 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "AnalysedRaces.h"
+#include "Analysis.h"
 #include "Collection.h"
 #include "DayTable.h"
+#include "FormTable.h"
 #include "GridOps.h"
+#include "Loader.h"
 #include "Numbers.h"
 #include "Texts.h"
 
@@ -64,9 +70,33 @@ dovin::Table GenerateSource(int races, dovin::MainValues& values) {
     return source;
 }
 
+// The overview's tables over the range of a statistics file analysed as dovin-export does.
+std::size_t MeasureOverviewTables(const char* path) {
+    dovin::Workspace ws;
+    ws.collectChart = false;
+    try {
+        dovin::OpenStatistics(ws, path);
+        dovin::RunAnalysis(ws, {});
+    } catch (const std::exception& error) {
+        std::printf("overview tables: %s not analysed (%s); run bench/make-data.sh\n", path, error.what());
+        return 1;
+    }
+    const dovin::AnalysedRaces view = dovin::ReadAnalysedRaces(ws);
+    std::printf("overview tables over %zu races of %s\n", view.races.size(), path);
+    std::size_t bytes = 0;
+    auto report = [](const char* name, Figures figures, const char* target) {
+        std::printf("%-24s best %.4f s, median %.4f s (target < %s)\n", name, figures.best, figures.median, target);
+    };
+
+    report("form table:", Measure(7, [&] { bytes += dovin::TableText(dovin::BuildFormTable(view)).size(); }),
+           "0.05 s");
+    report("form series:", Measure(7, [&] { bytes += dovin::BuildFormSeries(view).mean1000.size(); }), "-");
+    return bytes;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     const int races = 1'000'000;
     dovin::MainValues values;
     auto start = Clock::now();
@@ -116,5 +146,7 @@ int main() {
         captionBytes += text.size();
     });
     std::printf("day table file text:     best %.4f s, median %.4f s\n", dayText.best, dayText.median);
+
+    captionBytes += MeasureOverviewTables(argc > 1 ? argv[1] : "/tmp/dovin-bench/races-1000000.csv");
     return captionBytes == 0;  // keeps the measured work from being optimised away
 }
