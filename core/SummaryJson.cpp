@@ -1,0 +1,116 @@
+#include "SummaryJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Cp1251.h"
+#include "FormTable.h"
+#include "Numbers.h"
+#include "Texts.h"
+
+namespace dovin {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// An integer text as a JSON integer, a decimal-comma text as a JSON number, else null.
+Json Number(std::string_view text) {
+    if (std::optional<std::int64_t> integer = ParseInt64(text))
+        return *integer;
+    if (std::optional<double> real = ParseCommaReal(text))
+        return *real;
+    return nullptr;
+}
+
+// "673 (11,22%)" as {count, percent}.
+Json CountWithShare(std::string_view text) {
+    Json value = {{"count", nullptr}, {"percent", nullptr}};
+    const std::size_t open = text.find(" (");
+    if (open == std::string_view::npos || text.size() < open + 4 || text.substr(text.size() - 2) != "%)")
+        return value;
+    value["count"] = Number(text.substr(0, open));
+    value["percent"] = Number(text.substr(open + 2, text.size() - 2 - (open + 2)));
+    return value;
+}
+
+// The threshold named by the exits caption "Выходов за 700:".
+Json ExitsThreshold(std::string_view caption) {
+    const std::string_view prefix = texts::kExitsCaptionPrefix;
+    if (caption.substr(0, prefix.size()) != prefix)
+        return nullptr;
+    std::string_view rest = caption.substr(prefix.size());
+    return Number(rest.substr(0, rest.find(':')));
+}
+
+const char* KindName(FormWindow window) {
+    switch (window) {
+    case FormWindow::LastRaces:
+        return "lastRaces";
+    case FormWindow::LastDays:
+        return "lastDays";
+    case FormWindow::AllRaces:
+        break;
+    }
+    return "allRaces";
+}
+
+Json FormRows(const AnalysedRaces& view) {
+    Json rows = Json::array();
+    for (const FormRow& row : BuildFormRows(view)) {
+        // The texts the table shows, so that both carry the same digits.
+        const std::array<std::string, 8> cells = FormRowCells(row);
+        Json object = {{"window", Utf8FromCp1251(cells[0])},
+                       {"kind", KindName(row.window)},
+                       {"size", row.size},
+                       {"races", row.races},
+                       {"meanSpeed", Number(cells[2])},
+                       {"meanErrorPercent", Number(cells[3])}};
+        if (row.hasBest) {
+            object["bestMeanSpeed"] = Number(cells[4]);
+            object["bestFirstRace"] = row.bestFirstRow;
+            object["bestLastRace"] = row.bestLastRow;
+            object["bestDate"] = Utf8FromCp1251(cells[7]);
+        }
+        rows.push_back(std::move(object));
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::string SummaryJson(const Workspace& ws, const AnalysedRaces& view) {
+    const Summary& summary = ws.summary;
+    auto value = [&](Figure figure) -> std::string_view { return summary[figure].value; };
+    std::int64_t seconds = 0;
+    for (const Race& race : view.races)
+        seconds += race.raceTime;
+
+    Json json;
+    json["races"] = Number(value(Figure::Races));
+    json["timeSeconds"] = seconds;
+    json["time"] = Utf8FromCp1251(value(Figure::TimeSpent));
+    json["averageSpeed"] = Number(value(Figure::AverageSpeed));
+    json["averageErrorPercent"] = Number(value(Figure::AverageErrorPercent));
+    json["totalErrors"] = Number(value(Figure::TotalErrors));
+    json["zeroErrorRaces"] = CountWithShare(value(Figure::ZeroErrorRaces));
+    json["errorsUpTo1Percent"] = CountWithShare(value(Figure::ErrorsUpTo1Percent));
+    json["errors1To3Percent"] = CountWithShare(value(Figure::Errors1To3Percent));
+    json["errorsOver3Percent"] = CountWithShare(value(Figure::ErrorsOver3Percent));
+    json["records"] = Number(value(Figure::Records));
+    json["largestJump"] = Number(value(Figure::LargestJump));
+    json["racesSinceLastRecord"] = CountWithShare(value(Figure::MileageSinceRecord));
+    json["optimalRaces"] = Number(value(Figure::OptimalRaces));
+    json["badRaces"] = Number(value(Figure::BadRaces));
+    json["exitsOverThreshold"] = {{"threshold", ExitsThreshold(summary[Figure::Exits].caption)},
+                                  {"count", Number(value(Figure::Exits))}};
+    json["rank"] = Utf8FromCp1251(value(Figure::Rank));
+    json["growth"] = Number(value(Figure::Growth));
+    json["upperCriticalSpeed"] = Number(value(Figure::UpperCriticalSpeed));
+    json["lowerCriticalSpeed"] = Number(value(Figure::LowerCriticalSpeed));
+    json["form"] = FormRows(view);
+    // Every text is converted from Windows-1251, so it is valid UTF-8; replace rather
+    // than throw should that ever change.
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace dovin

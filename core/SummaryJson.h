@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "AnalysedRaces.h"
+#include "Workspace.h"
+
+namespace dovin {
+
+// The summary panel and the form table as one JSON object (UTF-8), ending in a line
+// break: what `dovin-export summary` prints. `ws` holds a completed analysis and
+// `view` its range (ReadAnalysedRaces). Keys, in this order:
+//   races, timeSeconds (the summed race times), time (the panel's text),
+//   averageSpeed, averageErrorPercent, totalErrors,
+//   zeroErrorRaces, errorsUpTo1Percent, errors1To3Percent, errorsOver3Percent,
+//   records, largestJump, racesSinceLastRecord, optimalRaces, badRaces,
+//   exitsOverThreshold {threshold, count}, rank (text), growth,
+//   upperCriticalSpeed, lowerCriticalSpeed,
+//   form: the form table's rows, each {window (its name), kind ("lastRaces",
+//   "lastDays" or "allRaces"), size (n races, d days, or the race count), races,
+//   meanSpeed, meanErrorPercent} and, for the race windows, bestMeanSpeed,
+//   bestFirstRace and bestLastRace (their "Номер заезда") and bestDate (text).
+// A figure the panel shows with its share ("673 (11,22%)") is an object
+// {count, percent}. Numbers carry the digits the panel shows: an integer text is a
+// JSON integer, "523,5" the number 523.5. A panel text that is not a number (no
+// analysis filled it) and the means of an empty window are null.
+std::string SummaryJson(const Workspace& ws, const AnalysedRaces& view);
+
+}  // namespace dovin
