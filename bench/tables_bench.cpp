@@ -18,6 +18,7 @@
 #include "FormTable.h"
 #include "GridOps.h"
 #include "Loader.h"
+#include "PeriodsTable.h"
 #include "Numbers.h"
 #include "Texts.h"
 
@@ -84,13 +85,25 @@ std::size_t MeasureOverviewTables(const char* path) {
     const dovin::AnalysedRaces view = dovin::ReadAnalysedRaces(ws);
     std::printf("overview tables over %zu races of %s\n", view.races.size(), path);
     std::size_t bytes = 0;
-    auto report = [](const char* name, Figures figures, const char* target) {
-        std::printf("%-24s best %.4f s, median %.4f s (target < %s)\n", name, figures.best, figures.median, target);
+    // The build of each table, then the text of its file apart, as for the day table.
+    auto measure = [&](const char* name, const char* target, const std::function<dovin::Table()>& build) {
+        dovin::Table table;
+        Figures figures = Measure(7, [&] { table = build(); });
+        std::printf("%-22s best %.4f s, median %.4f s (target < %s); %d rows\n", name, figures.best,
+                    figures.median, target, table.rowCount() - 1);
+        Figures text = Measure(3, [&] { bytes += dovin::TableText(table).size(); });
+        std::printf("%-22s best %.4f s, median %.4f s\n", "  its file text:", text.best, text.median);
     };
 
-    report("form table:", Measure(7, [&] { bytes += dovin::TableText(dovin::BuildFormTable(view)).size(); }),
-           "0.05 s");
-    report("form series:", Measure(7, [&] { bytes += dovin::BuildFormSeries(view).mean1000.size(); }), "-");
+    measure("form table:", "0.05 s", [&] { return dovin::BuildFormTable(view); });
+    Figures series = Measure(7, [&] { bytes += dovin::BuildFormSeries(view).mean1000.size(); });
+    std::printf("%-22s best %.4f s, median %.4f s\n", "form series:", series.best, series.median);
+    const std::pair<const char*, dovin::PeriodKind> periods[] = {{"periods by day:", dovin::PeriodKind::Day},
+                                                                 {"periods by week:", dovin::PeriodKind::Week},
+                                                                 {"periods by month:", dovin::PeriodKind::Month},
+                                                                 {"periods by year:", dovin::PeriodKind::Year}};
+    for (const auto& [name, kind] : periods)
+        measure(name, "0.1 s", [&] { return dovin::BuildPeriodsTable(view, kind); });
     return bytes;
 }
 

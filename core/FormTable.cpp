@@ -146,7 +146,7 @@ std::array<std::string, 8> FormRowCells(const FormRow& row) {
 
 Table FormTable(const std::vector<FormRow>& rows) {
     Table table(8, static_cast<int>(rows.size()) + 1);
-    const std::string* headers[8] = {&texts::kFormColWindow,    &texts::kFormColRaces,
+    const std::string* headers[8] = {&texts::kFormColWindow,    &texts::kOverviewColRaces,
                                      &texts::kFormColMeanSpeed, &texts::kFormColMeanErrorPercent,
                                      &texts::kFormColBestMean,  &texts::kFormColBestFirst,
                                      &texts::kFormColBestLast,  &texts::kFormColBestDate};

@@ -96,8 +96,9 @@ DOVIN_TEXT(kDayRangeTooLongMiddle, " заездов: в таблице их то
 DOVIN_TEXT(kNotAnIntegerSuffix, "' не является допустимым целым числом");
 
 // The overview's form, periods and streaks tables.
+DOVIN_TEXT(kOverviewColRaces, "Заездов");
+DOVIN_TEXT(kOverviewDaysWithRaces, "Дней с заездами");
 DOVIN_TEXT(kFormColWindow, "Окно");
-DOVIN_TEXT(kFormColRaces, "Заездов");
 DOVIN_TEXT(kFormColMeanSpeed, "Среднее");
 DOVIN_TEXT(kFormColMeanErrorPercent, "Средний % ошибок");
 DOVIN_TEXT(kFormColBestMean, "Лучшее среднее");
@@ -107,6 +108,21 @@ DOVIN_TEXT(kFormColBestDate, "Лучшее: дата");
 DOVIN_TEXT(kFormLastRacesSuffix, " заездов");
 DOVIN_TEXT(kFormLastDaysSuffix, " дней");
 DOVIN_TEXT(kFormAllRaces, "Все заезды");
+DOVIN_TEXT(kPeriodsColPeriod, "Период");
+DOVIN_TEXT(kPeriodsColStart, "Начало");
+DOVIN_TEXT(kPeriodsColNetTime, "Чистое время");
+DOVIN_TEXT(kPeriodsColMeanSpeed, "Ср Скорость");
+DOVIN_TEXT(kPeriodsColMaxSpeed, "Max Скорости");
+DOVIN_TEXT(kPeriodsColMeanErrorPercent, "Ср % ошибок");
+DOVIN_TEXT(kPeriodsColRecords, "Рекордов");
+DOVIN_TEXT(kPeriodsColSeconds, "Время в сек");
+DOVIN_TEXT(kStreaksColFigure, "Показатель");
+DOVIN_TEXT(kStreaksColDays, "Дней");
+DOVIN_TEXT(kStreaksColFrom, "С");
+DOVIN_TEXT(kStreaksColTo, "По");
+DOVIN_TEXT(kStreaksCurrent, "Текущая серия");
+DOVIN_TEXT(kStreaksLongest, "Самая длинная серия");
+DOVIN_TEXT(kStreaksLongestBreak, "Самый длинный перерыв");
 
 #undef DOVIN_TEXT
 

@@ -46,6 +46,8 @@ class RaceView {
     }
     RaceView(const RaceView&) = delete;
     RaceView& operator=(const RaceView&) = delete;
+    // Moving a deque keeps its elements where they are, so the views stay valid.
+    RaceView(RaceView&&) = default;
 
     AnalysedRaces& view() { return view_; }
     const AnalysedRaces& view() const { return view_; }

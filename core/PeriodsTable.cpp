@@ -1,0 +1,183 @@
+#include "PeriodsTable.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Calendar.h"
+#include "Formats.h"
+#include "Numbers.h"
+#include "Texts.h"
+
+namespace dovin {
+
+namespace {
+
+std::int64_t FirstDayOfPeriod(std::int64_t day, PeriodKind kind) {
+    switch (kind) {
+    case PeriodKind::Day:
+        return day;
+    case PeriodKind::Week:
+        return day - Weekday(day);
+    case PeriodKind::Month: {
+        const CivilDate date = DateOfDay(day);
+        return DayNumber({date.year, date.month, 1});
+    }
+    case PeriodKind::Year:
+        break;
+    }
+    return DayNumber({DateOfDay(day).year, 1, 1});
+}
+
+std::string PeriodName(std::int64_t firstDay, PeriodKind kind) {
+    const std::string date = DateText(DateOfDay(firstDay));  // "DD.MM.YYYY"
+    switch (kind) {
+    case PeriodKind::Day:
+        return date;
+    case PeriodKind::Week: {
+        const IsoWeek week = IsoWeekOf(firstDay);
+        char name[32];
+        std::snprintf(name, sizeof name, "%04d-W%02d", week.year, week.week);
+        return name;
+    }
+    case PeriodKind::Month:
+        return date.substr(3);
+    case PeriodKind::Year:
+        break;
+    }
+    return date.substr(6);
+}
+
+struct PeriodTotals {
+    std::int64_t races = 0, timeSum = 0, speedSum = 0, records = 0, days = 0;
+    std::int32_t maxSpeed = 0;
+    double percentSum = 0;
+};
+
+}  // namespace
+
+std::optional<PeriodKind> PeriodKindFromName(std::string_view name) {
+    if (name == "day")
+        return PeriodKind::Day;
+    if (name == "week")
+        return PeriodKind::Week;
+    if (name == "month")
+        return PeriodKind::Month;
+    if (name == "year")
+        return PeriodKind::Year;
+    return std::nullopt;
+}
+
+std::vector<PeriodRow> BuildPeriodRows(const AnalysedRaces& view, PeriodKind kind) {
+    if (view.races.empty())
+        return {};
+    std::int64_t minDay = view.races.front().day(), maxDay = minDay, lastDay = minDay;
+    std::size_t dayChanges = 0;  // at least the number of periods less one
+    for (const Race& race : view.races) {
+        const std::int64_t day = race.day();
+        minDay = std::min(minDay, day);
+        maxDay = std::max(maxDay, day);
+        dayChanges += day != lastDay;
+        lastDay = day;
+    }
+    // Periods and dates are found by their offset from the first period's first day: a
+    // plain array even for dates from year 1 to year 9999 (3.7 million days).
+    const std::int64_t base = FirstDayOfPeriod(minDay, kind);
+    const std::size_t span = static_cast<std::size_t>(maxDay - base + 1);
+    std::vector<std::int32_t> periodAt(span, -1);  // by first day: index into totals
+    std::vector<bool> daySeen(span, false);
+    std::vector<std::int64_t> firstDays;           // of the periods, in the order they are met
+    std::vector<PeriodTotals> totals;
+    firstDays.reserve(std::min(dayChanges + 1, span));
+    totals.reserve(std::min(dayChanges + 1, span));
+    auto periodIndex = [&](std::int64_t day) {
+        const std::int64_t first = FirstDayOfPeriod(day, kind);
+        std::int32_t& index = periodAt[static_cast<std::size_t>(first - base)];
+        if (index < 0) {
+            index = static_cast<std::int32_t>(totals.size());
+            firstDays.push_back(first);
+            totals.emplace_back();
+        }
+        return static_cast<std::size_t>(index);
+    };
+
+    // A day's races mostly follow each other: the period is looked up when the date changes.
+    lastDay = minDay - 1;
+    std::size_t period = 0;
+    for (const Race& race : view.races) {
+        const std::int64_t day = race.day();
+        if (day != lastDay) {
+            period = periodIndex(day);
+            if (!daySeen[static_cast<std::size_t>(day - base)]) {
+                daySeen[static_cast<std::size_t>(day - base)] = true;
+                ++totals[period].days;
+            }
+            lastDay = day;
+        }
+        PeriodTotals& t = totals[period];
+        t.maxSpeed = t.races == 0 ? race.speed : std::max(t.maxSpeed, race.speed);
+        ++t.races;
+        t.timeSum += race.raceTime;
+        t.speedSum += race.speed;
+        t.percentSum += race.errorPercent;
+    }
+    for (std::int32_t index : view.records)
+        ++totals[periodIndex(view.races[static_cast<std::size_t>(index)].day())].records;
+
+    std::vector<std::size_t> order(totals.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return firstDays[a] < firstDays[b]; });
+
+    std::vector<PeriodRow> rows;
+    rows.reserve(order.size());
+    for (std::size_t i : order) {
+        const PeriodTotals& t = totals[i];
+        PeriodRow row;
+        row.firstDay = firstDays[i];
+        row.name = PeriodName(row.firstDay, kind);
+        row.races = t.races;
+        row.timeSeconds = t.timeSum;
+        row.meanSpeed = ExactMean(t.speedSum, t.races);
+        row.maxSpeed = t.maxSpeed;
+        row.meanErrorPercent = t.percentSum / static_cast<double>(t.races);
+        row.records = t.records;
+        row.daysWithRaces = t.days;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+Table PeriodsTable(const std::vector<PeriodRow>& rows) {
+    constexpr int kCols = 10;
+    Table table(kCols, static_cast<int>(rows.size()) + 1);
+    const std::string* headers[kCols] = {
+        &texts::kPeriodsColPeriod,    &texts::kPeriodsColStart,
+        &texts::kOverviewColRaces,    &texts::kPeriodsColNetTime,
+        &texts::kPeriodsColMeanSpeed, &texts::kPeriodsColMaxSpeed,
+        &texts::kPeriodsColMeanErrorPercent, &texts::kPeriodsColRecords,
+        &texts::kOverviewDaysWithRaces,      &texts::kPeriodsColSeconds};
+    for (int c = 0; c < kCols; ++c)
+        table.setCell(c, 0, *headers[c]);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PeriodRow& row = rows[i];
+        const int r = static_cast<int>(i) + 1;
+        table.reserveRow(r, kCols);
+        table.setCell(0, r, row.name);
+        table.setCell(1, r, DateText(DateOfDay(row.firstDay)));
+        table.setCell(2, r, IntText(row.races));
+        table.setCell(3, r, FormatDuration(row.timeSeconds));
+        table.setCell(4, r, FormatFixed(row.meanSpeed, 2));
+        table.setCell(5, r, IntText(row.maxSpeed));
+        table.setCell(6, r, FormatFixed(row.meanErrorPercent, 2));
+        table.setCell(7, r, IntText(row.records));
+        table.setCell(8, r, IntText(row.daysWithRaces));
+        table.setCell(9, r, IntText(row.timeSeconds));
+    }
+    return table;
+}
+
+Table BuildPeriodsTable(const AnalysedRaces& view, PeriodKind kind) {
+    return PeriodsTable(BuildPeriodRows(view, kind));
+}
+
+}  // namespace dovin
