@@ -19,6 +19,7 @@
 #include "GridOps.h"
 #include "Loader.h"
 #include "PeriodsTable.h"
+#include "StreaksTable.h"
 #include "Numbers.h"
 #include "Texts.h"
 
@@ -104,6 +105,7 @@ std::size_t MeasureOverviewTables(const char* path) {
                                                                  {"periods by year:", dovin::PeriodKind::Year}};
     for (const auto& [name, kind] : periods)
         measure(name, "0.1 s", [&] { return dovin::BuildPeriodsTable(view, kind); });
+    measure("streaks table:", "0.1 s", [&] { return dovin::BuildStreaksTable(view); });
     return bytes;
 }
 

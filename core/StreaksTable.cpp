@@ -1,0 +1,80 @@
+#include "StreaksTable.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Calendar.h"
+#include "Numbers.h"
+#include "Texts.h"
+
+namespace dovin {
+
+Streaks BuildStreaks(const AnalysedRaces& view) {
+    Streaks streaks;
+    if (view.races.empty())
+        return streaks;
+    std::int64_t minDay = view.races.front().day(), maxDay = minDay;
+    for (const Race& race : view.races) {
+        minDay = std::min(minDay, race.day());
+        maxDay = std::max(maxDay, race.day());
+    }
+    // One flag per calendar day from the earliest to the latest (at most 3.7 million
+    // from year 1 to 9999): the runs are then read in calendar order without sorting.
+    std::vector<char> raced(static_cast<std::size_t>(maxDay - minDay + 1), 0);
+    for (const Race& race : view.races)
+        raced[static_cast<std::size_t>(race.day() - minDay)] = 1;
+
+    streaks.daysWithRaces = {0, minDay, maxDay};
+    DayRun run;  // the current run of days with races or without them
+    bool runRaced = true;
+    auto close = [&] {
+        DayRun& best = runRaced ? streaks.longest : streaks.longestBreak;
+        if (run.days > best.days)  // strictly longer: the earliest of equal runs stays
+            best = run;
+    };
+    for (std::int64_t day = minDay; day <= maxDay; ++day) {
+        const bool dayRaced = raced[static_cast<std::size_t>(day - minDay)] != 0;
+        streaks.daysWithRaces.days += dayRaced;
+        if (run.days > 0 && dayRaced == runRaced) {
+            ++run.days;
+            run.last = day;
+            continue;
+        }
+        if (run.days > 0)
+            close();
+        run = {1, day, day};
+        runRaced = dayRaced;
+    }
+    close();  // the latest date has races, so this run is the current one
+    streaks.current = run;
+    return streaks;
+}
+
+Table StreaksTable(const Streaks& streaks) {
+    Table table(4, 5);
+    const std::string* headers[4] = {&texts::kStreaksColFigure, &texts::kStreaksColDays, &texts::kStreaksColFrom,
+                                     &texts::kStreaksColTo};
+    for (int c = 0; c < 4; ++c)
+        table.setCell(c, 0, *headers[c]);
+    const std::pair<const std::string*, const DayRun*> rows[4] = {
+        {&texts::kOverviewDaysWithRaces, &streaks.daysWithRaces},
+        {&texts::kStreaksCurrent, &streaks.current},
+        {&texts::kStreaksLongest, &streaks.longest},
+        {&texts::kStreaksLongestBreak, &streaks.longestBreak}};
+    for (int r = 1; r <= 4; ++r) {
+        const auto& [name, dayRun] = rows[r - 1];
+        table.setCell(0, r, *name);
+        table.setCell(1, r, IntText(dayRun->days));
+        if (dayRun->days > 0) {
+            table.setCell(2, r, DateText(DateOfDay(dayRun->first)));
+            table.setCell(3, r, DateText(DateOfDay(dayRun->last)));
+        }
+    }
+    return table;
+}
+
+Table BuildStreaksTable(const AnalysedRaces& view) {
+    return StreaksTable(BuildStreaks(view));
+}
+
+}  // namespace dovin
