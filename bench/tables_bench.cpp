@@ -13,6 +13,7 @@
 
 #include "AnalysedRaces.h"
 #include "Analysis.h"
+#include "CalendarYear.h"
 #include "Collection.h"
 #include "DayTable.h"
 #include "FormTable.h"
@@ -106,6 +107,16 @@ std::size_t MeasureOverviewTables(const char* path) {
     for (const auto& [name, kind] : periods)
         measure(name, "0.1 s", [&] { return dovin::BuildPeriodsTable(view, kind); });
     measure("streaks table:", "0.1 s", [&] { return dovin::BuildStreaksTable(view); });
+
+    std::vector<int> years;
+    Figures yearList = Measure(7, [&] { years = dovin::CalendarYears(view); });
+    std::printf("%-22s best %.4f s, median %.4f s; %zu years\n", "calendar years:", yearList.best,
+                yearList.median, years.size());
+    if (!years.empty()) {
+        Figures year = Measure(7, [&] { bytes += dovin::BuildCalendarYear(view, years.back()).days.size(); });
+        std::printf("%-22s best %.4f s, median %.4f s (target well under 0.05 s)\n", "calendar year:", year.best,
+                    year.median);
+    }
     return bytes;
 }
 
