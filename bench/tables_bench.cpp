@@ -19,9 +19,9 @@
 #include "FormTable.h"
 #include "GridOps.h"
 #include "Loader.h"
+#include "Numbers.h"
 #include "PeriodsTable.h"
 #include "StreaksTable.h"
-#include "Numbers.h"
 #include "Texts.h"
 
 namespace {
@@ -100,10 +100,11 @@ std::size_t MeasureOverviewTables(const char* path) {
     measure("form table:", "0.05 s", [&] { return dovin::BuildFormTable(view); });
     Figures series = Measure(7, [&] { bytes += dovin::BuildFormSeries(view).mean1000.size(); });
     std::printf("%-22s best %.4f s, median %.4f s\n", "form series:", series.best, series.median);
-    const std::pair<const char*, dovin::PeriodKind> periods[] = {{"periods by day:", dovin::PeriodKind::Day},
-                                                                 {"periods by week:", dovin::PeriodKind::Week},
-                                                                 {"periods by month:", dovin::PeriodKind::Month},
-                                                                 {"periods by year:", dovin::PeriodKind::Year}};
+    const std::pair<const char*, dovin::PeriodKind> periods[] = {
+        {"periods by day:", dovin::PeriodKind::Day},
+        {"periods by week:", dovin::PeriodKind::Week},
+        {"periods by month:", dovin::PeriodKind::Month},
+        {"periods by year:", dovin::PeriodKind::Year}};
     for (const auto& [name, kind] : periods)
         measure(name, "0.1 s", [&] { return dovin::BuildPeriodsTable(view, kind); });
     measure("streaks table:", "0.1 s", [&] { return dovin::BuildStreaksTable(view); });
@@ -114,8 +115,8 @@ std::size_t MeasureOverviewTables(const char* path) {
                 yearList.median, years.size());
     if (!years.empty()) {
         Figures year = Measure(7, [&] { bytes += dovin::BuildCalendarYear(view, years.back()).days.size(); });
-        std::printf("%-22s best %.4f s, median %.4f s (target well under 0.05 s)\n", "calendar year:", year.best,
-                    year.median);
+        std::printf("%-22s best %.4f s, median %.4f s (target well under 0.05 s)\n",
+                    "calendar year:", year.best, year.median);
     }
     return bytes;
 }

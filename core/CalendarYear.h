@@ -36,8 +36,8 @@ struct CalendarDay {
 
 struct CalendarYear {
     int year = 0;
-    int columns = 0;           // week columns of the grid: 53 or 54
-    std::int64_t busiest = 0;  // the most races on one day of the year; 0 for a year without races
+    int columns = 0;                     // week columns of the grid: 53 or 54
+    std::int64_t busiest = 0;            // the most races on one day of the year; 0 for a year without races
     std::array<int, 12> monthColumns{};  // the column of the 1st of each month, for the month names
     std::vector<CalendarDay> days;       // every day of the year, 1 January first
 

@@ -120,15 +120,15 @@ std::vector<FormRow> BuildFormRows(const AnalysedRaces& view) {
 std::array<std::string, 8> FormRowCells(const FormRow& row) {
     std::array<std::string, 8> cells;
     switch (row.window) {
-    case FormWindow::LastRaces:
-        cells[0] = IntText(row.size) + texts::kFormLastRacesSuffix;
-        break;
-    case FormWindow::LastDays:
-        cells[0] = IntText(row.size) + texts::kFormLastDaysSuffix;
-        break;
-    case FormWindow::AllRaces:
-        cells[0] = texts::kFormAllRaces;
-        break;
+        case FormWindow::LastRaces:
+            cells[0] = IntText(row.size) + texts::kFormLastRacesSuffix;
+            break;
+        case FormWindow::LastDays:
+            cells[0] = IntText(row.size) + texts::kFormLastDaysSuffix;
+            break;
+        case FormWindow::AllRaces:
+            cells[0] = texts::kFormAllRaces;
+            break;
     }
     cells[1] = IntText(row.races);
     if (row.races > 0) {

@@ -14,16 +14,16 @@ namespace {
 
 std::int64_t FirstDayOfPeriod(std::int64_t day, PeriodKind kind) {
     switch (kind) {
-    case PeriodKind::Day:
-        return day;
-    case PeriodKind::Week:
-        return day - Weekday(day);
-    case PeriodKind::Month: {
-        const CivilDate date = DateOfDay(day);
-        return DayNumber({date.year, date.month, 1});
-    }
-    case PeriodKind::Year:
-        break;
+        case PeriodKind::Day:
+            return day;
+        case PeriodKind::Week:
+            return day - Weekday(day);
+        case PeriodKind::Month: {
+            const CivilDate date = DateOfDay(day);
+            return DayNumber({date.year, date.month, 1});
+        }
+        case PeriodKind::Year:
+            break;
     }
     return DayNumber({DateOfDay(day).year, 1, 1});
 }
@@ -31,18 +31,18 @@ std::int64_t FirstDayOfPeriod(std::int64_t day, PeriodKind kind) {
 std::string PeriodName(std::int64_t firstDay, PeriodKind kind) {
     const std::string date = DateText(DateOfDay(firstDay));  // "DD.MM.YYYY"
     switch (kind) {
-    case PeriodKind::Day:
-        return date;
-    case PeriodKind::Week: {
-        const IsoWeek week = IsoWeekOf(firstDay);
-        char name[32];
-        std::snprintf(name, sizeof name, "%04d-W%02d", week.year, week.week);
-        return name;
-    }
-    case PeriodKind::Month:
-        return date.substr(3);
-    case PeriodKind::Year:
-        break;
+        case PeriodKind::Day:
+            return date;
+        case PeriodKind::Week: {
+            const IsoWeek week = IsoWeekOf(firstDay);
+            char name[32];
+            std::snprintf(name, sizeof name, "%04d-W%02d", week.year, week.week);
+            return name;
+        }
+        case PeriodKind::Month:
+            return date.substr(3);
+        case PeriodKind::Year:
+            break;
     }
     return date.substr(6);
 }
@@ -85,7 +85,7 @@ std::vector<PeriodRow> BuildPeriodRows(const AnalysedRaces& view, PeriodKind kin
     const std::size_t span = static_cast<std::size_t>(maxDay - base + 1);
     std::vector<std::int32_t> periodAt(span, -1);  // by first day: index into totals
     std::vector<bool> daySeen(span, false);
-    std::vector<std::int64_t> firstDays;           // of the periods, in the order they are met
+    std::vector<std::int64_t> firstDays;  // of the periods, in the order they are met
     std::vector<PeriodTotals> totals;
     firstDays.reserve(std::min(dayChanges + 1, span));
     totals.reserve(std::min(dayChanges + 1, span));
@@ -126,7 +126,8 @@ std::vector<PeriodRow> BuildPeriodRows(const AnalysedRaces& view, PeriodKind kin
     std::vector<std::size_t> order(totals.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return firstDays[a] < firstDays[b]; });
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return firstDays[a] < firstDays[b]; });
 
     std::vector<PeriodRow> rows;
     rows.reserve(order.size());
@@ -150,12 +151,11 @@ std::vector<PeriodRow> BuildPeriodRows(const AnalysedRaces& view, PeriodKind kin
 Table PeriodsTable(const std::vector<PeriodRow>& rows) {
     constexpr int kCols = 10;
     Table table(kCols, static_cast<int>(rows.size()) + 1);
-    const std::string* headers[kCols] = {
-        &texts::kPeriodsColPeriod,    &texts::kPeriodsColStart,
-        &texts::kOverviewColRaces,    &texts::kPeriodsColNetTime,
-        &texts::kPeriodsColMeanSpeed, &texts::kPeriodsColMaxSpeed,
-        &texts::kPeriodsColMeanErrorPercent, &texts::kPeriodsColRecords,
-        &texts::kOverviewDaysWithRaces,      &texts::kPeriodsColSeconds};
+    const std::string* headers[kCols] = {&texts::kPeriodsColPeriod,           &texts::kPeriodsColStart,
+                                         &texts::kOverviewColRaces,           &texts::kPeriodsColNetTime,
+                                         &texts::kPeriodsColMeanSpeed,        &texts::kPeriodsColMaxSpeed,
+                                         &texts::kPeriodsColMeanErrorPercent, &texts::kPeriodsColRecords,
+                                         &texts::kOverviewDaysWithRaces,      &texts::kPeriodsColSeconds};
     for (int c = 0; c < kCols; ++c)
         table.setCell(c, 0, *headers[c]);
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -44,12 +44,12 @@ Json ExitsThreshold(std::string_view caption) {
 
 const char* KindName(FormWindow window) {
     switch (window) {
-    case FormWindow::LastRaces:
-        return "lastRaces";
-    case FormWindow::LastDays:
-        return "lastDays";
-    case FormWindow::AllRaces:
-        break;
+        case FormWindow::LastRaces:
+            return "lastRaces";
+        case FormWindow::LastDays:
+            return "lastDays";
+        case FormWindow::AllRaces:
+            break;
     }
     return "allRaces";
 }

@@ -12,7 +12,8 @@ namespace dovin {
 namespace {
 
 TEST(CalendarYears, TheYearsThatHoldRacesAscending) {
-    test::RaceView races({{"05.05.2013"}, {"31.12.2011 23:59:59"}, {"01.01.2013"}, {"06.05.2013"}, {"02.02.2011"}});
+    test::RaceView races(
+        {{"05.05.2013"}, {"31.12.2011 23:59:59"}, {"01.01.2013"}, {"06.05.2013"}, {"02.02.2011"}});
     EXPECT_EQ(CalendarYears(races.view()), (std::vector<int>{2011, 2013}));
     EXPECT_TRUE(CalendarYears(test::RaceView({}).view()).empty());
 }
@@ -27,9 +28,9 @@ TEST(CalendarYear, CellsFollowTheWeeksFromTheOneHolding1January) {
         int column, row;
         const char* date;  // nullptr outside the year
     };
-    const Cell cells[] = {{0, 0, nullptr},       {0, 5, nullptr},       {0, 6, "01.01.2012"},
-                          {1, 0, "02.01.2012"},  {9, 3, "01.03.2012"},  {9, 2, "29.02.2012"},
-                          {53, 0, "31.12.2012"}, {53, 1, nullptr},      {54, 0, nullptr},
+    const Cell cells[] = {{0, 0, nullptr},       {0, 5, nullptr},      {0, 6, "01.01.2012"},
+                          {1, 0, "02.01.2012"},  {9, 3, "01.03.2012"}, {9, 2, "29.02.2012"},
+                          {53, 0, "31.12.2012"}, {53, 1, nullptr},     {54, 0, nullptr},
                           {-1, 6, nullptr},      {1, 7, nullptr}};
     for (const Cell& c : cells) {
         const CalendarDay* day = calendar.at(c.column, c.row);
@@ -43,8 +44,8 @@ TEST(CalendarYear, CellsFollowTheWeeksFromTheOneHolding1January) {
         EXPECT_EQ(day->row, c.row) << c.date;
     }
     EXPECT_EQ(calendar.monthColumns[0], 0);
-    EXPECT_EQ(calendar.monthColumns[2], 9);   // 1 March, a Thursday
-    EXPECT_EQ(calendar.monthColumns[11], 48); // 1 December, a Saturday
+    EXPECT_EQ(calendar.monthColumns[2], 9);    // 1 March, a Thursday
+    EXPECT_EQ(calendar.monthColumns[11], 48);  // 1 December, a Saturday
     EXPECT_EQ(calendar.days[59].month, 2);
 }
 
@@ -62,8 +63,8 @@ TEST(CalendarYear, DaysCountTheirRacesAndShadeByQuartersOfTheBusiestDay) {
     EXPECT_EQ(calendar.busiest, 8);
     const int shades[] = {1, 1, 2, 2, 3, 3, 4, 4};
     for (int n = 1; n <= 8; ++n) {
-        const CalendarDay& day = calendar.days[static_cast<std::size_t>(DayNumber({2011, 3, n}) -
-                                                                         DayNumber({2011, 1, 1}))];
+        const CalendarDay& day =
+            calendar.days[static_cast<std::size_t>(DayNumber({2011, 3, n}) - DayNumber({2011, 1, 1}))];
         EXPECT_EQ(day.races, n) << n;
         EXPECT_EQ(day.shade, shades[n - 1]) << n;
         // Its first race in table order is the first of round 0.

@@ -81,11 +81,10 @@ TEST(FormTable, DayWindowsEndOnTheLatestDateWhereverItStands) {
         {"20.01.2011 23:00:00", 100, 4.0},
         {"21.01.2011 00:00:00", 150, 0.0},
     });
-    EXPECT_EQ(TableText(BuildFormTable(races.view())),
-              Cp(kHeader + "7 дней;2;350,50;1,75;;;;\r\n"
-                           "30 дней;5;340,20;1,60;;;;\r\n"
-                           "365 дней;6;308,50;1,33;;;;\r\n"
-                           "Все заезды;7;278,71;1,71;;;;\r\n"));
+    EXPECT_EQ(TableText(BuildFormTable(races.view())), Cp(kHeader + "7 дней;2;350,50;1,75;;;;\r\n"
+                                                                    "30 дней;5;340,20;1,60;;;;\r\n"
+                                                                    "365 дней;6;308,50;1,33;;;;\r\n"
+                                                                    "Все заезды;7;278,71;1,71;;;;\r\n"));
 }
 
 TEST(FormTable, ARaceWindowIsListedOnlyWhenTheRangeHoldsThatManyRaces) {
@@ -110,8 +109,8 @@ TEST(FormTable, ARaceWindowIsListedOnlyWhenTheRangeHoldsThatManyRaces) {
         for (std::size_t i = 0; i < c.windows.size(); ++i)
             EXPECT_EQ(table.cell(0, static_cast<int>(i) + 1), Cp(c.windows[i])) << c.races;
         const std::string all = TableLine(table, table.rowCount() - 1);
-        EXPECT_EQ(all, c.races == 0 ? Cp("Все заезды;0;;;;;;") : Cp("Все заезды;") + std::to_string(c.races) +
-                                                                     ";250,00;1,00;;;;");
+        EXPECT_EQ(all, c.races == 0 ? Cp("Все заезды;0;;;;;;")
+                                    : Cp("Все заезды;") + std::to_string(c.races) + ";250,00;1,00;;;;");
     }
 }
 
@@ -124,15 +123,14 @@ TEST(FormSeries, RollingMeansStartAtTheNthRaceAndTheBestOnlyRises) {
     ASSERT_EQ(series.speeds.size(), 12u);
     EXPECT_EQ(series.speeds[1], 1.0);
     EXPECT_TRUE(std::isnan(series.mean10[8]));
-    EXPECT_EQ(series.mean10[9], 5.5);    // 5 + 1 + … + 10 = 55
-    EXPECT_EQ(series.mean10[10], 5.2);   // the 5 leaves, the 2 comes
+    EXPECT_EQ(series.mean10[9], 5.5);   // 5 + 1 + … + 10 = 55
+    EXPECT_EQ(series.mean10[10], 5.2);  // the 5 leaves, the 2 comes
     EXPECT_EQ(series.mean10[11], 6.3);
     for (std::size_t i = 0; i < 12; ++i) {
         EXPECT_TRUE(std::isnan(series.mean100[i]));
         EXPECT_TRUE(std::isnan(series.mean1000[i]));
     }
-    EXPECT_EQ(series.personalBest,
-              (std::vector<double>{5, 5, 5, 5, 5, 6, 7, 8, 9, 10, 10, 12}));
+    EXPECT_EQ(series.personalBest, (std::vector<double>{5, 5, 5, 5, 5, 6, 7, 8, 9, 10, 10, 12}));
 }
 
 }  // namespace

@@ -17,10 +17,10 @@ using Json = nlohmann::json;
 
 // Twenty races over two days with errors in every bucket and a few records.
 std::string TwentyRaces() {
-    std::vector<test::Race> races = test::RacesAt({250, 310, 305, 280, 330, 290, 300, 315, 260, 340,
-                                                   320, 335, 150, 300, 345, 310, 325, 300, 290, 345});
-    const char* percents[] = {"0", "0.5", "1", "1.5", "3", "3.5", "0", "0.25", "2", "4",
-                              "0", "1", "0.75", "2.5", "0", "5", "0.5", "0", "1", "3"};
+    std::vector<test::Race> races = test::RacesAt(
+        {250, 310, 305, 280, 330, 290, 300, 315, 260, 340, 320, 335, 150, 300, 345, 310, 325, 300, 290, 345});
+    const char* percents[] = {"0", "0.5", "1",    "1.5", "3", "3.5", "0",   "0.25", "2", "4",
+                              "0", "1",   "0.75", "2.5", "0", "5",   "0.5", "0",    "1", "3"};
     for (std::size_t i = 0; i < races.size(); ++i) {
         races[i].percent = percents[i];
         races[i].errors = races[i].percent == "0" ? "0" : std::to_string(i % 4 + 1);
@@ -94,24 +94,24 @@ TEST(SummaryJson, ParsedBackGivesTheFiguresOfTheRecordsReport) {
         const std::string value = lines[i].substr(e.caption.size());
         const Json& figure = json.at(e.key);
         switch (e.kind) {
-        case Integer:
-            ASSERT_TRUE(figure.is_number_integer()) << e.key;
-            EXPECT_EQ(figure.get<std::int64_t>(), std::stoll(value)) << e.key;
-            break;
-        case Real:
-            ASSERT_TRUE(figure.is_number_float()) << e.key;
-            EXPECT_EQ(figure.get<double>(), Decimal(value)) << e.key;
-            break;
-        case Share: {
-            const std::size_t open = value.find(" (");
-            ASSERT_NE(open, std::string::npos) << value;
-            EXPECT_EQ(figure.at("count").get<std::int64_t>(), std::stoll(value.substr(0, open))) << e.key;
-            EXPECT_EQ(figure.at("percent").get<double>(), Decimal(value.substr(open + 2))) << e.key;
-            break;
-        }
-        case Text:
-            EXPECT_EQ(figure.get<std::string>(), value) << e.key;
-            break;
+            case Integer:
+                ASSERT_TRUE(figure.is_number_integer()) << e.key;
+                EXPECT_EQ(figure.get<std::int64_t>(), std::stoll(value)) << e.key;
+                break;
+            case Real:
+                ASSERT_TRUE(figure.is_number_float()) << e.key;
+                EXPECT_EQ(figure.get<double>(), Decimal(value)) << e.key;
+                break;
+            case Share: {
+                const std::size_t open = value.find(" (");
+                ASSERT_NE(open, std::string::npos) << value;
+                EXPECT_EQ(figure.at("count").get<std::int64_t>(), std::stoll(value.substr(0, open))) << e.key;
+                EXPECT_EQ(figure.at("percent").get<double>(), Decimal(value.substr(open + 2))) << e.key;
+                break;
+            }
+            case Text:
+                EXPECT_EQ(figure.get<std::string>(), value) << e.key;
+                break;
         }
     }
     // "Выходов за 300: 9": the threshold in the caption, the count as the value.
@@ -133,7 +133,7 @@ TEST(SummaryJson, CarriesTheFormTableRowByRow) {
     const Json form = Json::parse(SummaryJson(*analysed.ws, analysed.view)).at("form");
     const Table table = BuildFormTable(analysed.view);
     ASSERT_EQ(form.size(), static_cast<std::size_t>(table.rowCount() - 1));
-    const char* keys[] = {"window", "races", "meanSpeed", "meanErrorPercent",
+    const char* keys[] = {"window",        "races",         "meanSpeed",    "meanErrorPercent",
                           "bestMeanSpeed", "bestFirstRace", "bestLastRace", "bestDate"};
     for (std::size_t r = 0; r < form.size(); ++r) {
         const Json& row = form[r];
