@@ -83,13 +83,19 @@ Sessions FindSessions(const AnalysedRaces& view, int gapMinutes) {
     CheckGap(gapMinutes);
     const std::int64_t gap = std::int64_t{gapMinutes} * 60;
     const std::vector<Race>& races = view.races;
-    Sessions result;
     const auto n = static_cast<std::int32_t>(races.size());
+    auto goesOn = [&](std::int32_t i) {
+        return i < n && races[i].moment >= races[i - 1].moment && races[i].moment - races[i - 1].moment <= gap;
+    };
+    // Counted first, so that a million races' sessions are written once, in place.
+    std::size_t count = 0;
+    for (std::int32_t i = 1; i <= n; ++i)
+        count += !goesOn(i);
+    Sessions result;
+    result.sessions.reserve(count);
     std::int32_t first = 0;
     for (std::int32_t i = 1; i <= n; ++i) {
-        const bool goesOn = i < n && races[i].moment >= races[i - 1].moment &&
-                            races[i].moment - races[i - 1].moment <= gap;
-        if (goesOn)
+        if (goesOn(i))
             continue;
         result.sessions.push_back(SessionOf(races, first, i - 1));
         first = i;
