@@ -1,5 +1,7 @@
 // Times the speed collection (with every progress caption produced) and the day table
-// over a generated source table of a million races. Prints figures; asserts nothing.
+// over a generated source table of a million races, then the overview's tables over the
+// analysed range of the benchmark file (DOVIN_BENCH_STATS, by default
+// /tmp/dovin-bench/races-1000000.csv). Prints figures; asserts nothing.
 
 #include <algorithm>
 #include <chrono>
@@ -9,10 +11,21 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+
+#include "AnalysedRaces.h"
+#include "Analysis.h"
 #include "Collection.h"
 #include "DayTable.h"
+#include "DistributionTable.h"
 #include "GridOps.h"
+#include "Loader.h"
+#include "MilestoneProjections.h"
+#include "MilestonesTable.h"
 #include "Numbers.h"
+#include "RhythmTables.h"
+#include "SessionsTable.h"
+#include "SpreadTable.h"
 #include "Texts.h"
 
 namespace {
@@ -62,6 +75,59 @@ dovin::Table GenerateSource(int races, dovin::MainValues& values) {
         values.RecordSpeed = std::max(values.RecordSpeed, speed);
     }
     return source;
+}
+
+void PrintTable(const char* name, const Figures& f, int rows) {
+    std::printf("%-26s best %.4f s, median %.4f s (target < 0.1 s); %d rows\n", name, f.best, f.median, rows);
+}
+
+// The overview's tables as the window and the export build them: from the analysed range.
+std::size_t BenchOverviewTables() {
+    const char* env = std::getenv("DOVIN_BENCH_STATS");
+    const std::string path = env ? env : "/tmp/dovin-bench/races-1000000.csv";
+    dovin::Workspace ws;
+    ws.collectChart = false;
+    try {
+        dovin::OpenStatistics(ws, path);
+        dovin::RunAnalysis(ws, {});
+    } catch (const std::exception&) {
+        std::printf("overview tables: %s not read (bench/make-data.sh writes it); skipped\n", path.c_str());
+        return 0;
+    }
+    dovin::AnalysedRaces view;
+    Figures read = Measure(5, [&] { view = dovin::ReadAnalysedRaces(ws); });
+    std::printf("overview tables over %s: %zu races, view read in best %.4f s\n", path.c_str(), view.races.size(),
+                read.best);
+
+    std::size_t bytes = 0;
+    dovin::Table table;
+    auto measureTable = [&](const char* name, const std::function<dovin::Table()>& build) {
+        Figures f = Measure(7, [&] { table = build(); });
+        bytes += dovin::TableText(table).size();
+        PrintTable(name, f, table.rowCount() - 1);
+    };
+    measureTable("sessions table:", [&] { return dovin::BuildSessionsTable(view); });
+    measureTable("hours table:", [&] { return dovin::BuildHoursTable(view); });
+    measureTable("weekdays table:", [&] { return dovin::BuildWeekdaysTable(view); });
+    measureTable("distribution table:", [&] { return dovin::BuildDistributionTable(view); });
+    measureTable("distribution, width 1:", [&] { return dovin::BuildDistributionTable(view, 1); });
+    measureTable("spread table:", [&] { return dovin::BuildSpreadTable(view); });
+    measureTable("milestones table:", [&] { return dovin::BuildMilestonesTable(view); });
+
+    Figures series = Measure(7, [&] {
+        bytes += dovin::RollingSpeedDeviation(view).size();
+        bytes += dovin::DistributionMarkers(view)->median;
+    });
+    std::printf("%-26s best %.4f s, median %.4f s\n", "rolling deviation+markers:", series.best, series.median);
+    Figures projections = Measure(7, [&] {
+        bytes += dovin::ProjectRaceCount(view).text.size();
+        bytes += dovin::ProjectAverage(view).text.size();
+    });
+    std::printf("%-26s best %.4f s, median %.4f s\n", "milestone projections:", projections.best,
+                projections.median);
+    Figures warmUp = Measure(7, [&] { bytes += dovin::FindSessions(view).warmUp.change.size(); });
+    std::printf("%-26s best %.4f s, median %.4f s\n", "sessions with warm-up:", warmUp.best, warmUp.median);
+    return bytes;
 }
 
 }  // namespace
@@ -116,5 +182,6 @@ int main() {
         captionBytes += text.size();
     });
     std::printf("day table file text:     best %.4f s, median %.4f s\n", dayText.best, dayText.median);
+    captionBytes += BenchOverviewTables();
     return captionBytes == 0;  // keeps the measured work from being optimised away
 }
