@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <cstdlib>
+#include <ctime>
 
 #include "AnalysedRaces.h"
 #include "Analysis.h"
@@ -77,8 +78,32 @@ dovin::Table GenerateSource(int races, dovin::MainValues& values) {
     return source;
 }
 
-void PrintTable(const char* name, const Figures& f, int rows) {
-    std::printf("%-26s best %.4f s, median %.4f s (target < 0.1 s); %d rows\n", name, f.best, f.median, rows);
+// The process's CPU time: on a machine shared with other work it varies far less than
+// the wall time, and these builders run on one thread.
+double CpuSeconds() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Timed {
+    Figures wall;
+    double cpuBest;
+};
+
+Timed MeasureWithCpu(int rounds, const std::function<void()>& work) {
+    double cpuBest = 1e300;
+    Figures wall = Measure(rounds, [&] {
+        const double start = CpuSeconds();
+        work();
+        cpuBest = std::min(cpuBest, CpuSeconds() - start);
+    });
+    return {wall, cpuBest};
+}
+
+void PrintTimed(const char* name, const Timed& t, const char* note) {
+    std::printf("%-26s best %.4f s, median %.4f s, cpu best %.4f s%s\n", name, t.wall.best, t.wall.median, t.cpuBest,
+                note);
 }
 
 // The overview's tables as the window and the export build them: from the analysed range.
@@ -102,9 +127,11 @@ std::size_t BenchOverviewTables() {
     std::size_t bytes = 0;
     dovin::Table table;
     auto measureTable = [&](const char* name, const std::function<dovin::Table()>& build) {
-        Figures f = Measure(7, [&] { table = build(); });
+        Timed t = MeasureWithCpu(7, [&] { table = build(); });
         bytes += dovin::TableText(table).size();
-        PrintTable(name, f, table.rowCount() - 1);
+        char note[64];
+        std::snprintf(note, sizeof note, " (target < 0.1 s); %d rows", table.rowCount() - 1);
+        PrintTimed(name, t, note);
     };
     measureTable("sessions table:", [&] { return dovin::BuildSessionsTable(view); });
     measureTable("hours table:", [&] { return dovin::BuildHoursTable(view); });
@@ -114,19 +141,16 @@ std::size_t BenchOverviewTables() {
     measureTable("spread table:", [&] { return dovin::BuildSpreadTable(view); });
     measureTable("milestones table:", [&] { return dovin::BuildMilestonesTable(view); });
 
-    Figures series = Measure(7, [&] {
-        bytes += dovin::RollingSpeedDeviation(view).size();
-        bytes += dovin::DistributionMarkers(view)->median;
-    });
-    std::printf("%-26s best %.4f s, median %.4f s\n", "rolling deviation+markers:", series.best, series.median);
-    Figures projections = Measure(7, [&] {
-        bytes += dovin::ProjectRaceCount(view).text.size();
-        bytes += dovin::ProjectAverage(view).text.size();
-    });
-    std::printf("%-26s best %.4f s, median %.4f s\n", "milestone projections:", projections.best,
-                projections.median);
-    Figures warmUp = Measure(7, [&] { bytes += dovin::FindSessions(view).warmUp.change.size(); });
-    std::printf("%-26s best %.4f s, median %.4f s\n", "sessions with warm-up:", warmUp.best, warmUp.median);
+    PrintTimed("sessions with warm-up:", MeasureWithCpu(7, [&] { bytes += dovin::FindSessions(view).warmUp.change.size(); }),
+               "");
+    PrintTimed("rolling deviation:", MeasureWithCpu(7, [&] { bytes += dovin::RollingSpeedDeviation(view).size(); }), "");
+    PrintTimed("distribution markers:", MeasureWithCpu(7, [&] { bytes += dovin::DistributionMarkers(view)->median; }),
+               "");
+    PrintTimed("milestone projections:", MeasureWithCpu(7, [&] {
+                   bytes += dovin::ProjectRaceCount(view).text.size();
+                   bytes += dovin::ProjectAverage(view).text.size();
+               }),
+               "");
     return bytes;
 }
 
