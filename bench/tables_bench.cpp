@@ -102,8 +102,8 @@ Timed MeasureWithCpu(int rounds, const std::function<void()>& work) {
 }
 
 void PrintTimed(const char* name, const Timed& t, const char* note) {
-    std::printf("%-26s best %.4f s, median %.4f s, cpu best %.4f s%s\n", name, t.wall.best, t.wall.median, t.cpuBest,
-                note);
+    std::printf("%-26s best %.4f s, median %.4f s, cpu best %.4f s%s\n", name, t.wall.best, t.wall.median,
+                t.cpuBest, note);
 }
 
 // The overview's tables as the window and the export build them: from the analysed range.
@@ -121,8 +121,8 @@ std::size_t BenchOverviewTables() {
     }
     dovin::AnalysedRaces view;
     Figures read = Measure(5, [&] { view = dovin::ReadAnalysedRaces(ws); });
-    std::printf("overview tables over %s: %zu races, view read in best %.4f s\n", path.c_str(), view.races.size(),
-                read.best);
+    std::printf("overview tables over %s: %zu races, view read in best %.4f s\n", path.c_str(),
+                view.races.size(), read.best);
 
     std::size_t bytes = 0;
     dovin::Table table;
@@ -141,15 +141,18 @@ std::size_t BenchOverviewTables() {
     measureTable("spread table:", [&] { return dovin::BuildSpreadTable(view); });
     measureTable("milestones table:", [&] { return dovin::BuildMilestonesTable(view); });
 
-    PrintTimed("sessions with warm-up:", MeasureWithCpu(7, [&] { bytes += dovin::FindSessions(view).warmUp.change.size(); }),
-               "");
-    PrintTimed("rolling deviation:", MeasureWithCpu(7, [&] { bytes += dovin::RollingSpeedDeviation(view).size(); }), "");
-    PrintTimed("distribution markers:", MeasureWithCpu(7, [&] { bytes += dovin::DistributionMarkers(view)->median; }),
-               "");
-    PrintTimed("milestone projections:", MeasureWithCpu(7, [&] {
-                   bytes += dovin::ProjectRaceCount(view).text.size();
-                   bytes += dovin::ProjectAverage(view).text.size();
-               }),
+    PrintTimed("sessions with warm-up:",
+               MeasureWithCpu(7, [&] { bytes += dovin::FindSessions(view).warmUp.change.size(); }), "");
+    PrintTimed("rolling deviation:",
+               MeasureWithCpu(7, [&] { bytes += dovin::RollingSpeedDeviation(view).size(); }), "");
+    PrintTimed("distribution markers:",
+               MeasureWithCpu(7, [&] { bytes += dovin::DistributionMarkers(view)->median; }), "");
+    PrintTimed("milestone projections:",
+               MeasureWithCpu(7,
+                              [&] {
+                                  bytes += dovin::ProjectRaceCount(view).text.size();
+                                  bytes += dovin::ProjectAverage(view).text.size();
+                              }),
                "");
     return bytes;
 }

@@ -117,8 +117,8 @@ std::optional<SpeedMarkers> DistributionMarkers(const AnalysedRaces& view) {
     const auto count = static_cast<std::int64_t>(view.races.size());
     if (count == 0)
         return std::nullopt;
-    const std::vector<std::int32_t> at = SpeedsAtRanks(
-        view.races, {NearestRank(10, count), NearestRank(50, count), NearestRank(90, count)});
+    const std::vector<std::int32_t> at =
+        SpeedsAtRanks(view.races, {NearestRank(10, count), NearestRank(50, count), NearestRank(90, count)});
     return SpeedMarkers{at[0], at[1], at[2]};
 }
 

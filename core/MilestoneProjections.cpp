@@ -46,11 +46,12 @@ const std::string& DaysGenitive(std::int64_t n) {
 std::string PaceText(std::int64_t racesIn30Days) {
     if (racesIn30Days % kProjectionDays == 0) {
         const std::int64_t perDay = racesIn30Days / kProjectionDays;
-        const std::string& word =
-            CountFormOf(perDay) == CountForm::One ? texts::kRacePrepositionalOne : texts::kRacePrepositionalMany;
+        const std::string& word = CountFormOf(perDay) == CountForm::One ? texts::kRacePrepositionalOne
+                                                                        : texts::kRacePrepositionalMany;
         return GroupedDigits(perDay) + " " + word;
     }
-    return GroupedDigits(FormatFixed(ExactMean(racesIn30Days, kProjectionDays), 2)) + " " + texts::kRaceGenitiveOne;
+    return GroupedDigits(FormatFixed(ExactMean(racesIn30Days, kProjectionDays), 2)) + " " +
+           texts::kRaceGenitiveOne;
 }
 
 }  // namespace
@@ -76,15 +77,15 @@ RaceCountProjection ProjectRaceCount(const AnalysedRaces& view) {
         for (const Race& race : view.races)
             p.racesInLast30Days += race.day() > latest - kProjectionDays;
     }
-    p.text = texts::kProjectTo + IntText(*p.target) + texts::kProjectOrdinalRace + GroupedDigits(p.remaining) +
-             " " + RacesNominative(p.remaining);
+    p.text = texts::kProjectTo + IntText(*p.target) + texts::kProjectOrdinalRace +
+             GroupedDigits(p.remaining) + " " + RacesNominative(p.remaining);
     if (p.racesInLast30Days == 0) {
         p.text += texts::kProjectNoPace;
         return p;
     }
     p.days = static_cast<std::int64_t>(CeilDiv(Wide(p.remaining) * kProjectionDays, p.racesInLast30Days));
-    p.text += texts::kProjectAbout + GroupedDigits(*p.days) + " " + DaysGenitive(*p.days) + texts::kProjectAtPace +
-              PaceText(p.racesInLast30Days) + texts::kProjectPerDay;
+    p.text += texts::kProjectAbout + GroupedDigits(*p.days) + " " + DaysGenitive(*p.days) +
+              texts::kProjectAtPace + PaceText(p.racesInLast30Days) + texts::kProjectPerDay;
     return p;
 }
 
@@ -123,7 +124,8 @@ AverageProjection ProjectAverage(const AnalysedRaces& view) {
     const Wide den = Wide(n) * sumXX - sumX * sumX;
     if (den > 0) {
         p.slope = static_cast<double>(num) / (100.0 * static_cast<double>(den));
-        p.valueAtFitFirst = static_cast<double>(sumY * sumXX - sumX * sumXY) / (100.0 * static_cast<double>(den));
+        p.valueAtFitFirst =
+            static_cast<double>(sumY * sumXX - sumX * sumXY) / (100.0 * static_cast<double>(den));
     } else {
         p.valueAtFitFirst = static_cast<double>(sum) / 100.0;
     }

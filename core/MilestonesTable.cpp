@@ -66,9 +66,11 @@ std::vector<Milestone> FindMilestones(const AnalysedRaces& view) {
     for (std::size_t i = 0; i < races.size(); ++i)
         speeds[i] = races[i].speed;
     const std::vector<std::int64_t> sums = HundredRaceSums(races);
-    const std::int64_t steps = StepCount(speeds, kMilestoneStep) + StepCount(sums, kAverageRaces * kMilestoneStep);
+    const std::int64_t steps =
+        StepCount(speeds, kMilestoneStep) + StepCount(sums, kAverageRaces * kMilestoneStep);
     if (steps > kMaxMilestones)
-        throw TableBuildError(texts::kMilestonesTooManyPrefix + IntText(steps) + texts::kMilestonesTooManySuffix);
+        throw TableBuildError(texts::kMilestonesTooManyPrefix + IntText(steps) +
+                              texts::kMilestonesTooManySuffix);
 
     std::vector<Milestone> found;
     found.reserve(static_cast<std::size_t>(steps) + kRaceCountMilestones.size() + kHourMilestones.size());

@@ -15,8 +15,8 @@ namespace dovin {
 enum class MilestoneKind {
     RaceCount,  // the threshold-th race of the range: "1000-й заезд"
     Speed,      // the first race at or above a speed, a multiple of 50: "Скорость 550"
-    Average,    // the first race whose 100-race mean reaches a multiple of 50: "Среднее 100 заездов 450"
-    Time,       // the first race whose summed race times reach threshold hours: "100 ч в заездах"
+    Average,  // the first race whose 100-race mean reaches a multiple of 50: "Среднее 100 заездов 450"
+    Time,  // the first race whose summed race times reach threshold hours: "100 ч в заездах"
 };
 
 inline constexpr std::array<std::int64_t, 7> kRaceCountMilestones = {1000,   5000,   10000,  50000,

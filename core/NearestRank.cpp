@@ -31,7 +31,8 @@ std::int64_t NearestRank(int percent, std::int64_t count) {
     return (std::int64_t{percent} * count + 99) / 100;
 }
 
-std::vector<std::int32_t> SpeedsAtRanks(const std::vector<Race>& races, const std::vector<std::int64_t>& ranks) {
+std::vector<std::int32_t> SpeedsAtRanks(const std::vector<Race>& races,
+                                        const std::vector<std::int64_t>& ranks) {
     if (races.empty())
         return std::vector<std::int32_t>(ranks.size());
     std::int32_t low = races.front().speed, high = low;
@@ -59,7 +60,8 @@ std::vector<std::int32_t> SpeedsAtRanks(const std::vector<Race>& races, const st
     return result;
 }
 
-std::vector<double> ErrorPercentsAtRanks(const std::vector<Race>& races, const std::vector<std::int64_t>& ranks) {
+std::vector<double> ErrorPercentsAtRanks(const std::vector<Race>& races,
+                                         const std::vector<std::int64_t>& ranks) {
     if (races.empty())
         return std::vector<double>(ranks.size());
     std::vector<double> percents(races.size());

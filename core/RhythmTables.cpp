@@ -51,7 +51,8 @@ double RhythmBucket::meanErrorPercent() const {
 Rhythm FindRhythm(const AnalysedRaces& view) {
     Rhythm rhythm;
     for (const Race& race : view.races) {
-        for (RhythmBucket* bucket : {&rhythm.hours[HourOf(race.moment)], &rhythm.weekdays[Weekday(race.day())]}) {
+        for (RhythmBucket* bucket :
+             {&rhythm.hours[HourOf(race.moment)], &rhythm.weekdays[Weekday(race.day())]}) {
             ++bucket->count;
             bucket->speedSum += race.speed;
             bucket->errorPercentSum += race.errorPercent;
@@ -68,8 +69,8 @@ Table HoursTable(const Rhythm& rhythm) {
 }
 
 Table WeekdaysTable(const Rhythm& rhythm) {
-    const std::array<std::string, 7> names = {texts::kMonday,   texts::kTuesday,  texts::kWednesday,
-                                              texts::kThursday, texts::kFriday,   texts::kSaturday,
+    const std::array<std::string, 7> names = {texts::kMonday,   texts::kTuesday, texts::kWednesday,
+                                              texts::kThursday, texts::kFriday,  texts::kSaturday,
                                               texts::kSunday};
     return BucketTable(texts::kRhythmColWeekday, rhythm.weekdays, names);
 }

@@ -85,7 +85,8 @@ Sessions FindSessions(const AnalysedRaces& view, int gapMinutes) {
     const std::vector<Race>& races = view.races;
     const auto n = static_cast<std::int32_t>(races.size());
     auto goesOn = [&](std::int32_t i) {
-        return i < n && races[i].moment >= races[i - 1].moment && races[i].moment - races[i - 1].moment <= gap;
+        return i < n && races[i].moment >= races[i - 1].moment &&
+               races[i].moment - races[i - 1].moment <= gap;
     };
     // Counted first, so that a million races' sessions are written once, in place.
     std::size_t count = 0;
@@ -108,11 +109,11 @@ Table SessionsTable(const AnalysedRaces& view, const Sessions& sessions) {
     constexpr int kCols = 10;
     const int rows = static_cast<int>(sessions.sessions.size()) + 1;
     Table out(kCols, rows);
-    const std::string* headers[kCols] = {
-        &texts::kSessionColSession,   &texts::kSessionColStart,     &texts::kSessionColEnd,
-        &texts::kSessionColRaces,     &texts::kSessionColNetTime,   &texts::kSessionColMeanSpeed,
-        &texts::kSessionColMaxSpeed,  &texts::kSessionColFirstFive, &texts::kSessionColLastFive,
-        &texts::kSessionColMeanErrorPercent};
+    const std::string* headers[kCols] = {&texts::kSessionColSession,  &texts::kSessionColStart,
+                                         &texts::kSessionColEnd,      &texts::kSessionColRaces,
+                                         &texts::kSessionColNetTime,  &texts::kSessionColMeanSpeed,
+                                         &texts::kSessionColMaxSpeed, &texts::kSessionColFirstFive,
+                                         &texts::kSessionColLastFive, &texts::kSessionColMeanErrorPercent};
     for (int c = 0; c < kCols; ++c)
         out.setCell(c, 0, *headers[c]);
     for (int row = 1; row < rows; ++row) {

@@ -82,9 +82,9 @@ Spread FindSpread(const AnalysedRaces& view) {
 }
 
 Table SpreadTable(const Spread& spread) {
-    const std::string* names[] = {&texts::kSpreadMinimum, &texts::kSpreadP10,     &texts::kSpreadP25,
-                                  &texts::kSpreadMedian,  &texts::kSpreadP75,     &texts::kSpreadP90,
-                                  &texts::kSpreadMaximum, &texts::kSpreadMean,    &texts::kSpreadDeviation,
+    const std::string* names[] = {&texts::kSpreadMinimum,  &texts::kSpreadP10,  &texts::kSpreadP25,
+                                  &texts::kSpreadMedian,   &texts::kSpreadP75,  &texts::kSpreadP90,
+                                  &texts::kSpreadMaximum,  &texts::kSpreadMean, &texts::kSpreadDeviation,
                                   &texts::kSpreadVariation};
     constexpr int kRows = 11;
     Table out(3, kRows);
@@ -102,7 +102,9 @@ Table SpreadTable(const Spread& spread) {
         out.setCell(1, row, IntText(spread.speed.ranked[i]));
         out.setCell(2, row, FormatFixed(spread.errorPercent.ranked[i], 2));
     }
-    auto fixed = [](const std::optional<double>& value) { return value ? FormatFixed(*value, 2) : std::string(); };
+    auto fixed = [](const std::optional<double>& value) {
+        return value ? FormatFixed(*value, 2) : std::string();
+    };
     const int mean = static_cast<int>(ranked) + 1;
     out.setCell(1, mean, FormatFixed(spread.speed.mean, 2));
     out.setCell(2, mean, FormatFixed(spread.errorPercent.mean, 2));

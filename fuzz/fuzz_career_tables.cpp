@@ -196,7 +196,8 @@ void CheckMilestones(const AnalysedRaces& view) {
     FUZZ_CHECK(!average.text.empty());
     FUZZ_CHECK(!average.races || *average.races >= 1);
     if (average.defined)
-        FUZZ_CHECK(average.target * 100 > average.currentSum && average.target * 100 <= average.currentSum + 5000);
+        FUZZ_CHECK(average.target * 100 > average.currentSum &&
+                   average.target * 100 <= average.currentSum + 5000);
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST(DistributionBins, RefusesMoreThanTenMillionBinsAndBadWidths) {
             BinWidthFromText(bad);
             ADD_FAILURE() << "accepted " << bad;
         } catch (const TableBuildError& e) {
-            EXPECT_EQ(std::string(e.what()), Cp("Ширина интервала задается целым числом от 1 до 1000: ") + bad);
+            EXPECT_EQ(std::string(e.what()),
+                      Cp("Ширина интервала задается целым числом от 1 до 1000: ") + bad);
         }
     }
     EXPECT_THROW(DistributionBins(wide.view(), 0), TableBuildError);
@@ -97,7 +98,7 @@ TEST(RollingSpeedDeviation, IsThePopulationDeviationOfTheLastHundredRacesFromThe
     ASSERT_EQ(deviation.size(), 101u);
     for (int i = 0; i < 99; ++i)
         EXPECT_TRUE(std::isnan(deviation[i])) << i;
-    EXPECT_EQ(deviation[99], 5.0);                 // 50 at 300, 50 at 310
+    EXPECT_EQ(deviation[99], 5.0);                // 50 at 300, 50 at 310
     EXPECT_EQ(deviation[100], std::sqrt(24.99));  // 49 at 300, 51 at 310
 }
 

@@ -42,9 +42,9 @@ TEST(CountWords, GroupDigitsAndChooseTheCountedForm) {
     EXPECT_EQ(GroupedDigits(std::string("12,5")), "12,5");
 
     const std::pair<std::int64_t, CountForm> forms[] = {
-        {1, CountForm::One},    {2, CountForm::Few},   {4, CountForm::Few},     {5, CountForm::Many},
-        {11, CountForm::Many},  {12, CountForm::Many}, {14, CountForm::Many},   {21, CountForm::One},
-        {22, CountForm::Few},   {0, CountForm::Many},  {101, CountForm::One},   {111, CountForm::Many},
+        {1, CountForm::One},    {2, CountForm::Few},   {4, CountForm::Few},       {5, CountForm::Many},
+        {11, CountForm::Many},  {12, CountForm::Many}, {14, CountForm::Many},     {21, CountForm::One},
+        {22, CountForm::Few},   {0, CountForm::Many},  {101, CountForm::One},     {111, CountForm::Many},
         {1234, CountForm::Few}, {-1, CountForm::One},  {1000000, CountForm::Many}};
     for (const auto& [value, form] : forms)
         EXPECT_EQ(CountFormOf(value), form) << value;
@@ -84,7 +84,8 @@ TEST(ProjectRaceCount, SaysSoWhenEveryMilestoneIsReached) {
     EXPECT_FALSE(p.days);
     EXPECT_EQ(p.text, Cp("все вехи по числу заездов достигнуты"));
     view.races.pop_back();
-    EXPECT_EQ(ProjectRaceCount(view).text, Cp("до 1000000-го заезда 1 заезд: около 1 дня при 33 333,30 заезда в день"));
+    EXPECT_EQ(ProjectRaceCount(view).text,
+              Cp("до 1000000-го заезда 1 заезд: около 1 дня при 33 333,30 заезда в день"));
 }
 
 TEST(ProjectAverage, FollowsTheTrendOfTheMeanOfTheLast1000Races) {
@@ -105,10 +106,12 @@ TEST(ProjectAverage, FollowsTheTrendOfTheMeanOfTheLast1000Races) {
          "по тренду последних 1 000 заездов"},
         // The means 300, 301, 301 rise by 0,5 a race along their least-squares line.
         {bump,
-         "до среднего 100 заездов 350 не хватает 49,00: около 98 заездов при росте 50,00 за 100 заездов по тренду "
+         "до среднего 100 заездов 350 не хватает 49,00: около 98 заездов при росте 50,00 за 100 заездов по "
+         "тренду "
          "последних 3 заездов"},
         {falling, "до среднего 100 заездов 900 не хватает 49,50: при нынешней динамике не достигается"},
-        {std::vector<int>(100, 300), "до среднего 100 заездов 350 не хватает 50,00: при нынешней динамике не достигается"},
+        {std::vector<int>(100, 300),
+         "до среднего 100 заездов 350 не хватает 50,00: при нынешней динамике не достигается"},
         {negative, "до среднего 100 заездов 0 не хватает 50,00: при нынешней динамике не достигается"},
         {std::vector<int>(99, 300), "среднее 100 заездов появится после 100-го заезда"},
     };

@@ -21,7 +21,7 @@ TEST(BuildMilestonesTable, OrdersByRaceThenKindThenThreshold) {
     list[0].speed = 420;  // already above the steps up to 400
     list[5].speed = 449;
     list[6].speed = 450;
-    list[7].speed = 560;  // two steps at once
+    list[7].speed = 560;        // two steps at once
     list[10].raceTime = 36000;  // crosses 1 and 10 hours at once
     for (int i = 900; i < 1000; ++i)
         list[i].speed = 360;
@@ -29,17 +29,16 @@ TEST(BuildMilestonesTable, OrdersByRaceThenKindThenThreshold) {
     list[999].raceTime = 150000;
     list[999].dateTime = "02.03.2011 7:05";
     RaceView races(list);
-    EXPECT_EQ(TableText(BuildMilestonesTable(races.view())),
-              Cp("Веха;Номер заезда;Дата\r\n"
-                 "Скорость 450;7;01.03.2011\r\n"
-                 "Скорость 500;8;01.03.2011\r\n"
-                 "Скорость 550;8;01.03.2011\r\n"
-                 "1 ч в заездах;11;01.03.2011\r\n"
-                 "10 ч в заездах;11;01.03.2011\r\n"
-                 "Среднее 100 заездов 350;984;01.03.2011\r\n"
-                 "1000-й заезд;1000;02.03.2011\r\n"
-                 "Скорость 600;1000;02.03.2011\r\n"
-                 "50 ч в заездах;1000;02.03.2011\r\n"));
+    EXPECT_EQ(TableText(BuildMilestonesTable(races.view())), Cp("Веха;Номер заезда;Дата\r\n"
+                                                                "Скорость 450;7;01.03.2011\r\n"
+                                                                "Скорость 500;8;01.03.2011\r\n"
+                                                                "Скорость 550;8;01.03.2011\r\n"
+                                                                "1 ч в заездах;11;01.03.2011\r\n"
+                                                                "10 ч в заездах;11;01.03.2011\r\n"
+                                                                "Среднее 100 заездов 350;984;01.03.2011\r\n"
+                                                                "1000-й заезд;1000;02.03.2011\r\n"
+                                                                "Скорость 600;1000;02.03.2011\r\n"
+                                                                "50 ч в заездах;1000;02.03.2011\r\n"));
 }
 
 std::vector<std::string> Named(const AnalysedRaces& view, MilestoneKind kind) {

@@ -23,11 +23,9 @@ ViewRace At(std::string dateTime, int speed, double percent) {
 // 28.02.2011 was a Monday, 06.03.2011 a Sunday, 31.12.1969 a Wednesday.
 const RaceView& Fixture() {
     static const RaceView races({
-        At("28.02.2011", 300, 1.0),            // a bare date is hour 0
-        At("01.03.2011 9:00", 301, 0.5),
-        At("06.03.2011 09:59:59", 310, 2.0),
-        At("06.03.2011 23:59:59", 400, 0.25),
-        At("31.12.1969 23:30:00", 250, 0.0),  // before 01.01.1970
+        At("28.02.2011", 300, 1.0),  // a bare date is hour 0
+        At("01.03.2011 9:00", 301, 0.5), At("06.03.2011 09:59:59", 310, 2.0),
+        At("06.03.2011 23:59:59", 400, 0.25), At("31.12.1969 23:30:00", 250, 0.0),  // before 01.01.1970
     });
     return races;
 }

@@ -60,7 +60,8 @@ TEST(FindSessions, TheGapIsInclusiveWhateverItsLength) {
         for (const std::string& date : c.dates)
             list.push_back(At(date));
         RaceView races(list);
-        EXPECT_EQ(FindSessions(races.view(), c.gap).sessions.size(), c.sessions) << c.gap << " " << c.dates.back();
+        EXPECT_EQ(FindSessions(races.view(), c.gap).sessions.size(), c.sessions)
+            << c.gap << " " << c.dates.back();
     }
 }
 
@@ -72,7 +73,7 @@ TEST(FindSessions, FirstAndLastFiveAndTheWarmUpOfLongSessions) {
     };
     session("01.03.2011", {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111});  // 12 races: +7
     session("02.03.2011", {200, 210, 220});                                     // 3 races: all in both fives
-    session("03.03.2011", {300, 300, 300, 300, 600, 900, 900, 900, 900});  // 9 races: too short
+    session("03.03.2011", {300, 300, 300, 300, 600, 900, 900, 900, 900});       // 9 races: too short
     session("04.03.2011", {400, 400, 400, 400, 401, 400, 400, 401, 401, 402});  // 10 races: +0.6
     RaceView races(list);
     Sessions found = FindSessions(races.view());
@@ -125,7 +126,8 @@ TEST(SessionGapFromText, AcceptsWholeMinutesFromOneToADay) {
 }
 
 TEST(BuildSessionsTable, ShowsTheDateTimeCellsOfTheAnalysedRangeAsTheyStand) {
-    std::vector<test::Race> list = test::RacesAt({300, 280, 310, 290, 300, 300, 300, 300, 300, 300, 300, 300, 300});
+    std::vector<test::Race> list =
+        test::RacesAt({300, 280, 310, 290, 300, 300, 300, 300, 300, 300, 300, 300, 300});
     list[0].date = "01.03.2011 9:00";  // outside the range
     list[1].date = "01.03.2011 9:05";
     list[2].date = "1.3.2011 9:20";
@@ -137,8 +139,9 @@ TEST(BuildSessionsTable, ShowsTheDateTimeCellsOfTheAnalysedRangeAsTheyStand) {
     options.rangeText = "12";
     RunAnalysis(ws, options);
     EXPECT_EQ(TableText(BuildSessionsTable(ReadAnalysedRaces(ws))),
-              Cp((kHeader + "1;01.03.2011 9:05;1.3.2011 9:20;2;2 м 0 с;295,00;310;295,00;295,00;0,88\r\n"
-                            "2;01.03.2011 10:00:00;01.03.2011 10:00:00;10;10 м 0 с;299,00;300;298,00;300,00;0,50\r\n")
+              Cp((kHeader +
+                  "1;01.03.2011 9:05;1.3.2011 9:20;2;2 м 0 с;295,00;310;295,00;295,00;0,88\r\n"
+                  "2;01.03.2011 10:00:00;01.03.2011 10:00:00;10;10 м 0 с;299,00;300;298,00;300,00;0,50\r\n")
                      .c_str()));
 }
 

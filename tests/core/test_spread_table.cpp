@@ -28,18 +28,17 @@ std::vector<ViewRace> WithPercents(const std::vector<int>& speeds, const std::ve
 
 TEST(BuildSpreadTable, WritesRankedSpeedsAsIntegersAndEverythingElseWithTwoDecimals) {
     RaceView races(WithPercents({320, 300, 330, 310}, {0.0, 0.5, 2.0, 1.5}));
-    EXPECT_EQ(TableText(BuildSpreadTable(races.view())),
-              Cp("Показатель;Скорость;% ошибок\r\n"
-                 "Минимум;300;0,00\r\n"
-                 "P10;300;0,00\r\n"
-                 "P25;300;0,00\r\n"
-                 "Медиана;310;0,50\r\n"
-                 "P75;320;1,50\r\n"
-                 "P90;330;2,00\r\n"
-                 "Максимум;330;2,00\r\n"
-                 "Среднее;315,00;1,00\r\n"
-                 "Стандартное отклонение;11,18;0,79\r\n"
-                 "Коэффициент вариации, %;3,55;79,06\r\n"));
+    EXPECT_EQ(TableText(BuildSpreadTable(races.view())), Cp("Показатель;Скорость;% ошибок\r\n"
+                                                            "Минимум;300;0,00\r\n"
+                                                            "P10;300;0,00\r\n"
+                                                            "P25;300;0,00\r\n"
+                                                            "Медиана;310;0,50\r\n"
+                                                            "P75;320;1,50\r\n"
+                                                            "P90;330;2,00\r\n"
+                                                            "Максимум;330;2,00\r\n"
+                                                            "Среднее;315,00;1,00\r\n"
+                                                            "Стандартное отклонение;11,18;0,79\r\n"
+                                                            "Коэффициент вариации, %;3,55;79,06\r\n"));
 }
 
 TEST(FindSpread, PercentilesTakeTheNearestRankRoundedUp) {
@@ -53,8 +52,8 @@ TEST(FindSpread, PercentilesTakeTheNearestRankRoundedUp) {
         {{11, 3, 7, 1, 9, 5, 2, 10, 4, 8, 6}, {1, 2, 3, 6, 9, 10, 11}},  // ranks 2, 3, 6, 9, 10
         {{5, 5, 5, 4, 6, 5, 5, 5, 5, 5}, {4, 4, 5, 5, 5, 5, 6}},
         // A span too wide to count: the speeds are selected instead.
-        {{2'000'000'000, 5, -2'000'000'000, 7, 1}, {-2'000'000'000, -2'000'000'000, 1, 5, 7, 2'000'000'000,
-                                                    2'000'000'000}},
+        {{2'000'000'000, 5, -2'000'000'000, 7, 1},
+         {-2'000'000'000, -2'000'000'000, 1, 5, 7, 2'000'000'000, 2'000'000'000}},
     };
     for (const Case& c : cases) {
         std::vector<double> percents;
