@@ -61,6 +61,6 @@ python3 -c "print('  1,000,000 / 100,000 time ratio (report): %.1f' % (${secs[10
 
 echo "== microbenchmarks"
 DOVIN_BENCH_STATS="$data/races-1000000.csv" "$build/core_bench" --benchmark_min_time=1 2>/dev/null || true
-"$build/tables_bench" "$data/races-1000000.csv" || true
+DOVIN_BENCH_STATS="$data/races-1000000.csv" "$build/tables_bench" || true
 QT_QPA_PLATFORM=offscreen "$build/chart_bench" || true
 QT_QPA_PLATFORM=offscreen "$build/window_bench" "$data/races-1000000.csv" || true

@@ -1,7 +1,7 @@
 // Times the speed collection (with every progress caption produced) and the day table
 // over a generated source table of a million races, then the overview's tables over the
-// analysed range of a statistics file. Prints figures; asserts nothing.
-// usage: tables_bench [STATS]   (default /tmp/dovin-bench/races-1000000.csv)
+// analysed range of the benchmark file (DOVIN_BENCH_STATS, by default
+// /tmp/dovin-bench/races-1000000.csv). Prints figures; asserts nothing.
 
 #include <algorithm>
 #include <chrono>
@@ -11,16 +11,25 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "AnalysedRaces.h"
 #include "Analysis.h"
-#include "CalendarYear.h"
 #include "Collection.h"
 #include "DayTable.h"
+#include "CalendarYear.h"
+#include "DistributionTable.h"
 #include "FormTable.h"
 #include "GridOps.h"
 #include "Loader.h"
+#include "MilestoneProjections.h"
+#include "MilestonesTable.h"
 #include "Numbers.h"
 #include "PeriodsTable.h"
+#include "RhythmTables.h"
+#include "SessionsTable.h"
+#include "SpreadTable.h"
 #include "StreaksTable.h"
 #include "Texts.h"
 
@@ -73,57 +82,106 @@ dovin::Table GenerateSource(int races, dovin::MainValues& values) {
     return source;
 }
 
-// The overview's tables over the range of a statistics file analysed as dovin-export does.
-std::size_t MeasureOverviewTables(const char* path) {
+// The process's CPU time: on a machine shared with other work it varies far less than
+// the wall time, and these builders run on one thread.
+double CpuSeconds() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Timed {
+    Figures wall;
+    double cpuBest;
+};
+
+Timed MeasureWithCpu(int rounds, const std::function<void()>& work) {
+    double cpuBest = 1e300;
+    Figures wall = Measure(rounds, [&] {
+        const double start = CpuSeconds();
+        work();
+        cpuBest = std::min(cpuBest, CpuSeconds() - start);
+    });
+    return {wall, cpuBest};
+}
+
+void PrintTimed(const char* name, const Timed& t, const char* note) {
+    std::printf("%-26s best %.4f s, median %.4f s, cpu best %.4f s%s\n", name, t.wall.best, t.wall.median,
+                t.cpuBest, note);
+}
+
+// The overview's tables as the window and the export build them: from the analysed range.
+std::size_t BenchOverviewTables() {
+    const char* env = std::getenv("DOVIN_BENCH_STATS");
+    const std::string path = env ? env : "/tmp/dovin-bench/races-1000000.csv";
     dovin::Workspace ws;
     ws.collectChart = false;
     try {
         dovin::OpenStatistics(ws, path);
         dovin::RunAnalysis(ws, {});
-    } catch (const std::exception& error) {
-        std::printf("overview tables: %s not analysed (%s); run bench/make-data.sh\n", path, error.what());
-        return 1;
+    } catch (const std::exception&) {
+        std::printf("overview tables: %s not read (bench/make-data.sh writes it); skipped\n", path.c_str());
+        return 0;
     }
-    const dovin::AnalysedRaces view = dovin::ReadAnalysedRaces(ws);
-    std::printf("overview tables over %zu races of %s\n", view.races.size(), path);
-    std::size_t bytes = 0;
-    // The build of each table, then the text of its file apart, as for the day table.
-    auto measure = [&](const char* name, const char* target, const std::function<dovin::Table()>& build) {
-        dovin::Table table;
-        Figures figures = Measure(7, [&] { table = build(); });
-        std::printf("%-22s best %.4f s, median %.4f s (target < %s); %d rows\n", name, figures.best,
-                    figures.median, target, table.rowCount() - 1);
-        Figures text = Measure(3, [&] { bytes += dovin::TableText(table).size(); });
-        std::printf("%-22s best %.4f s, median %.4f s\n", "  its file text:", text.best, text.median);
-    };
+    dovin::AnalysedRaces view;
+    Figures read = Measure(5, [&] { view = dovin::ReadAnalysedRaces(ws); });
+    std::printf("overview tables over %s: %zu races, view read in best %.4f s\n", path.c_str(),
+                view.races.size(), read.best);
 
-    measure("form table:", "0.05 s", [&] { return dovin::BuildFormTable(view); });
-    Figures series = Measure(7, [&] { bytes += dovin::BuildFormSeries(view).mean1000.size(); });
-    std::printf("%-22s best %.4f s, median %.4f s\n", "form series:", series.best, series.median);
+    std::size_t bytes = 0;
+    dovin::Table table;
+    auto measureTable = [&](const char* name, const std::function<dovin::Table()>& build) {
+        Timed t = MeasureWithCpu(7, [&] { table = build(); });
+        bytes += dovin::TableText(table).size();
+        char note[64];
+        std::snprintf(note, sizeof note, " (target < 0.1 s); %d rows", table.rowCount() - 1);
+        PrintTimed(name, t, note);
+    };
+    measureTable("form table:", [&] { return dovin::BuildFormTable(view); });
     const std::pair<const char*, dovin::PeriodKind> periods[] = {
         {"periods by day:", dovin::PeriodKind::Day},
         {"periods by week:", dovin::PeriodKind::Week},
         {"periods by month:", dovin::PeriodKind::Month},
         {"periods by year:", dovin::PeriodKind::Year}};
     for (const auto& [name, kind] : periods)
-        measure(name, "0.1 s", [&] { return dovin::BuildPeriodsTable(view, kind); });
-    measure("streaks table:", "0.1 s", [&] { return dovin::BuildStreaksTable(view); });
+        measureTable(name, [&] { return dovin::BuildPeriodsTable(view, kind); });
+    measureTable("streaks table:", [&] { return dovin::BuildStreaksTable(view); });
+    measureTable("sessions table:", [&] { return dovin::BuildSessionsTable(view); });
+    measureTable("hours table:", [&] { return dovin::BuildHoursTable(view); });
+    measureTable("weekdays table:", [&] { return dovin::BuildWeekdaysTable(view); });
+    measureTable("distribution table:", [&] { return dovin::BuildDistributionTable(view); });
+    measureTable("distribution, width 1:", [&] { return dovin::BuildDistributionTable(view, 1); });
+    measureTable("spread table:", [&] { return dovin::BuildSpreadTable(view); });
+    measureTable("milestones table:", [&] { return dovin::BuildMilestonesTable(view); });
 
+    PrintTimed("form series:", MeasureWithCpu(7, [&] { bytes += dovin::BuildFormSeries(view).mean1000.size(); }),
+               "");
     std::vector<int> years;
-    Figures yearList = Measure(7, [&] { years = dovin::CalendarYears(view); });
-    std::printf("%-22s best %.4f s, median %.4f s; %zu years\n", "calendar years:", yearList.best,
-                yearList.median, years.size());
+    PrintTimed("calendar years:", MeasureWithCpu(7, [&] { years = dovin::CalendarYears(view); }), "");
     if (!years.empty()) {
-        Figures year = Measure(7, [&] { bytes += dovin::BuildCalendarYear(view, years.back()).days.size(); });
-        std::printf("%-22s best %.4f s, median %.4f s (target well under 0.05 s)\n",
-                    "calendar year:", year.best, year.median);
+        PrintTimed("calendar year:",
+                   MeasureWithCpu(7, [&] { bytes += dovin::BuildCalendarYear(view, years.back()).days.size(); }),
+                   " (target < 0.05 s)");
     }
+    PrintTimed("sessions with warm-up:",
+               MeasureWithCpu(7, [&] { bytes += dovin::FindSessions(view).warmUp.change.size(); }), "");
+    PrintTimed("rolling deviation:",
+               MeasureWithCpu(7, [&] { bytes += dovin::RollingSpeedDeviation(view).size(); }), "");
+    PrintTimed("distribution markers:",
+               MeasureWithCpu(7, [&] { bytes += dovin::DistributionMarkers(view)->median; }), "");
+    PrintTimed("milestone projections:",
+               MeasureWithCpu(7,
+                              [&] {
+                                  bytes += dovin::ProjectRaceCount(view).text.size();
+                                  bytes += dovin::ProjectAverage(view).text.size();
+                              }),
+               "");
     return bytes;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main() {
     const int races = 1'000'000;
     dovin::MainValues values;
     auto start = Clock::now();
@@ -173,7 +231,6 @@ int main(int argc, char** argv) {
         captionBytes += text.size();
     });
     std::printf("day table file text:     best %.4f s, median %.4f s\n", dayText.best, dayText.median);
-
-    captionBytes += MeasureOverviewTables(argc > 1 ? argv[1] : "/tmp/dovin-bench/races-1000000.csv");
+    captionBytes += BenchOverviewTables();
     return captionBytes == 0;  // keeps the measured work from being optimised away
 }

@@ -69,6 +69,10 @@ double ExactMean(std::int64_t sum, std::int64_t count) {
     using Wide = unsigned __int128;
     if (sum == 0 || count <= 0)
         return 0.0;
+    // Both exact as doubles: the one division rounds the exact quotient once.
+    constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    if (sum > -kExact && sum < kExact && count < kExact)
+        return static_cast<double>(sum) / static_cast<double>(count);
     const bool negative = sum < 0;
     const Wide n = negative ? Wide(0) - Wide(static_cast<__int128>(sum)) : Wide(sum);
     const Wide d = Wide(count);

@@ -123,6 +123,89 @@ DOVIN_TEXT(kStreaksColTo, "По");
 DOVIN_TEXT(kStreaksCurrent, "Текущая серия");
 DOVIN_TEXT(kStreaksLongest, "Самая длинная серия");
 DOVIN_TEXT(kStreaksLongestBreak, "Самый длинный перерыв");
+// The overview's sessions, hours and weekdays, distribution, spread and milestones.
+DOVIN_TEXT(kSessionColSession, "Сессия");
+DOVIN_TEXT(kSessionColStart, "Начало");
+DOVIN_TEXT(kSessionColEnd, "Конец");
+DOVIN_TEXT(kSessionColRaces, "Заездов");
+DOVIN_TEXT(kSessionColNetTime, "Чистое время");
+DOVIN_TEXT(kSessionColMeanSpeed, "Ср Скорость");
+DOVIN_TEXT(kSessionColMaxSpeed, "Max Скорости");
+DOVIN_TEXT(kSessionColFirstFive, "Первые 5");
+DOVIN_TEXT(kSessionColLastFive, "Последние 5");
+DOVIN_TEXT(kSessionColMeanErrorPercent, "Ср % ошибок");
+DOVIN_TEXT(kSessionGapInvalid, "Перерыв между сессиями задается целым числом минут от 1 до 1440: ");
+
+DOVIN_TEXT(kRhythmColHour, "Час");
+DOVIN_TEXT(kRhythmColWeekday, "День недели");
+DOVIN_TEXT(kRhythmColRaces, "Заездов");
+DOVIN_TEXT(kRhythmColMeanSpeed, "Ср Скорость");
+DOVIN_TEXT(kRhythmColMeanErrorPercent, "Ср % ошибок");
+DOVIN_TEXT(kMonday, "Понедельник");
+DOVIN_TEXT(kTuesday, "Вторник");
+DOVIN_TEXT(kWednesday, "Среда");
+DOVIN_TEXT(kThursday, "Четверг");
+DOVIN_TEXT(kFriday, "Пятница");
+DOVIN_TEXT(kSaturday, "Суббота");
+DOVIN_TEXT(kSunday, "Воскресенье");
+
+DOVIN_TEXT(kDistributionColFrom, "От");
+DOVIN_TEXT(kDistributionColTo, "До");
+DOVIN_TEXT(kDistributionColRaces, "Заездов");
+DOVIN_TEXT(kDistributionColShare, "Доля, %");
+DOVIN_TEXT(kDistributionColCumulative, "Накопленная доля, %");
+DOVIN_TEXT(kBinWidthInvalid, "Ширина интервала задается целым числом от 1 до 1000: ");
+DOVIN_TEXT(kDistributionTooWidePrefix, "Слишком широкий диапазон скоростей для распределения: ");
+DOVIN_TEXT(kDistributionTooWideSuffix, " интервалов (допускается не более 10000000).");
+
+DOVIN_TEXT(kSpreadColMeasure, "Показатель");
+DOVIN_TEXT(kSpreadColSpeed, "Скорость");
+DOVIN_TEXT(kSpreadColErrorPercent, "% ошибок");
+DOVIN_TEXT(kSpreadMinimum, "Минимум");
+DOVIN_TEXT(kSpreadP10, "P10");
+DOVIN_TEXT(kSpreadP25, "P25");
+DOVIN_TEXT(kSpreadMedian, "Медиана");
+DOVIN_TEXT(kSpreadP75, "P75");
+DOVIN_TEXT(kSpreadP90, "P90");
+DOVIN_TEXT(kSpreadMaximum, "Максимум");
+DOVIN_TEXT(kSpreadMean, "Среднее");
+DOVIN_TEXT(kSpreadDeviation, "Стандартное отклонение");
+DOVIN_TEXT(kSpreadVariation, "Коэффициент вариации, %");
+
+DOVIN_TEXT(kMilestoneColMilestone, "Веха");
+DOVIN_TEXT(kMilestoneColRaceNumber, "Номер заезда");
+DOVIN_TEXT(kMilestoneColDate, "Дата");
+DOVIN_TEXT(kMilestoneRaceSuffix, "-й заезд");
+DOVIN_TEXT(kMilestoneSpeedPrefix, "Скорость ");
+DOVIN_TEXT(kMilestoneAveragePrefix, "Среднее 100 заездов ");
+DOVIN_TEXT(kMilestoneHoursSuffix, " ч в заездах");
+DOVIN_TEXT(kMilestonesTooManyPrefix, "Слишком много вех: ");
+DOVIN_TEXT(kMilestonesTooManySuffix, " (допускается не более 10000000).");
+
+// The projections under the milestones; the counted words come in their Russian forms.
+DOVIN_TEXT(kProjectTo, "до ");
+DOVIN_TEXT(kProjectOrdinalRace, "-го заезда ");
+DOVIN_TEXT(kProjectAbout, ": около ");
+DOVIN_TEXT(kProjectAtPace, " при ");
+DOVIN_TEXT(kProjectPerDay, " в день");
+DOVIN_TEXT(kProjectNoPace, ": за последние 30 дней заездов нет, срок не оценить");
+DOVIN_TEXT(kProjectAllRaceCountsReached, "все вехи по числу заездов достигнуты");
+DOVIN_TEXT(kProjectAverageTo, "до среднего 100 заездов ");
+DOVIN_TEXT(kProjectAverageShort, " не хватает ");
+DOVIN_TEXT(kProjectNotReached, ": при нынешней динамике не достигается");
+DOVIN_TEXT(kProjectAtGrowth, " при росте ");
+DOVIN_TEXT(kProjectPerHundred, " за 100 заездов по тренду последних ");
+DOVIN_TEXT(kProjectAverageUndefined, "среднее 100 заездов появится после 100-го заезда");
+// Counted words: the form after 1 (21, 31 …), after 2 to 4 (22 …), after 5 to 20 and the rest.
+DOVIN_TEXT(kRaceOne, "заезд");
+DOVIN_TEXT(kRaceFew, "заезда");
+DOVIN_TEXT(kRaceMany, "заездов");
+DOVIN_TEXT(kRaceGenitiveOne, "заезда");
+DOVIN_TEXT(kRaceGenitiveMany, "заездов");
+DOVIN_TEXT(kRacePrepositionalOne, "заезде");
+DOVIN_TEXT(kRacePrepositionalMany, "заездах");
+DOVIN_TEXT(kDayGenitiveOne, "дня");
+DOVIN_TEXT(kDayGenitiveMany, "дней");
 
 #undef DOVIN_TEXT
 

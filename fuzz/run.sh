@@ -11,7 +11,7 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fn
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DDOVIN_WITH_UI=OFF -DBUILD_TESTING=OFF -DDOVIN_FUZZ=ON \
     "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
-cmake --build "$out" -j"$(nproc)" --target fuzz_loader fuzz_analysis fuzz_tables fuzz_form_calendar
+cmake --build "$out" -j"$(nproc)" --target fuzz_loader fuzz_analysis fuzz_tables fuzz_form_calendar fuzz_career_tables
 
 seeds="$out/seeds"
 rm -rf "$seeds"
@@ -24,7 +24,7 @@ for f in samples/*.csv tests/fixtures/*.csv tests/cli/fixtures/*.csv; do
 done
 
 status=0
-for target in fuzz_loader fuzz_analysis fuzz_tables fuzz_form_calendar; do
+for target in fuzz_loader fuzz_analysis fuzz_tables fuzz_form_calendar fuzz_career_tables; do
     corpus="$out/corpus/$target"
     mkdir -p "$corpus"
     if [ "$target" = fuzz_analysis ] || [ "$target" = fuzz_form_calendar ]; then

@@ -17,12 +17,25 @@
 namespace dovin::test {
 
 struct RaceSpec {
-    std::string dateTime;
+    std::string dateTime = "01.03.2011 10:00:00";
     int speed = 300;
     double errorPercent = 0;
     int raceTime = 60;
     int errors = 0;
 };
+
+// Races at the given speeds, all on one day, each with 0.5 % and one error.
+inline std::vector<RaceSpec> RaceSpecsAt(const std::vector<int>& speeds) {
+    std::vector<RaceSpec> races;
+    for (int speed : speeds) {
+        RaceSpec race;
+        race.speed = speed;
+        race.errorPercent = 0.5;
+        race.errors = 1;
+        races.push_back(race);
+    }
+    return races;
+}
 
 // An analysed range whose races lie at source rows firstRow, firstRow + 1, …
 class RaceView {

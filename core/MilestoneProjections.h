@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "AnalysedRaces.h"
+
+namespace dovin {
+
+// The next race-count milestone at the mean daily pace of the last 30 days: the 30
+// calendar days ending on the latest race date of the range.
+struct RaceCountProjection {
+    std::optional<std::int64_t> target;  // none when every race-count milestone is reached
+    std::int64_t remaining = 0;          // target − races of the range
+    std::int64_t racesInLast30Days = 0;  // the pace is this / 30 races a day
+    std::optional<std::int64_t> days;    // ⌈remaining / pace⌉; none when the pace is 0
+    std::string text;  // "до 10000-го заезда 1 234 заезда: около 42 дней при …"
+};
+
+// The next multiple of 50 above the current 100-race mean A, at the slope of the
+// least-squares line of A_i over the last 1,000 range positions (those from 99 on).
+struct AverageProjection {
+    bool defined = false;         // false below 100 races: there is no A
+    std::int64_t currentSum = 0;  // the sum of the last 100 speeds: A = currentSum / 100
+    std::int64_t target = 0;      // the next multiple of 50 strictly above A
+    std::int32_t fitFirst = 0;    // range positions of the fitted A_i
+    std::int32_t fitLast = 0;
+    double slope = 0;                   // of the line, in A per race
+    double valueAtFitFirst = 0;         // the line at fitFirst: line(i) = value + slope · (i − fitFirst)
+    std::optional<std::int64_t> races;  // ⌈(target − A) / slope⌉; none when the line is flat or falling
+    std::string text;  // "до среднего 100 заездов 500 не хватает 12,34: …"
+};
+
+inline constexpr std::int64_t kProjectionDays = 30;
+inline constexpr std::int64_t kTrendRaces = 1000;
+
+// Both projections with their Russian sentences (Windows-1251).
+RaceCountProjection ProjectRaceCount(const AnalysedRaces& view);
+AverageProjection ProjectAverage(const AnalysedRaces& view);
+
+}  // namespace dovin

@@ -1,0 +1,135 @@
+#include "MilestonesTable.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "Numbers.h"
+#include "Texts.h"
+
+namespace dovin {
+
+namespace {
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - (a % b != 0 && a < 0);
+}
+
+// The sums of the 100 speeds ending at each range position from 99 on.
+std::vector<std::int64_t> HundredRaceSums(const std::vector<Race>& races) {
+    std::vector<std::int64_t> sums;
+    if (races.size() < static_cast<std::size_t>(kAverageRaces))
+        return sums;
+    sums.reserve(races.size() - kAverageRaces + 1);
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < races.size(); ++i) {
+        sum += races[i].speed;
+        if (i >= static_cast<std::size_t>(kAverageRaces))
+            sum -= races[i - kAverageRaces].speed;
+        if (i + 1 >= static_cast<std::size_t>(kAverageRaces))
+            sums.push_back(sum);
+    }
+    return sums;
+}
+
+// Steps of `unit` reached by a running maximum: for every multiple m · unit with
+// start < m · unit ≤ a later value, the first position whose value reaches it.
+template <typename Value>
+void AddSteps(const std::vector<Value>& values, std::int64_t unit, std::int64_t positionOffset,
+              MilestoneKind kind, std::int64_t thresholdPerStep, std::vector<Milestone>& out) {
+    if (values.empty())
+        return;
+    std::int64_t best = values.front();
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        const std::int64_t value = values[i];
+        if (value <= best)
+            continue;
+        for (std::int64_t m = FloorDiv(best, unit) + 1; m <= FloorDiv(value, unit); ++m)
+            out.push_back({static_cast<std::int32_t>(i + positionOffset), kind, m * thresholdPerStep});
+        best = value;
+    }
+}
+
+// How many steps AddSteps would add.
+template <typename Value>
+std::int64_t StepCount(const std::vector<Value>& values, std::int64_t unit) {
+    if (values.empty())
+        return 0;
+    const std::int64_t highest = *std::max_element(values.begin(), values.end());
+    return FloorDiv(highest, unit) - FloorDiv(values.front(), unit);
+}
+
+}  // namespace
+
+std::vector<Milestone> FindMilestones(const AnalysedRaces& view) {
+    const std::vector<Race>& races = view.races;
+    std::vector<std::int32_t> speeds(races.size());
+    for (std::size_t i = 0; i < races.size(); ++i)
+        speeds[i] = races[i].speed;
+    const std::vector<std::int64_t> sums = HundredRaceSums(races);
+    const std::int64_t steps =
+        StepCount(speeds, kMilestoneStep) + StepCount(sums, kAverageRaces * kMilestoneStep);
+    if (steps > kMaxMilestones)
+        throw TableBuildError(texts::kMilestonesTooManyPrefix + IntText(steps) +
+                              texts::kMilestonesTooManySuffix);
+
+    std::vector<Milestone> found;
+    found.reserve(static_cast<std::size_t>(steps) + kRaceCountMilestones.size() + kHourMilestones.size());
+    for (std::int64_t k : kRaceCountMilestones)
+        if (k <= static_cast<std::int64_t>(races.size()))
+            found.push_back({static_cast<std::int32_t>(k - 1), MilestoneKind::RaceCount, k});
+    AddSteps(speeds, kMilestoneStep, 0, MilestoneKind::Speed, kMilestoneStep, found);
+    // A_i ≥ X exactly when the sum of the 100 speeds is at least 100 · X.
+    AddSteps(sums, kAverageRaces * kMilestoneStep, kAverageRaces - 1, MilestoneKind::Average, kMilestoneStep,
+             found);
+    std::int64_t seconds = 0;
+    std::size_t nextHours = 0;
+    for (std::size_t i = 0; i < races.size() && nextHours < kHourMilestones.size(); ++i) {
+        seconds += races[i].raceTime;
+        while (nextHours < kHourMilestones.size() && seconds >= kHourMilestones[nextHours] * 3600) {
+            found.push_back({static_cast<std::int32_t>(i), MilestoneKind::Time, kHourMilestones[nextHours]});
+            ++nextHours;
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const Milestone& a, const Milestone& b) {
+        return std::tie(a.race, a.kind, a.threshold) < std::tie(b.race, b.kind, b.threshold);
+    });
+    return found;
+}
+
+std::string MilestoneName(const Milestone& milestone) {
+    const std::string threshold = IntText(milestone.threshold);
+    switch (milestone.kind) {
+        case MilestoneKind::RaceCount:
+            return threshold + texts::kMilestoneRaceSuffix;
+        case MilestoneKind::Speed:
+            return texts::kMilestoneSpeedPrefix + threshold;
+        case MilestoneKind::Average:
+            return texts::kMilestoneAveragePrefix + threshold;
+        case MilestoneKind::Time:
+            return threshold + texts::kMilestoneHoursSuffix;
+    }
+    return threshold;
+}
+
+Table MilestonesTable(const AnalysedRaces& view, const std::vector<Milestone>& milestones) {
+    const int rows = static_cast<int>(milestones.size()) + 1;
+    Table out(3, rows);
+    out.setCell(0, 0, texts::kMilestoneColMilestone);
+    out.setCell(1, 0, texts::kMilestoneColRaceNumber);
+    out.setCell(2, 0, texts::kMilestoneColDate);
+    for (int row = 1; row < rows; ++row) {
+        const Milestone& milestone = milestones[static_cast<std::size_t>(row - 1)];
+        const Race& race = view.races[static_cast<std::size_t>(milestone.race)];
+        out.reserveRow(row, 3);
+        out.setCell(0, row, MilestoneName(milestone));
+        out.setCell(1, row, IntText(race.row));
+        out.setCell(2, row, race.dateText());
+    }
+    return out;
+}
+
+Table BuildMilestonesTable(const AnalysedRaces& view) {
+    return MilestonesTable(view, FindMilestones(view));
+}
+
+}  // namespace dovin

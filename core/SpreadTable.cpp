@@ -1,0 +1,122 @@
+#include "SpreadTable.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Formats.h"
+#include "NearestRank.h"
+#include "Numbers.h"
+#include "Texts.h"
+
+namespace dovin {
+
+namespace {
+
+std::vector<std::int64_t> SpreadRanks(std::int64_t count) {
+    std::vector<std::int64_t> ranks;
+    for (int percent : kSpreadPercents)
+        ranks.push_back(percent == 0 ? 1 : NearestRank(percent, count));
+    return ranks;
+}
+
+template <typename T>
+void SetRanked(SpreadColumn<T>& column, const std::vector<T>& values) {
+    for (std::size_t i = 0; i < column.ranked.size(); ++i)
+        column.ranked[i] = values[i];
+}
+
+std::optional<double> Variation(double deviation, double mean) {
+    if (mean == 0)
+        return std::nullopt;
+    return 100 * deviation / mean;
+}
+
+void FillSpeeds(const std::vector<Race>& races, SpreadColumn<std::int32_t>& column) {
+    const auto count = static_cast<std::int64_t>(races.size());
+    std::int64_t sum = 0;
+    __int128 squares = 0;
+    for (const Race& race : races) {
+        sum += race.speed;
+        squares += static_cast<__int128>(std::int64_t{race.speed} * race.speed);
+    }
+    // C · Σx² − (Σx)² is C² times the variance, exactly: below 2^125 for any C < 2^31.
+    const __int128 scaled = static_cast<__int128>(count) * squares - static_cast<__int128>(sum) * sum;
+    const __int128 countSquared = static_cast<__int128>(count) * count;
+    column.mean = ExactMean(sum, count);
+    column.deviation = std::sqrt(static_cast<double>(scaled) / static_cast<double>(countSquared));
+    column.variation = Variation(column.deviation, column.mean);
+}
+
+void FillPercents(const std::vector<Race>& races, SpreadColumn<double>& column) {
+    const auto count = static_cast<double>(races.size());
+    double sum = 0;
+    for (const Race& race : races)
+        sum += race.errorPercent;
+    column.mean = sum / count;
+    // The corrected two-pass sum: the second term takes back the rounding of the mean.
+    double deviations = 0, squares = 0;
+    for (const Race& race : races) {
+        const double d = race.errorPercent - column.mean;
+        deviations += d;
+        squares += d * d;
+    }
+    const double variance = (squares - deviations * deviations / count) / count;
+    column.deviation = std::sqrt(variance > 0 ? variance : 0.0);
+    column.variation = Variation(column.deviation, column.mean);
+}
+
+}  // namespace
+
+Spread FindSpread(const AnalysedRaces& view) {
+    Spread spread;
+    spread.count = static_cast<std::int64_t>(view.races.size());
+    if (spread.count == 0)
+        return spread;
+    const std::vector<std::int64_t> ranks = SpreadRanks(spread.count);
+    SetRanked(spread.speed, SpeedsAtRanks(view.races, ranks));
+    SetRanked(spread.errorPercent, ErrorPercentsAtRanks(view.races, ranks));
+    FillSpeeds(view.races, spread.speed);
+    FillPercents(view.races, spread.errorPercent);
+    return spread;
+}
+
+Table SpreadTable(const Spread& spread) {
+    const std::string* names[] = {&texts::kSpreadMinimum,  &texts::kSpreadP10,  &texts::kSpreadP25,
+                                  &texts::kSpreadMedian,   &texts::kSpreadP75,  &texts::kSpreadP90,
+                                  &texts::kSpreadMaximum,  &texts::kSpreadMean, &texts::kSpreadDeviation,
+                                  &texts::kSpreadVariation};
+    constexpr int kRows = 11;
+    Table out(3, kRows);
+    out.setCell(0, 0, texts::kSpreadColMeasure);
+    out.setCell(1, 0, texts::kSpreadColSpeed);
+    out.setCell(2, 0, texts::kSpreadColErrorPercent);
+    for (int row = 1; row < kRows; ++row)
+        out.setCell(0, row, *names[row - 1]);
+    if (spread.count == 0)
+        return out;
+
+    const std::size_t ranked = kSpreadPercents.size();
+    for (std::size_t i = 0; i < ranked; ++i) {
+        const int row = static_cast<int>(i) + 1;
+        out.setCell(1, row, IntText(spread.speed.ranked[i]));
+        out.setCell(2, row, FormatFixed(spread.errorPercent.ranked[i], 2));
+    }
+    auto fixed = [](const std::optional<double>& value) {
+        return value ? FormatFixed(*value, 2) : std::string();
+    };
+    const int mean = static_cast<int>(ranked) + 1;
+    out.setCell(1, mean, FormatFixed(spread.speed.mean, 2));
+    out.setCell(2, mean, FormatFixed(spread.errorPercent.mean, 2));
+    out.setCell(1, mean + 1, FormatFixed(spread.speed.deviation, 2));
+    out.setCell(2, mean + 1, FormatFixed(spread.errorPercent.deviation, 2));
+    out.setCell(1, mean + 2, fixed(spread.speed.variation));
+    out.setCell(2, mean + 2, fixed(spread.errorPercent.variation));
+    return out;
+}
+
+Table BuildSpreadTable(const AnalysedRaces& view) {
+    return SpreadTable(FindSpread(view));
+}
+
+}  // namespace dovin

@@ -1,0 +1,226 @@
+// The sessions, hours and weekdays, distribution, spread and milestones tables after an
+// analysis of arbitrary bytes, each checked against properties of its definition.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "AnalysedRaces.h"
+#include "Analysis.h"
+#include "DistributionTable.h"
+#include "FuzzChecks.h"
+#include "GridOps.h"
+#include "Loader.h"
+#include "MilestoneProjections.h"
+#include "MilestonesTable.h"
+#include "RhythmTables.h"
+#include "SessionsTable.h"
+#include "SpreadTable.h"
+
+namespace {
+
+using namespace dovin;
+
+// One line per row, each ended by CR LF and holding no other line end.
+void CheckText(const Table& table) {
+    const std::string text = TableText(table);
+    FUZZ_CHECK(text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0);
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            FUZZ_CHECK(i > 0 && text[i - 1] == '\r');
+            ++lines;
+        }
+    }
+    FUZZ_CHECK(lines == static_cast<std::size_t>(table.rowCount()));
+}
+
+void CheckSessions(const AnalysedRaces& view, int gap) {
+    const Sessions found = FindSessions(view, gap);
+    std::int64_t races = 0;
+    std::int32_t next = 0;
+    for (const Session& s : found.sessions) {
+        FUZZ_CHECK(s.first == next && s.last >= s.first);
+        for (std::int32_t i = s.first + 1; i <= s.last; ++i) {
+            const std::int64_t step = view.races[i].moment - view.races[i - 1].moment;
+            FUZZ_CHECK(step >= 0 && step <= std::int64_t{gap} * 60);
+        }
+        if (s.last + 1 < static_cast<std::int32_t>(view.races.size())) {
+            const std::int64_t step = view.races[s.last + 1].moment - view.races[s.last].moment;
+            FUZZ_CHECK(step < 0 || step > std::int64_t{gap} * 60);
+        }
+        races += s.count();
+        next = s.last + 1;
+    }
+    FUZZ_CHECK(races == static_cast<std::int64_t>(view.races.size()));
+    for (std::size_t k = 0; k < found.warmUp.sessions.size(); ++k)
+        FUZZ_CHECK(found.sessions[found.warmUp.sessions[k]].count() >= kWarmUpMinRaces);
+    const Table table = SessionsTable(view, found);
+    FUZZ_CHECK(table.rowCount() == static_cast<int>(found.sessions.size()) + 1);
+    for (int r = 1; r < table.rowCount(); ++r)
+        for (int c : {5, 7, 8})
+            FUZZ_CHECK(fuzz::IsFixedPointText(table.cell(c, r)));
+    CheckText(table);
+}
+
+void CheckRhythm(const AnalysedRaces& view) {
+    const Rhythm rhythm = FindRhythm(view);
+    std::int64_t hours = 0, days = 0;
+    for (const RhythmBucket& b : rhythm.hours)
+        hours += b.count;
+    for (const RhythmBucket& b : rhythm.weekdays)
+        days += b.count;
+    FUZZ_CHECK(hours == static_cast<std::int64_t>(view.races.size()));
+    FUZZ_CHECK(days == hours);
+    for (const Table& table : {HoursTable(rhythm), WeekdaysTable(rhythm)}) {
+        for (int r = 1; r < table.rowCount(); ++r)
+            FUZZ_CHECK((table.cell(1, r) == "0") == table.cell(2, r).empty());
+        CheckText(table);
+    }
+}
+
+// The range's lowest and highest speed.
+std::pair<std::int64_t, std::int64_t> SpeedSpan(const AnalysedRaces& view) {
+    std::int64_t low = view.races.front().speed, high = low;
+    for (const Race& race : view.races) {
+        low = std::min<std::int64_t>(low, race.speed);
+        high = std::max<std::int64_t>(high, race.speed);
+    }
+    return {low, high};
+}
+
+// Spans of more bins or milestones than this are legal but slow; they are left out.
+constexpr std::int64_t kQuickSpan = 100000;
+
+void CheckDistribution(const AnalysedRaces& view, int width) {
+    const auto [low, high] = SpeedSpan(view);
+    const std::int64_t binSpan = high / width - low / width;  // within one of the bin count
+    if (binSpan > kMaxDistributionBins + 1) {
+        bool refused = false;
+        try {
+            DistributionBins(view, width);
+        } catch (const TableBuildError&) {
+            refused = true;
+        }
+        FUZZ_CHECK(refused);
+        return;
+    }
+    if (binSpan > kQuickSpan)
+        return;
+    const std::vector<DistributionBin> bins = DistributionBins(view, width);
+    std::int64_t races = 0;
+    for (std::size_t k = 0; k < bins.size(); ++k) {
+        FUZZ_CHECK(bins[k].to - bins[k].from == width - 1);
+        if (k > 0)
+            FUZZ_CHECK(bins[k].from == bins[k - 1].to + 1);
+        races += bins[k].count;
+    }
+    FUZZ_CHECK(races == static_cast<std::int64_t>(view.races.size()));
+    if (!bins.empty()) {
+        FUZZ_CHECK(bins.front().count > 0 && bins.back().count > 0);
+        FUZZ_CHECK(bins.back().cumulativeShare == 100.0);
+    }
+    const Table table = DistributionTable(bins);
+    for (int r = 1; r < table.rowCount(); ++r)
+        FUZZ_CHECK(fuzz::IsFixedPointText(table.cell(3, r)) && fuzz::IsFixedPointText(table.cell(4, r)));
+    CheckText(table);
+
+    const std::vector<double> deviation = RollingSpeedDeviation(view);
+    for (std::size_t i = 0; i < deviation.size(); ++i)
+        FUZZ_CHECK(i + 1 < kRollingDeviationRaces ? std::isnan(deviation[i]) : deviation[i] >= 0);
+}
+
+void CheckSpread(const AnalysedRaces& view) {
+    const Spread spread = FindSpread(view);
+    const auto count = static_cast<std::int64_t>(view.races.size());
+    std::vector<std::int32_t> speeds;
+    std::vector<double> percents;
+    for (const Race& race : view.races) {
+        speeds.push_back(race.speed);
+        percents.push_back(race.errorPercent);
+    }
+    std::sort(speeds.begin(), speeds.end());
+    std::sort(percents.begin(), percents.end());
+    for (std::size_t i = 0; i < kSpreadPercents.size(); ++i) {
+        const std::int64_t rank = std::max<std::int64_t>(1, (kSpreadPercents[i] * count + 99) / 100);
+        FUZZ_CHECK(spread.speed.ranked[i] == speeds[rank - 1]);
+        FUZZ_CHECK(spread.errorPercent.ranked[i] == percents[rank - 1]);
+    }
+    FUZZ_CHECK(spread.speed.deviation >= 0);
+    FUZZ_CHECK(spread.speed.mean >= speeds.front() && spread.speed.mean <= speeds.back());
+    CheckText(SpreadTable(spread));
+}
+
+void CheckMilestones(const AnalysedRaces& view) {
+    const auto [low, high] = SpeedSpan(view);
+    if ((high - view.races.front().speed) / kMilestoneStep > kMaxMilestones + 1) {
+        bool refused = false;
+        try {
+            FindMilestones(view);
+        } catch (const TableBuildError&) {
+            refused = true;
+        }
+        FUZZ_CHECK(refused);
+        return;
+    }
+    // Speed and average steps together stay below twice the span in steps.
+    if (2 * (high - low) / kMilestoneStep > kQuickSpan)
+        return;
+    const std::vector<Milestone> found = FindMilestones(view);
+    std::int32_t best = view.races.front().speed;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const Milestone& m = found[i];
+        if (i > 0)
+            FUZZ_CHECK(std::tie(found[i - 1].race, found[i - 1].kind, found[i - 1].threshold) <
+                       std::tie(m.race, m.kind, m.threshold));
+        if (m.kind != MilestoneKind::Speed)
+            continue;
+        // Every speed step lies above all the races before it and is reached by its race.
+        for (; k < static_cast<std::size_t>(m.race); ++k)
+            best = std::max(best, view.races[k].speed);
+        FUZZ_CHECK(m.threshold % kMilestoneStep == 0 && m.threshold > best &&
+                   view.races[m.race].speed >= m.threshold);
+    }
+    CheckText(MilestonesTable(view, found));
+
+    const RaceCountProjection races = ProjectRaceCount(view);
+    FUZZ_CHECK(!races.text.empty());
+    if (races.target)
+        FUZZ_CHECK(*races.target > static_cast<std::int64_t>(view.races.size()));
+    FUZZ_CHECK(!races.days || *races.days >= 1);
+    const AverageProjection average = ProjectAverage(view);
+    FUZZ_CHECK(!average.text.empty());
+    FUZZ_CHECK(!average.races || *average.races >= 1);
+    if (average.defined)
+        FUZZ_CHECK(average.target * 100 > average.currentSum &&
+                   average.target * 100 <= average.currentSum + 5000);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view file(reinterpret_cast<const char*>(data), size);
+    Workspace ws;
+    ws.collectChart = false;
+    LoadStatisticsBytes(ws.source, file);
+    RemoveRowsWithoutDate(ws.source);
+    try {
+        RunAnalysis(ws, {});
+    } catch (const StatisticsFileError&) {
+        return 0;
+    }
+    const AnalysedRaces view = ReadAnalysedRaces(ws);
+    if (view.races.empty())
+        return 0;
+    CheckSessions(view, static_cast<int>(size % kMaxSessionGap) + 1);
+    CheckRhythm(view);
+    CheckDistribution(view, static_cast<int>(size % kMaxBinWidth) + 1);
+    CheckDistribution(view, kMinBinWidth);
+    CheckSpread(view);
+    CheckMilestones(view);
+    return 0;
+}
