@@ -35,11 +35,20 @@ AnalysedRaces ReadAnalysedRaces(const Workspace& ws) {
     AnalysedRaces view;
     view.races.reserve(static_cast<std::size_t>(range.count > 0 ? range.count : 0));
     DateTimeReader dates;
+    DateTime lastDate;
+    std::int64_t lastDayStart = 0;
     for (int row = range.firstRow; row <= range.lastRow(); ++row) {
         Race race;
         race.row = row;
         race.dateTime = source.cell(kColDate, row);
-        race.moment = SecondsOf(Need(dates.read(race.dateTime)));
+        const DateTime dt = Need(dates.read(race.dateTime));
+        // The races of a day follow each other: its day number is worked out once.
+        if (row == range.firstRow || dt.day != lastDate.day || dt.month != lastDate.month ||
+            dt.year != lastDate.year) {
+            lastDate = dt;
+            lastDayStart = DayNumber({dt.year, dt.month, dt.day}) * 86400;
+        }
+        race.moment = lastDayStart + dt.hour * 3600 + dt.minute * 60 + dt.second;
         race.raceTime = Need(ParseInt32(source.cell(kColTime, row)));
         race.speed = Need(ParseInt32(source.cell(kColSpeed, row)));
         race.errors = Need(ParseInt32(source.cell(kColErrors, row)));

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LargeBlocks.h"
 #include "Workspace.h"
 
 namespace dovin {
@@ -22,11 +23,15 @@ struct Race {
     std::string_view dateText() const { return dateTime.substr(0, 10); }  // as the day table keys it
 };
 
+// A million races take 48 MB: on huge pages they are written without a page fault
+// every 4 KiB.
+using RaceList = LargeVector<Race>;
+
 // The races of the range the last analysis covered, in table order: the one typed
 // view that the overview's tables are built from. The texts point into the
 // workspace's source table, which must outlive the view.
 struct AnalysedRaces {
-    std::vector<Race> races;
+    RaceList races;
     // Indexes into `races` of the races of the records table's rows, in its order;
     // a row whose race lies outside the range is left out.
     std::vector<std::int32_t> records;

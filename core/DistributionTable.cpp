@@ -32,7 +32,7 @@ int BinWidthFromText(std::string_view text) {
 std::vector<DistributionBin> DistributionBins(const AnalysedRaces& view, int binWidth) {
     if (binWidth < kMinBinWidth || binWidth > kMaxBinWidth)
         throw BadWidth(IntText(binWidth));
-    const std::vector<Race>& races = view.races;
+    const RaceList& races = view.races;
     if (races.empty())
         return {};
     std::int32_t low = races.front().speed, high = low;
@@ -89,10 +89,10 @@ Table BuildDistributionTable(const AnalysedRaces& view, int binWidth) {
     return DistributionTable(DistributionBins(view, binWidth));
 }
 
-std::vector<double> RollingSpeedDeviation(const AnalysedRaces& view) {
-    const std::vector<Race>& races = view.races;
+LargeVector<double> RollingSpeedDeviation(const AnalysedRaces& view) {
+    const RaceList& races = view.races;
     constexpr std::size_t n = kRollingDeviationRaces;
-    std::vector<double> deviation(races.size(), std::nan(""));
+    LargeVector<double> deviation(races.size(), std::nan(""));
     // Exact sums of the window's speeds and squares: n · Σx² − (Σx)² is n² times the variance.
     std::int64_t sum = 0;
     __int128 squares = 0;

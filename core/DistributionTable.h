@@ -46,7 +46,7 @@ Table BuildDistributionTable(const AnalysedRaces& view, int binWidth = kDefaultB
 // The population standard deviation of the speeds of the kRollingDeviationRaces races
 // ending at each race of the range, one value per race; NaN before the 100th race.
 inline constexpr int kRollingDeviationRaces = 100;
-std::vector<double> RollingSpeedDeviation(const AnalysedRaces& view);
+LargeVector<double> RollingSpeedDeviation(const AnalysedRaces& view);
 
 // The chart's markers: P10, the median and P90 of the speeds by nearest rank.
 struct SpeedMarkers {

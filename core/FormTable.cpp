@@ -37,7 +37,7 @@ std::size_t BestWindowStart(const std::vector<std::int64_t>& prefix, std::size_t
 }  // namespace
 
 std::vector<FormRow> BuildFormRows(const AnalysedRaces& view) {
-    const std::vector<Race>& races = view.races;
+    const RaceList& races = view.races;
     const std::size_t count = races.size();
 
     std::vector<std::int64_t> prefix(count + 1, 0);
@@ -165,7 +165,7 @@ Table BuildFormTable(const AnalysedRaces& view) {
 }
 
 FormSeries BuildFormSeries(const AnalysedRaces& view) {
-    const std::vector<Race>& races = view.races;
+    const RaceList& races = view.races;
     const std::size_t count = races.size();
     FormSeries series;
     series.speeds.resize(count);
@@ -180,7 +180,7 @@ FormSeries BuildFormSeries(const AnalysedRaces& view) {
     // A sum of at most 1,000 32-bit speeds stays far below 2^53, so the double division
     // is the exact quotient correctly rounded, as ExactMean gives it.
     auto rolling = [&](std::size_t n) {
-        std::vector<double> means(count, std::numeric_limits<double>::quiet_NaN());
+        LargeVector<double> means(count, std::numeric_limits<double>::quiet_NaN());
         std::int64_t sum = 0;
         for (std::size_t i = 0; i < count; ++i) {
             sum += races[i].speed;

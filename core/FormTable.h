@@ -55,10 +55,10 @@ Table BuildFormTable(const AnalysedRaces& view);
 
 // What the form chart draws, one value per race of the range in table order.
 struct FormSeries {
-    std::vector<double> speeds;
+    LargeVector<double> speeds;
     // The mean of a race and the n - 1 races before it; NaN before the n-th race.
-    std::vector<double> mean10, mean100, mean1000;
-    std::vector<double> personalBest;  // the running maximum of the speeds
+    LargeVector<double> mean10, mean100, mean1000;
+    LargeVector<double> personalBest;  // the running maximum of the speeds
 };
 FormSeries BuildFormSeries(const AnalysedRaces& view);
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace dovin {
 
@@ -35,5 +36,9 @@ struct LargeAllocator {
         return true;
     }
 };
+
+// A vector of a million values: on huge pages, filled without a fault every 4 KiB.
+template <typename T>
+using LargeVector = std::vector<T, LargeAllocator<T>>;
 
 }  // namespace dovin

@@ -91,7 +91,7 @@ RaceCountProjection ProjectRaceCount(const AnalysedRaces& view) {
 
 AverageProjection ProjectAverage(const AnalysedRaces& view) {
     AverageProjection p;
-    const std::vector<Race>& races = view.races;
+    const RaceList& races = view.races;
     const auto count = static_cast<std::int64_t>(races.size());
     if (count < kAverageRaces) {
         p.text = texts::kProjectAverageUndefined;

@@ -15,7 +15,7 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 }
 
 // The sums of the 100 speeds ending at each range position from 99 on.
-std::vector<std::int64_t> HundredRaceSums(const std::vector<Race>& races) {
+std::vector<std::int64_t> HundredRaceSums(const RaceList& races) {
     std::vector<std::int64_t> sums;
     if (races.size() < static_cast<std::size_t>(kAverageRaces))
         return sums;
@@ -61,7 +61,7 @@ std::int64_t StepCount(const std::vector<Value>& values, std::int64_t unit) {
 }  // namespace
 
 std::vector<Milestone> FindMilestones(const AnalysedRaces& view) {
-    const std::vector<Race>& races = view.races;
+    const RaceList& races = view.races;
     std::vector<std::int32_t> speeds(races.size());
     for (std::size_t i = 0; i < races.size(); ++i)
         speeds[i] = races[i].speed;

@@ -31,7 +31,7 @@ std::int64_t NearestRank(int percent, std::int64_t count) {
     return (std::int64_t{percent} * count + 99) / 100;
 }
 
-std::vector<std::int32_t> SpeedsAtRanks(const std::vector<Race>& races,
+std::vector<std::int32_t> SpeedsAtRanks(const RaceList& races,
                                         const std::vector<std::int64_t>& ranks) {
     if (races.empty())
         return std::vector<std::int32_t>(ranks.size());
@@ -60,7 +60,7 @@ std::vector<std::int32_t> SpeedsAtRanks(const std::vector<Race>& races,
     return result;
 }
 
-std::vector<double> ErrorPercentsAtRanks(const std::vector<Race>& races,
+std::vector<double> ErrorPercentsAtRanks(const RaceList& races,
                                          const std::vector<std::int64_t>& ranks) {
     if (races.empty())
         return std::vector<double>(ranks.size());

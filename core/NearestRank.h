@@ -14,10 +14,10 @@ std::int64_t NearestRank(int percent, std::int64_t count);
 // The speeds of the races at the given ranks of their ascending order (ranks counted
 // from 1, each at most races.size(), in any order). Counts the speeds when they span
 // a narrow range, selects them otherwise; never sorts them all.
-std::vector<std::int32_t> SpeedsAtRanks(const std::vector<Race>& races,
+std::vector<std::int32_t> SpeedsAtRanks(const RaceList& races,
                                         const std::vector<std::int64_t>& ranks);
 // The same for the error percentages.
-std::vector<double> ErrorPercentsAtRanks(const std::vector<Race>& races,
+std::vector<double> ErrorPercentsAtRanks(const RaceList& races,
                                          const std::vector<std::int64_t>& ranks);
 
 }  // namespace dovin

@@ -21,7 +21,7 @@ void CheckGap(int gapMinutes) {
         throw BadGap(IntText(gapMinutes));
 }
 
-Session SessionOf(const std::vector<Race>& races, std::int32_t first, std::int32_t last) {
+Session SessionOf(const RaceList& races, std::int32_t first, std::int32_t last) {
     Session s;
     s.first = first;
     s.last = last;
@@ -82,7 +82,7 @@ double Session::meanErrorPercent() const {
 Sessions FindSessions(const AnalysedRaces& view, int gapMinutes) {
     CheckGap(gapMinutes);
     const std::int64_t gap = std::int64_t{gapMinutes} * 60;
-    const std::vector<Race>& races = view.races;
+    const RaceList& races = view.races;
     const auto n = static_cast<std::int32_t>(races.size());
     auto goesOn = [&](std::int32_t i) {
         return i < n && races[i].moment >= races[i - 1].moment &&

@@ -32,7 +32,7 @@ std::optional<double> Variation(double deviation, double mean) {
     return 100 * deviation / mean;
 }
 
-void FillSpeeds(const std::vector<Race>& races, SpreadColumn<std::int32_t>& column) {
+void FillSpeeds(const RaceList& races, SpreadColumn<std::int32_t>& column) {
     const auto count = static_cast<std::int64_t>(races.size());
     std::int64_t sum = 0;
     __int128 squares = 0;
@@ -48,7 +48,7 @@ void FillSpeeds(const std::vector<Race>& races, SpreadColumn<std::int32_t>& colu
     column.variation = Variation(column.deviation, column.mean);
 }
 
-void FillPercents(const std::vector<Race>& races, SpreadColumn<double>& column) {
+void FillPercents(const RaceList& races, SpreadColumn<double>& column) {
     const auto count = static_cast<double>(races.size());
     double sum = 0;
     for (const Race& race : races)

@@ -128,7 +128,7 @@ void CheckDistribution(const AnalysedRaces& view, int width) {
         FUZZ_CHECK(fuzz::IsFixedPointText(table.cell(3, r)) && fuzz::IsFixedPointText(table.cell(4, r)));
     CheckText(table);
 
-    const std::vector<double> deviation = RollingSpeedDeviation(view);
+    const LargeVector<double> deviation = RollingSpeedDeviation(view);
     for (std::size_t i = 0; i < deviation.size(); ++i)
         FUZZ_CHECK(i + 1 < kRollingDeviationRaces ? std::isnan(deviation[i]) : deviation[i] >= 0);
 }

@@ -94,7 +94,7 @@ TEST(RollingSpeedDeviation, IsThePopulationDeviationOfTheLastHundredRacesFromThe
         speeds.push_back(i % 2 == 0 ? 300 : 310);
     speeds.push_back(310);
     RaceView races(RaceSpecsAt(speeds));
-    std::vector<double> deviation = RollingSpeedDeviation(races.view());
+    LargeVector<double> deviation = RollingSpeedDeviation(races.view());
     ASSERT_EQ(deviation.size(), 101u);
     for (int i = 0; i < 99; ++i)
         EXPECT_TRUE(std::isnan(deviation[i])) << i;
@@ -108,7 +108,7 @@ TEST(RollingSpeedDeviation, StaysExactForHugeSpeeds) {
         speeds.push_back(i % 2 == 0 ? 2'000'000'000 : 2'000'000'002);
     speeds.push_back(2'000'000'002);
     RaceView races(RaceSpecsAt(speeds));
-    std::vector<double> deviation = RollingSpeedDeviation(races.view());
+    LargeVector<double> deviation = RollingSpeedDeviation(races.view());
     EXPECT_EQ(deviation[99], 1.0);
     EXPECT_EQ(deviation[100], std::sqrt(0.9996));
 

@@ -130,7 +130,8 @@ TEST(FormSeries, RollingMeansStartAtTheNthRaceAndTheBestOnlyRises) {
         EXPECT_TRUE(std::isnan(series.mean100[i]));
         EXPECT_TRUE(std::isnan(series.mean1000[i]));
     }
-    EXPECT_EQ(series.personalBest, (std::vector<double>{5, 5, 5, 5, 5, 6, 7, 8, 9, 10, 10, 12}));
+    EXPECT_EQ(std::vector<double>(series.personalBest.begin(), series.personalBest.end()),
+              (std::vector<double>{5, 5, 5, 5, 5, 6, 7, 8, 9, 10, 10, 12}));
 }
 
 }  // namespace
