@@ -7,11 +7,11 @@
 #include <QProcess>
 #include <QWidget>
 
+#include "UiTexts.h"
+
 namespace dovin::ui {
 
 namespace {
-
-const QString kTitle = QStringLiteral("Dovin");
 
 bool AutoAnswer() {
     return qEnvironmentVariable("DOVIN_AUTO_ANSWER") == QLatin1String("1");
@@ -31,7 +31,7 @@ QString ForDisplay(const QString& text) {
 bool ExecuteFileDialog(QWidget* parent, FileDialogSettings& settings, QFileDialog::AcceptMode mode) {
     if (AutoAnswer())
         return false;
-    QFileDialog dialog(parent, kTitle);
+    QFileDialog dialog(parent, texts::kTitle);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(settings.filter);
@@ -59,14 +59,14 @@ bool Dialogs::executeSave(QWidget* parent, FileDialogSettings& settings) {
 void Dialogs::information(QWidget* parent, const QString& text) {
     if (AutoAnswer())
         return Print(stdout, text);
-    QMessageBox box(QMessageBox::NoIcon, kTitle, ForDisplay(text), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, texts::kTitle, ForDisplay(text), QMessageBox::Ok, parent);
     box.exec();
 }
 
 void Dialogs::error(QWidget* parent, const QString& text) {
     if (AutoAnswer())
         return Print(stderr, text);
-    QMessageBox box(QMessageBox::Critical, kTitle, ForDisplay(text), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, texts::kTitle, ForDisplay(text), QMessageBox::Ok, parent);
     box.exec();
 }
 

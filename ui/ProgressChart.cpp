@@ -11,10 +11,14 @@
 #include <cstdio>
 #include <limits>
 
+#include "Controls.h"
 #include "Formats.h"
 #include "Hints.h"
 #include "Numbers.h"
 #include "TextCodec.h"
+#include "UiTexts.h"
+
+namespace texts = dovin::ui::texts;
 
 namespace {
 
@@ -108,14 +112,14 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
 
     plot_ = new QCustomPlot(this);
     plot_->setMouseTracking(true);
-    dovin::ui::SetHint(plot_, QStringLiteral("Сдвигается правой кнопкой мыши"));
+    dovin::ui::SetHint(plot_, texts::kChartHint);
     plot_->setPlottingHints(QCP::phCacheLabels | QCP::phFastPolylines);
     plot_->setBackground(palette().brush(QPalette::Window));  // the back wall is transparent
 
     QFont titleFont = font();
     titleFont.setBold(true);
     plot_->plotLayout()->insertRow(0);
-    auto* title = new QCPTextElement(plot_, QStringLiteral("Прогресс"), titleFont);
+    auto* title = new QCPTextElement(plot_, texts::kChartTitle, titleFont);
     title->setTextColor(Qt::blue);
     plot_->plotLayout()->addElement(0, 0, title);
     plot_->legend->setVisible(false);
@@ -129,7 +133,7 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
         graphs_[s]->setAdaptiveSampling(true);
         graphs_[s]->setSelectable(QCP::stNone);
     }
-    graphs_[0]->setName(QStringLiteral("Speed"));
+    graphs_[0]->setName(texts::kSpeedSeriesName);
 
     plot_->addLayer(QStringLiteral("marks"), plot_->layer(QStringLiteral("main")), QCustomPlot::limAbove);
     marks_ = new ValueMarksLayerable(this, plot_, QStringLiteral("marks"));
@@ -167,7 +171,7 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
     });
     plot_->installEventFilter(this);
 
-    chk8 = new QCheckBox(QStringLiteral("Отображать значения скоростей на графике"), this);
+    chk8 = new QCheckBox(texts::kShowMarks, this);
     chk8->setObjectName(QStringLiteral("chk8"));
     QFont checkFont = chk8->font();
     checkFont.setPointSize(8);
@@ -184,14 +188,12 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
     trckbr1->setPageStep(2);
     trckbr1->setTickPosition(QSlider::TicksAbove);
     trckbr1->setTickInterval(1);
-    dovin::ui::SetHint(trckbr1, QStringLiteral("Изменить масштаб графика"));
+    dovin::ui::SetHint(trckbr1, texts::kScaleHint);
     connect(trckbr1, &QSlider::valueChanged, this, &ProgressChart::trckbr1Change);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    QFont labelFont(QStringLiteral("Tahoma"), 8);
-    labelFont.setBold(true);
-    Label1->setFont(labelFont);
+    Label1->setFont(dovin::ui::Tahoma(11, true));
     QPalette labelPalette = Label1->palette();
     labelPalette.setColor(QPalette::WindowText, Qt::gray);
     Label1->setPalette(labelPalette);
@@ -515,7 +517,7 @@ void ProgressChart::cht1MouseMove(int x, int y) {
     // An index beyond the points (the view reaches past them) names nothing to read out.
     if (!index || *index < 0 || *index >= graphs_[0]->dataCount())
         return;
-    Label1->setText(markText(pointValue(0, *index)) + QStringLiteral(" зн/мин"));
+    Label1->setText(markText(pointValue(0, *index)) + texts::kSpeedUnit);
     Label1->adjustSize();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QStringList>
 #include <QWidget>
@@ -25,6 +26,7 @@ class TForm3;
 namespace dovin::ui {
 class ClickLabel;
 class GridView;
+class SummaryPanel;
 }  // namespace dovin::ui
 
 // The main window: the open button and the options bar at first, the tables, the
@@ -52,7 +54,7 @@ class TForm1 : public QWidget {
     QString settingsFile() const { return settingsFile_; }
 
     // Controls, named as the program has always named them.
-    QFrame* pnl1;  // summary panel
+    QFrame* pnl1;  // summary panel, a SummaryPanel
     QFrame* pnl2;  // chart panel
     QFrame* pnl3;  // top bar
     QFrame* pnl4;  // options bar
@@ -127,7 +129,13 @@ class TForm1 : public QWidget {
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
+    // A button in the top bar's row after "Активность по дням", with the same gap and
+    // height, shown and hidden with the others of the result state.
+    QPushButton* appendTopBarButton(const char* name, const QString& caption, int width);
+
   private:
+    static constexpr int kDefaultClientWidth = 890;
+
     void buildTopBar();
     void buildOptionsBar();
     void buildTableAreas();
@@ -147,7 +155,6 @@ class TForm1 : public QWidget {
     void setCaption(std::string_view captionCp1251);
     void showWorkspace();
     void reloadTables();
-    void keepSummaryClear();
     std::string param(int number) const;
 
     QStringList params_;
@@ -155,6 +162,8 @@ class TForm1 : public QWidget {
     QString settingsFile_;
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
+    dovin::ui::SummaryPanel* summaryPanel_ = nullptr;
+    std::vector<QPushButton*> topBarRow_;  // the result state's buttons from the left
     dovin::Workspace ws_;
     dovin::ui::FileEncoding fileEncoding_ = dovin::ui::FileEncoding::Cp1251;
     bool batchRun_ = false;
