@@ -1,5 +1,7 @@
 #include "GridView.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPalette>
@@ -115,6 +117,18 @@ void GridView::setTopRow(int row) {
     // The scroll range follows the rows only after the delayed layout has run.
     executeDelayedItemsLayout();
     verticalScrollBar()->setValue(row - 1);
+}
+
+void GridView::showRow(int row) {
+    executeDelayedItemsLayout();
+    QModelIndex index = model_->index(row - 1, std::max(0, currentIndex().column()));
+    if (index.isValid() && !rowShown(row))
+        scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
+bool GridView::rowShown(int row) const {
+    const int top = rowViewportPosition(row - 1);
+    return top >= 0 && top + rowHeight(row - 1) <= viewport()->height() && !isRowHidden(row - 1);
 }
 
 void GridView::setSelectCellHandler(std::function<bool(int col, int row)> handler) {

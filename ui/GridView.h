@@ -44,6 +44,10 @@ class GridView : public QTableView {
     // The first row shown below the header.
     int topRow() const;
     void setTopRow(int row);
+    // Scrolls the least that shows the row, when it is not shown whole already.
+    void showRow(int row);
+    // Whether the row is shown whole between the header and the grid's bottom edge.
+    bool rowShown(int row) const;
 
     // The selection event: called with the column and row about to become current,
     // before the grid moves or scrolls, however the move was started. Returning

@@ -191,6 +191,11 @@ void TForm1::buildChartPanel() {
         zoom->setFont(dovin::ui::MsSansSerif(16, true));
         zoom->raise();
     }
+    // The plot ends left of the zoom buttons, so they cover none of its newest races.
+    cht1->reserveRightEdge(pnl2->width() - btn4->x() + 2);
+    cht1->setPointDescription([this](int pointIndex) { return describeRace(pointIndex); });
+    connect(cht1, &ProgressChart::raceClicked, this, &TForm1::showRaceOfPoint);
+    connect(cht1, &ProgressChart::saveImageRequested, this, &TForm1::saveChartImage);
     SetHint(btn4, texts::kZoomInHint);
     SetHint(btn5, texts::kZoomOutHint);
     connect(btn4, &QPushButton::clicked, this, &TForm1::btn4Click);

@@ -3,7 +3,12 @@
 #include <qcustomplot.h>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSlider>
 #include <algorithm>
@@ -11,6 +16,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "ChartImage.h"
 #include "Controls.h"
 #include "Formats.h"
 #include "Hints.h"
@@ -24,6 +30,7 @@ namespace {
 
 constexpr int kMarkArrowLength = 8;
 constexpr int kMinZoomDrag = 16;                      // a smaller drag is a click, not a zoom rectangle
+constexpr int kClickSlop = 4;                         // a press and release this close are a click
 constexpr int kAxisLabelGap = 8;                      // pixels between two date labels of the bottom axis
 const QColor kFormColours[2] = {Qt::red, Qt::green};  // series colours until points bring their own
 
@@ -170,6 +177,13 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
             plot_->replot(QCustomPlot::rpQueuedReplot);
     });
     plot_->installEventFilter(this);
+    plot_->setFocusPolicy(Qt::StrongFocus);
+
+    menu_ = new QMenu(this);
+    connect(menu_->addAction(texts::kSaveChartImage), &QAction::triggered, this,
+            &ProgressChart::saveImageRequested);
+    connect(menu_->addAction(texts::kCopyChartImage), &QAction::triggered, this, &ProgressChart::copyPicture);
+    connect(menu_->addAction(texts::kShowAll), &QAction::triggered, this, &ProgressChart::undoZoom);
 
     chk8 = new QCheckBox(texts::kShowMarks, this);
     chk8->setObjectName(QStringLiteral("chk8"));
@@ -332,6 +346,7 @@ void ProgressChart::zoomToRect(const QRect& rect) {
 
 void ProgressChart::startPan(const QPoint& pos) {
     panning_ = true;
+    panMoved_ = false;
     panStart_ = pos;
     panBottom_ = bottom_;
     panLeft_ = left_;
@@ -513,12 +528,68 @@ void ProgressChart::cht1MouseMove(int x, int y) {
     DrawCursorLine(x);
     CursorX = x;
 
-    std::optional<std::int32_t> index = cursorPointIndex(plot_->xAxis->pixelToCoord(x));
-    // An index beyond the points (the view reaches past them) names nothing to read out.
-    if (!index || *index < 0 || *index >= graphs_[0]->dataCount())
+    std::optional<std::int32_t> index = pointAt(x);
+    if (!index)
         return;
-    Label1->setText(markText(pointValue(0, *index)) + texts::kSpeedUnit);
+    QString text = markText(pointValue(0, *index)) + texts::kSpeedUnit;
+    if (describe_)
+        text += describe_(*index);
+    Label1->setText(text);
     Label1->adjustSize();
+}
+
+// An index beyond the points (the view reaches past them) names nothing.
+std::optional<std::int32_t> ProgressChart::pointAt(int x) const {
+    std::optional<std::int32_t> index = cursorPointIndex(plot_->xAxis->pixelToCoord(x));
+    if (!index || *index < 0 || *index >= graphs_[0]->dataCount())
+        return std::nullopt;
+    return index;
+}
+
+void ProgressChart::setPointDescription(std::function<QString(int)> describe) {
+    describe_ = std::move(describe);
+}
+
+void ProgressChart::reserveRightEdge(int pixels) {
+    plot_->axisRect()->setAutoMargins(QCP::msLeft | QCP::msTop | QCP::msBottom);
+    plot_->axisRect()->setMargins(QMargins(0, 0, pixels, 0));
+}
+
+void ProgressChart::clickAt(const QPoint& pos) {
+    if (!plottingArea().contains(pos))
+        return;
+    if (std::optional<std::int32_t> index = pointAt(pos.x()))
+        emit raceClicked(*index);
+}
+
+void ProgressChart::hideCursorLine() {
+    if (cursorLine_->visible()) {
+        cursorLine_->setVisible(false);
+        drawingCursor_ = true;
+        cursorLayer_->replot();
+        drawingCursor_ = false;
+    }
+    cursorX_ = -1;
+    CursorX = -1;
+}
+
+QPixmap ProgressChart::picture() {
+    hideCursorLine();
+    return plot_->toPixmap(plot_->width(), plot_->height());
+}
+
+void ProgressChart::saveImage(const QString& path) {
+    hideCursorLine();
+    dovin::ui::SaveChartImage(*plot_, path, plot_->width(), plot_->height());
+}
+
+void ProgressChart::copyPicture() {
+    QGuiApplication::clipboard()->setPixmap(picture());
+}
+
+void ProgressChart::showMenu(const QPoint& globalPos) {
+    hideCursorLine();
+    menu_->popup(globalPos);
 }
 
 void ProgressChart::beforeFullRedraw() {
@@ -552,25 +623,57 @@ bool ProgressChart::eventFilter(QObject* watched, QEvent* event) {
                 startPan(pos);
                 return true;
             }
-            return mouse->button() != Qt::LeftButton;  // the left button drags the zoom rectangle
+            if (mouse->button() != Qt::LeftButton)
+                return true;
+            if (event->type() == QEvent::MouseButtonDblClick) {
+                undoZoom();
+                return true;
+            }
+            leftPress_ = pos;
+            return false;  // the left button drags the zoom rectangle
         }
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             QPoint pos = mouse->position().toPoint();
-            if (panning_)
+            if (panning_ && (panMoved_ || (pos - panStart_).manhattanLength() >= kClickSlop)) {
+                panMoved_ = true;
                 panTo(pos);
+            }
             cht1MouseMove(pos.x(), pos.y());
             return panning_;
         }
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
+            QPoint pos = mouse->position().toPoint();
             if (mouse->button() == Qt::RightButton) {
                 bool wasPanning = panning_;
                 panning_ = false;
+                // A right click that did not drag opens the menu.
+                if (wasPanning && !panMoved_)
+                    showMenu(mouse->globalPosition().toPoint());
+                panMoved_ = false;
                 return wasPanning;
             }
-            return mouse->button() != Qt::LeftButton;
+            if (mouse->button() != Qt::LeftButton)
+                return true;
+            if ((pos - leftPress_).manhattanLength() < kClickSlop)
+                clickAt(pos);
+            leftPress_ = QPoint(-1000000, -1000000);
+            return false;
         }
+        case QEvent::ContextMenu: {
+            // The mouse's menu opens on release, so that the right button can still pan.
+            auto* menu = static_cast<QContextMenuEvent*>(event);
+            if (menu->reason() != QContextMenuEvent::Mouse)
+                showMenu(plot_->mapToGlobal(plottingArea().center()));
+            return true;
+        }
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Home) {
+                undoZoom();
+                return true;
+            }
+            return false;
         default:
             return false;
     }

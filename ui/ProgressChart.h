@@ -6,6 +6,7 @@
 #include <QVector>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QSlider;
 class QCustomPlot;
 class QCPGraph;
@@ -36,6 +38,20 @@ class ProgressChart : public QWidget {
     void zoomByPercent(double percent);
     // Back to the automatic ranges, which span the data.
     void undoZoom();
+
+    // Keeps the plot's right edge this many pixels inside the chart, clear of the controls
+    // that lie over it there.
+    void reserveRightEdge(int pixels);
+    // What the readout adds after the speed of point i of series 0 (its race); empty for none.
+    void setPointDescription(std::function<QString(int pointIndex)> describe);
+    // The chart's context menu: save as an image, copy the image, show the full view.
+    QMenu* contextMenu() const { return menu_; }
+    // The picture of the plot as it shows now, without the cursor line.
+    QPixmap picture();
+    void copyPicture();
+    // Saves the picture at the plot's size in the format of the path's extension (PNG, PDF,
+    // SVG), replacing any old file only once the new one is whole. Throws dovin::SaveError.
+    void saveImage(const QString& path);
 
     QCheckBox* chk8;   // value marks of series 0
     QSlider* trckbr1;  // scale, 0..50
@@ -73,6 +89,11 @@ class ProgressChart : public QWidget {
     // Label of point `index` for the bottom axis; empty beyond the points.
     QString pointLabel(std::int64_t index) const;
 
+  signals:
+    // A click on the plot, at point `pointIndex` of series 0 by the readout's index rule.
+    void raceClicked(int pointIndex);
+    void saveImageRequested();
+
   public slots:
     void trckbr1Change();
     void chk8Click();
@@ -99,6 +120,10 @@ class ProgressChart : public QWidget {
     void panTo(const QPoint& pos);
     double pointValue(int series, std::int64_t index) const;
     void beforeFullRedraw();
+    void hideCursorLine();
+    void clickAt(const QPoint& pos);
+    void showMenu(const QPoint& globalPos);
+    std::optional<std::int32_t> pointAt(int x) const;
 
     QCustomPlot* plot_;
     QCPGraph* graphs_[2];
@@ -124,6 +149,10 @@ class ProgressChart : public QWidget {
     bool drawingCursor_ = false;  // the cursor layer's own replot is no full redraw
     int axisWidthBeforeReplot_ = -1;
     bool panning_ = false;
+    bool panMoved_ = false;
     QPoint panStart_;
+    QPoint leftPress_{-1000000, -1000000};
+    QMenu* menu_;
+    std::function<QString(int)> describe_;
     AxisSpan panBottom_, panLeft_;
 };

@@ -96,6 +96,8 @@ TForm1::TForm1(const QStringList& params, dovin::ui::Dialogs& dialogs, const QSt
     dlgOpen1.filter = texts::kCsvFilter;
     dlgSave1.filter = texts::kCsvFilter;
     dlgSave1.defaultSuffix = texts::kCsvSuffix;
+    chartImageDialog.filter = texts::kImageFilter;
+    chartImageDialog.defaultSuffix = texts::kImageSuffix;
 
     alignPanels();
     FormCreate();
@@ -273,6 +275,7 @@ void TForm1::resultHandOver() {
     alignPanels();
     setWindowTitle(texts::kTitle);
     FormResize();
+    showAnalysedRange();
 }
 
 void TForm1::reportStep() {
@@ -342,7 +345,54 @@ void TForm1::strngrd2SelectCell(int ACol, int ARow, bool& CanSelect) {
     const int t = strngrd2->topRow();
     strngrd1->setCurrentRow(*n);
     strngrd1->setTopRow(*n + t - ARow);
+    // That top row can leave the race out of sight, where the records table scrolled.
+    strngrd1->showRow(*n);
     CanSelect = true;
+}
+
+int TForm1::rowOfPoint(int pointIndex) const {
+    const auto points = static_cast<std::int64_t>(ws_.series0.size());
+    const std::int64_t first = points - ws_.range.count;
+    const std::int64_t k = pointIndex - first;
+    if (ws_.range.count <= 0 || first < 0 || k < 0 || k >= ws_.range.count)
+        return 0;
+    return ws_.range.firstRow + static_cast<int>(k);
+}
+
+QString TForm1::describeRace(int pointIndex) const {
+    const int row = rowOfPoint(pointIndex);
+    if (row == 0)
+        return {};
+    return texts::kRaceReadout.arg(row).arg(dovin::ui::DecodeFileText(ws_.source.cell(1, row), fileEncoding_));
+}
+
+void TForm1::showRaceOfPoint(int pointIndex) {
+    const int row = rowOfPoint(pointIndex);
+    if (row == 0)
+        return;
+    if (!strngrd3->isHidden())
+        lbl22Click();
+    else if (!strngrd4->isHidden())
+        lbl24Click();
+    strngrd1->setCurrentRow(row);
+    strngrd1->showRow(row);
+}
+
+void TForm1::saveChartImage() {
+    guarded([this] {
+        if (!dialogs_.executeSave(this, chartImageDialog) || chartImageDialog.fileName.isEmpty())
+            return;
+        cht1->saveImage(chartImageDialog.fileName);
+    });
+}
+
+// The races before the analysed range are greyed, and the range's first race shows at the top.
+void TForm1::showAnalysedRange() {
+    strngrd1->tableModel()->setGreyedRowsBefore(ws_.range.firstRow);
+    if (ws_.range.count <= 0)
+        return;
+    strngrd1->setCurrentRow(ws_.range.firstRow);
+    strngrd1->setTopRow(ws_.range.firstRow);
 }
 
 void TForm1::FormResize() {

@@ -100,6 +100,7 @@ class TForm1 : public QWidget {
 
     dovin::ui::FileDialogSettings dlgOpen1;
     dovin::ui::FileDialogSettings dlgSave1;
+    dovin::ui::FileDialogSettings chartImageDialog;
 
     QString ParamInputFile;
     QString ParamOutputFile;
@@ -121,6 +122,12 @@ class TForm1 : public QWidget {
     void FormCreate();
     void FormResize();
     void FormClose();
+
+    // The chart's click: the race of point `pointIndex` of series 0 becomes the source
+    // table's current row, in view.
+    void showRaceOfPoint(int pointIndex);
+    // The chart's "save as image": the save dialog, then the image in the chosen format.
+    void saveChartImage();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -156,6 +163,11 @@ class TForm1 : public QWidget {
     void showWorkspace();
     void reloadTables();
     std::string param(int number) const;
+    // The source row of point `pointIndex` of series 0, 0 for none: the points of the last
+    // analysis are the series' last ones, after those that failed analyses left.
+    int rowOfPoint(int pointIndex) const;
+    QString describeRace(int pointIndex) const;
+    void showAnalysedRange();
 
     QStringList params_;
     dovin::ui::Dialogs& dialogs_;

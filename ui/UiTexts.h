@@ -53,8 +53,8 @@ inline const QString kBadRuleHint =
     QStringLiteral("Рассчитывается исходя из средней скорости первых десяти заездов - 10% от нее");
 inline const QString kJumpHint = QStringLiteral("Перейти к скачковому рекорду");
 
-// Main window: messages of the window itself. The conversion message is Windows-1251
-// UTF-8 here and joined to the cell's own bytes before decoding.
+// Main window: messages of the window itself. The conversion message follows a cell's own
+// bytes, so it is kept as UTF-8 here and joined to them as Windows-1251.
 inline const char kNotAnIntegerUtf8[] = " не является целым числом";
 inline const QString kSettingsNotWritten = QStringLiteral("Не удалось записать файл ");
 
@@ -67,6 +67,17 @@ inline const QString kScaleHint = QStringLiteral("Изменить масшта�
 inline const QString kZoomInHint = QStringLiteral("Увеличить график");
 inline const QString kZoomOutHint = QStringLiteral("Уменьшить график");
 inline const QString kSpeedUnit = QStringLiteral(" зн/мин");
+inline const QString kRaceReadout = QStringLiteral(" · заезд %1 · %2");
+inline const QString kSaveChartImage = QStringLiteral("Сохранить график как изображение…");
+inline const QString kCopyChartImage = QStringLiteral("Копировать изображение");
+inline const QString kShowAll = QStringLiteral("Показать всё");
+inline const QString kImageFilter =
+    QStringLiteral("Изображение PNG (*.png);;Документ PDF (*.pdf);;Рисунок SVG (*.svg)");
+inline const QString kImageSuffix = QStringLiteral("png");
+// The form of the core's save error: the reason, then the path on the next line.
+inline const QString kFileNotSaved = QStringLiteral("Не удалось сохранить файл (%1):\r\n");
+inline const QString kUnknownImageFormat = QStringLiteral("изображение сохраняется в файлы .png, .pdf и .svg");
+inline const QString kImageNotWritten = QStringLiteral("изображение не записано");
 
 // Speed collection window.
 inline const QString kCollectionFormCaption = QStringLiteral("Form2");

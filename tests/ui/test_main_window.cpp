@@ -553,12 +553,15 @@ class TestMainWindow : public QObject {
         QCOMPARE(form->strngrd1->topRow(), 38);
     }
 
-    void keyMovePastTheVisibleRowsUsesTheTopRowFromBeforeTheScroll() {
+    // The specified top row n + t - r is kept while it shows the race; where t, read before the
+    // records table scrolled, would leave the race just below the visible rows, the source table
+    // scrolls the least that shows it.
+    void keyMovePastTheVisibleRowsScrollsTheRaceIntoView() {
         writeSettings(0, 0, 890, 600);
         makeForm();
         open("ui-many.csv");
         GridViewRef records = *form->strngrd2;
-        // Down from row 1 until a key press makes the records table scroll.
+        GridViewRef source = *form->strngrd1;
         QCOMPARE(records.currentRow(), 1);
         for (int press = 0; press < 20; ++press) {
             const int t = records.topRow();
@@ -566,12 +569,32 @@ class TestMainWindow : public QObject {
             const int r = records.currentRow();
             QCOMPARE(r, press + 2);
             const int n = records.tableModel()->index(r - 1, 0).data().toInt();
-            QCOMPARE(form->strngrd1->currentRow(), n);
-            QCOMPARE(form->strngrd1->topRow(), n + t - r);
-            if (records.topRow() > t)
-                return;  // scrolled after the sync had read t
+            QCOMPARE(source.currentRow(), n);
+            QVERIFY(source.rowShown(n));
+            if (records.topRow() == t) {
+                QCOMPARE(source.topRow(), n + t - r);
+                continue;
+            }
+            // Scrolled after the sync had read t: the race stands on the last visible row.
+            QVERIFY(source.topRow() > n + t - r);
+            QVERIFY(!source.rowShown(n + 1));
+            return;
         }
         QFAIL("the records table never scrolled");
+    }
+
+    void jumpFarBelowShowsTheRaceWithTheLeastScroll() {
+        writeSettings(0, 0, 890, 600);
+        makeForm();
+        open("ui-many.csv");
+        GridViewRef records = *form->strngrd2;
+        GridViewRef source = *form->strngrd1;
+        const int last = records.tableModel()->rowCount();
+        const int n = records.tableModel()->index(last - 1, 0).data().toInt();
+        records.setCurrentRow(last);
+        QCOMPARE(source.currentRow(), n);
+        QVERIFY(source.rowShown(n));
+        QVERIFY(!source.rowShown(n + 1) || n == source.tableModel()->rowCount());
     }
 
     void syncMovesTheSourceTableWhileAnotherTableShows() {
