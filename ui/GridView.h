@@ -29,9 +29,13 @@ class GridView : public QTableView {
     // Column widths in pixels by column index, applied at every reload.
     void setSpecifiedWidths(std::map<int, int> widths) { specifiedWidths_ = std::move(widths); }
     int specifiedWidth(int col) const;
+    // The width that shows the column's header and its widest cell among the first rows.
+    int contentWidth(int col) const;
+    static constexpr int kRowsMeasured = 1000;
 
-    // The table changed as a whole: new rows, columns and widths. The current row
-    // goes back to row 1 without raising the selection event.
+    // The table changed as a whole: new rows, columns and widths, each column at least its
+    // specified width and as wide as its content needs. The current row goes back to row 1
+    // without raising the selection event.
     void reload();
 
     // 0 when the table has no row below its header.

@@ -91,6 +91,24 @@ QString HeaderText(const QTableView* grid, int col) {
 
 }  // namespace
 
+namespace {
+
+// Every column is at least its specified width and shows its header and its cells whole.
+void VerifyColumnsFit(const dovin::ui::GridView* grid) {
+    const QFontMetrics cells(grid->font());
+    const QFontMetrics header(grid->horizontalHeader()->font());
+    const QAbstractItemModel* model = grid->model();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const int width = grid->columnWidth(c);
+        QVERIFY(width >= grid->specifiedWidth(c));
+        QVERIFY(width > header.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()));
+        for (int r = 0; r < std::min(1000, model->rowCount()); ++r)
+            QVERIFY2(width > cells.horizontalAdvance(model->index(r, c).data().toString()),
+                     qPrintable(model->index(r, c).data().toString()));
+    }
+}
+}  // namespace
+
 class TestCollectionWindows : public QObject {
     Q_OBJECT
 
@@ -184,8 +202,8 @@ void TestCollectionWindows::collectionShowsTheBuiltTableAndDeletesEmptySpeeds() 
     QTableView* grid = form.strngrd1;
     QCOMPARE(grid->model()->rowCount(), 5);  // 298 to 302
     QCOMPARE(HeaderText(grid, 1), QStringLiteral("Кол-во попаданий"));
-    QCOMPARE(grid->columnWidth(1), 100);
-    QCOMPARE(grid->columnWidth(2), 64);
+    QCOMPARE(form.strngrd1->specifiedWidth(1), 100);
+    VerifyColumnsFit(form.strngrd1);
     QCOMPARE(grid->model()->index(4, 2).data().toString(), QStringLiteral("5"));
 
     QTest::mouseClick(form.btn1, Qt::LeftButton);
@@ -329,7 +347,8 @@ void TestCollectionWindows::dayWindowShowsAndSavesTheDayTable() {
     QCOMPARE(grid->model()->index(0, 3).data().toString(), QStringLiteral("2 м 0 с"));
     const int widths[] = {35, 64, 64, 75, 76, 76, 76, 76, 64, 64, 64};
     for (int c = 0; c < 11; ++c)
-        QCOMPARE(grid->columnWidth(c), widths[c]);
+        QCOMPARE(form.StringGrid1->specifiedWidth(c), widths[c]);
+    VerifyColumnsFit(form.StringGrid1);
 
     QVERIFY(form.build(ws, "1"));
     QCOMPARE(grid->model()->rowCount(), 1);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -82,6 +83,21 @@ dovin::Workspace CoreAfter(std::initializer_list<const char*> fixtures) {
         }
     }
     return ws;
+}
+
+// Every column is at least its specified width and shows its header and its cells whole.
+void VerifyColumnsFit(const dovin::ui::GridView* grid) {
+    const QFontMetrics cells(grid->font());
+    const QFontMetrics header(grid->horizontalHeader()->font());
+    const QAbstractItemModel* model = grid->model();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const int width = grid->columnWidth(c);
+        QVERIFY(width >= grid->specifiedWidth(c));
+        QVERIFY(width > header.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()));
+        for (int r = 0; r < std::min(1000, model->rowCount()); ++r)
+            QVERIFY2(width > cells.horizontalAdvance(model->index(r, c).data().toString()),
+                     qPrintable(model->index(r, c).data().toString()));
+    }
 }
 
 QByteArray Bytes(const QString& path) {
@@ -264,15 +280,18 @@ class TestMainWindow : public QObject {
         QCOMPARE(source->headerData(0, Qt::Horizontal).toString(), QStringLiteral("ID заезда"));
         QCOMPARE(source->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Процент ошибок"));
         QCOMPARE(source->index(15, 3).data().toString(), QStringLiteral("395"));
-        QCOMPARE(form->strngrd1->columnWidth(1), 120);
-        QCOMPARE(form->strngrd1->columnWidth(0), 64);
+        QCOMPARE(form->strngrd1->specifiedWidth(1), 120);
         dovin::ui::TableModel* records = form->strngrd2->tableModel();
         QCOMPARE(records->rowCount(), 5);
         QCOMPARE(records->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Номер заезда"));
         QCOMPARE(records->index(3, 0).data().toString(), QStringLiteral("10"));
         QCOMPARE(records->index(0, 6).data().toString(), QStringLiteral("1,5"));
-        QCOMPARE(form->strngrd2->columnWidth(0), 100);
-        QCOMPARE(form->strngrd2->columnWidth(2), 120);
+        QCOMPARE(form->strngrd2->specifiedWidth(0), 100);
+        QCOMPARE(form->strngrd2->specifiedWidth(2), 120);
+        QCOMPARE(form->strngrd3->specifiedWidth(1), 120);
+        QCOMPARE(form->strngrd4->specifiedWidth(1), 120);
+        for (const dovin::ui::GridView* grid : {form->strngrd1, form->strngrd2, form->strngrd3, form->strngrd4})
+            VerifyColumnsFit(grid);
         QCOMPARE(form->strngrd3->tableModel()->rowCount(), 6);  // five bad races and the empty last row
         QCOMPARE(form->strngrd3->tableModel()->headerData(3, Qt::Horizontal).toString(),
                  QStringLiteral("Скорость"));
