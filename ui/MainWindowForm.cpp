@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "Controls.h"
@@ -126,7 +127,19 @@ void TForm1::buildTableAreas() {
     using Origin = TableModel::HeaderOrigin;
     using Selection = GridView::Selection;
 
-    pnl6 = dovin::ui::Panel(this, "pnl6", 468, 229);
+    splitter_ = new QSplitter(Qt::Vertical, this);
+    splitter_->setObjectName(QStringLiteral("splitter"));
+    // A handle of no height leaves the panels the pixels they were drawn with; it still
+    // takes the mouse a few pixels around the border.
+    splitter_->setHandleWidth(0);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->hide();
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { splitterMoved(); });
+    middle_ = new QWidget(splitter_);
+    middle_->setObjectName(QStringLiteral("middleBand"));
+    splitter_->addWidget(middle_);
+
+    pnl6 = dovin::ui::Panel(middle_, "pnl6", 468, 229);
     auto* left = new QVBoxLayout(pnl6);
     left->setContentsMargins(1, 1, 1, 1);
     left->setSpacing(0);
@@ -154,7 +167,7 @@ void TForm1::buildTableAreas() {
     }
     left->addLayout(stack, 1);
 
-    pnl5 = dovin::ui::Panel(this, "pnl5", kDefaultClientWidth / 2, 229);
+    pnl5 = dovin::ui::Panel(middle_, "pnl5", kDefaultClientWidth / 2, 229);
     auto* right = new QVBoxLayout(pnl5);
     right->setContentsMargins(1, 1, 1, 1);
     right->setSpacing(0);
@@ -180,7 +193,9 @@ void TForm1::buildTableAreas() {
 }
 
 void TForm1::buildChartPanel() {
-    pnl2 = dovin::ui::Panel(this, "pnl2", kDefaultClientWidth, 194);
+    pnl2 = dovin::ui::Panel(splitter_, "pnl2", kDefaultClientWidth, kChartPanelHeight);
+    splitter_->addWidget(pnl2);
+    splitter_->handle(1)->raise();
     cht1 = new ProgressChart(pnl2);
     cht1->setGeometry(1, 1, pnl2->width() - 2, pnl2->height() - 2);
     cht1->hide();

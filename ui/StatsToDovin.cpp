@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QSplitter>
 #include <QShortcut>
 #include <QSlider>
 #include <QTimer>
@@ -45,6 +46,8 @@ namespace {
 
 constexpr int kStartOuterHeight = 152;
 constexpr int kDefaultClientHeight = 600;
+// The splitter's place: pixels the user gave the chart panel beyond its share.
+constexpr char kChartExtraKey[] = "Layout/ChartExtra";
 
 int ReadInt(QSettings& settings, const char* key, int fallback) {
     bool ok = false;
@@ -266,12 +269,14 @@ void TForm1::resultHandOver() {
     const int width = ReadInt(settings, "W", kDefaultClientWidth);
     const int height = ReadInt(settings, "H", kDefaultClientHeight);
     settings.endGroup();
+    chartExtra_ = ReadInt(settings, kChartExtraKey, 0);
     move(left, top);
     resize(width, height);
 
     FormResize();
     for (QFrame* panel : {pnl1, pnl2, pnl5, pnl6})
         panel->show();
+    middle_->show();
     alignPanels();
     setWindowTitle(texts::kTitle);
     FormResize();
@@ -412,6 +417,7 @@ void TForm1::FormClose() {
     settings.setValue(QStringLiteral("W"), width());
     settings.setValue(QStringLiteral("H"), height());
     settings.endGroup();
+    settings.setValue(QLatin1String(kChartExtraKey), chartExtra_);
     settings.sync();
     if (settings.status() != QSettings::NoError)
         dialogs_.error(this, texts::kSettingsNotWritten + settingsFile_);
@@ -457,9 +463,9 @@ void TForm1::dropEvent(QDropEvent* event) {
     guarded([&] { openStep(&path); });
 }
 
-// Places the panels as their alignment asks: the bars along the top, the summary and
-// the chart along the bottom, the records area at the right of the middle band and
-// the left table area in the rest. Hidden panels keep their places and sizes.
+// Places the panels as their alignment asks: the bars along the top, the summary along
+// the bottom, and between them the splitter with the middle band over the chart panel.
+// Hidden panels keep their places and sizes.
 void TForm1::alignPanels() {
     int top = 0;
     int bottom = height();
@@ -470,20 +476,48 @@ void TForm1::alignPanels() {
         panel->setGeometry(0, top, full, panel->height());
         top += panel->height();
     }
-    for (QFrame* panel : {pnl1, pnl2}) {
-        if (panel->isHidden())
-            continue;
-        bottom -= panel->height();
-        panel->setGeometry(0, bottom, full, panel->height());
+    if (!pnl1->isHidden()) {
+        bottom -= pnl1->height();
+        pnl1->setGeometry(0, bottom, full, pnl1->height());
     }
-    const int middle = std::max(0, bottom - top);
-    int right = full;
+    const bool bandShown = !pnl2->isHidden() || !pnl5->isHidden() || !pnl6->isHidden();
+    splitter_->setVisible(bandShown);
+    if (bandShown) {
+        const int band = std::max(0, bottom - top);
+        splitter_->setGeometry(0, top, full, band);
+        const int chart = pnl2->isHidden() ? 0 : chartHeightFor(band);
+        splitter_->setSizes({band - chart, chart});
+        alignMiddleBand();
+    }
+    cht1->setGeometry(1, 1, std::max(0, pnl2->width() - 2), std::max(0, pnl2->height() - 2));
+}
+
+// The records area at the right of the middle band, the left table area in the rest.
+void TForm1::alignMiddleBand() {
+    const int band = middle_->height();
+    int right = middle_->width();
     if (!pnl5->isHidden()) {
         right -= pnl5->width();
-        pnl5->setGeometry(right, top, pnl5->width(), middle);
+        pnl5->setGeometry(right, 0, pnl5->width(), band);
     }
     if (!pnl6->isHidden())
-        pnl6->setGeometry(0, top, std::max(0, right), middle);
+        pnl6->setGeometry(0, 0, std::max(0, right), band);
+}
+
+// The chart panel keeps its height up to the window size the form was drawn for and takes
+// half of every pixel beyond it, plus what the user moved the splitter by.
+int TForm1::chartHeightFor(int band) const {
+    const int base = kChartPanelHeight + std::max(0, band - kBandAtDrawnSize) / 2;
+    const int most = std::max(0, band - kLeastPaneHeight);
+    const int least = std::min(kLeastPaneHeight, most);
+    return std::min(std::max(base + chartExtra_, least), most);
+}
+
+void TForm1::splitterMoved() {
+    const int band = splitter_->height();
+    const int base = kChartPanelHeight + std::max(0, band - kBandAtDrawnSize) / 2;
+    chartExtra_ = pnl2->height() - base;
+    alignMiddleBand();
     cht1->setGeometry(1, 1, std::max(0, pnl2->width() - 2), std::max(0, pnl2->height() - 2));
 }
 

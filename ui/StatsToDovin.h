@@ -19,6 +19,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class ProgressChart;
 class TForm2;
 class TForm3;
@@ -142,6 +143,10 @@ class TForm1 : public QWidget {
 
   private:
     static constexpr int kDefaultClientWidth = 890;
+    static constexpr int kChartPanelHeight = 194;
+    // The middle band and the chart panel at the window's drawn size: 600 - 41 - 165.
+    static constexpr int kBandAtDrawnSize = 394;
+    static constexpr int kLeastPaneHeight = 40;
 
     void buildTopBar();
     void buildOptionsBar();
@@ -158,6 +163,9 @@ class TForm1 : public QWidget {
     bool guarded(const std::function<void()>& work);
 
     void alignPanels();
+    void alignMiddleBand();
+    int chartHeightFor(int band) const;
+    void splitterMoved();
     void setOuterHeight(int height);
     void setCaption(std::string_view captionCp1251);
     void showWorkspace();
@@ -175,6 +183,9 @@ class TForm1 : public QWidget {
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     dovin::ui::SummaryPanel* summaryPanel_ = nullptr;
+    QSplitter* splitter_ = nullptr;  // the middle band over the chart panel
+    QWidget* middle_ = nullptr;      // the left table area and the records area
+    int chartExtra_ = 0;
     std::vector<QPushButton*> topBarRow_;  // the result state's buttons from the left
     dovin::Workspace ws_;
     dovin::ui::FileEncoding fileEncoding_ = dovin::ui::FileEncoding::Cp1251;

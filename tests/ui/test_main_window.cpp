@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <deque>
@@ -141,6 +142,10 @@ class TestMainWindow : public QObject {
     }
 
     QLabel* label(const char* name) const { return form->findChild<QLabel*>(QLatin1String(name)); }
+
+    QRect inForm(const QWidget* widget) const {
+        return QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size());
+    }
 
     void verifyStartState() {
         QVERIFY(!form->btn1->isHidden());
@@ -490,10 +495,59 @@ class TestMainWindow : public QObject {
         QCOMPARE(form->cht1->x() + form->cht1->trckbr1->x() + form->cht1->trckbr1->width(), chartRight + 1);
         QCOMPARE(form->cht1->x() + form->cht1->width(), chartRight + 1);
         QCOMPARE(form->btn3->x() + form->btn3->width(), form->pnl3->width() - 2);
-        // The middle band lies between the bars and the chart.
-        QCOMPARE(form->pnl6->y(), form->pnl3->height());
-        QCOMPARE(form->pnl6->y() + form->pnl6->height(), form->pnl2->y());
-        QCOMPARE(form->pnl1->y() + form->pnl1->height(), form->height());
+        // At the drawn height the panels stand exactly where the form puts them: the middle band
+        // between the top bar and the 194-pixel chart panel, the summary panel at the bottom.
+        QCOMPARE(inForm(form->pnl6), QRect(0, 41, clientWidth - records, 200));
+        QCOMPARE(inForm(form->pnl5), QRect(clientWidth - records, 41, records, 200));
+        QCOMPARE(inForm(form->pnl2), QRect(0, 241, clientWidth, 194));
+        QCOMPARE(inForm(form->pnl1), QRect(0, 435, clientWidth, 165));
+    }
+
+    // A taller window shares its extra height between the tables and the chart; the user's
+    // split is kept in Settings.ini and restored; without it the drawn layout returns.
+    void splitterSharesHeightAndIsRestored() {
+        makeForm();
+        open("ui-small.csv");
+        form->resize(890, 800);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->pnl2->height(), 194 + 100);
+        QCOMPARE(form->pnl6->height(), 200 + 100);
+
+        // Drag the handle about 60 pixels up: the chart grows by as much.
+        QSplitter* splitter = form->findChild<QSplitter*>(QStringLiteral("splitter"));
+        QVERIFY(splitter != nullptr);
+        QSplitterHandle* handle = splitter->handle(1);
+        const QPoint grip(handle->width() / 2, handle->height() / 2);
+        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grip - QPoint(0, 60)),
+                         QPointF(handle->mapToGlobal(grip - QPoint(0, 60))), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &move);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(0, 60));
+        const int dragged = form->pnl2->height() - 294;  // the handle's grip is a few pixels tall
+        QVERIFY2(dragged >= 56 && dragged <= 64, qPrintable(QString::number(dragged)));
+        QCOMPARE(form->pnl6->height(), 300 - dragged);
+        QCOMPARE(form->cht1->height(), 294 + dragged - 2);
+
+        // Growing the window by 40 gives each side 20.
+        form->resize(890, 840);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->pnl2->height(), 294 + dragged + 20);
+        form->resize(890, 800);
+        form->close();
+
+        makeForm();
+        open("ui-small.csv");
+        QCOMPARE(form->height(), 800);
+        QCOMPARE(form->pnl2->height(), 294 + dragged);
+
+        // A Settings.ini with the geometry alone gives the drawn layout.
+        form.reset();
+        QFile::remove(settingsPath());
+        writeSettings(0, 0, 890, 600);
+        makeForm();
+        open("ui-small.csv");
+        QCOMPARE(inForm(form->pnl2), QRect(0, 241, 890, 194));
     }
 
     void togglesSwitchTheLeftTableCaptionAndHints_data() {
