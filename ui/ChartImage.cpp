@@ -26,6 +26,9 @@ bool SaveSvg(QCustomPlot& plot, const QString& file, int width, int height) {
     QSvgGenerator generator;
     generator.setFileName(file);
     generator.setSize(QSize(width, height));
+    // The page size is written in millimetres; at 96 dots per inch a browser shows the
+    // picture at the plot's own pixel size.
+    generator.setResolution(96);
     generator.setViewBox(QRect(0, 0, width, height));
     generator.setTitle(texts::kChartTitle);
     QCPPainter painter;

@@ -51,12 +51,30 @@ class PointLabelTicker : public QCPAxisTicker {
         return std::max(1.0, std::ceil(range.size() / fit));
     }
     int getSubTickCount(double) override { return 0; }
+    // Ticks at least a step apart, each on a day other than the tick before it: where a step
+    // lands on the same day (several races a day), the tick moves on to the next day's first race.
     QVector<double> createTickVector(double step, const QCPRange& range) override {
         QVector<double> ticks;
-        double first = std::max(0.0, std::ceil(range.lower / step) * step);
-        double last = std::min(range.upper, labelCount() - 1.0);
-        for (double tick = first; tick <= last; tick += step)
-            ticks.append(tick);
+        const double first = std::max(0.0, std::ceil(range.lower / step) * step);
+        const double last = std::min(range.upper, labelCount() - 1.0);
+        if (!(first <= last))
+            return ticks;
+        const auto end = static_cast<std::int64_t>(std::floor(last));
+        // A far zoomed-out view asks for steps beyond any integer: one tick is all that fits.
+        const std::int64_t stride = step < static_cast<double>(end + 1) ? static_cast<std::int64_t>(step) : end + 1;
+        std::string_view previous;
+        for (auto i = static_cast<std::int64_t>(first); i <= end; i += stride) {
+            std::string_view label = chart_->pointLabelBytes(i);
+            if (!ticks.isEmpty() && label == previous) {
+                while (i <= end && chart_->pointLabelBytes(i) == previous)
+                    ++i;
+                if (i > end)
+                    break;
+                label = chart_->pointLabelBytes(i);
+            }
+            ticks.append(static_cast<double>(i));
+            previous = label;
+        }
         return ticks;
     }
     QString getTickLabel(double tick, const QLocale&, QChar, int) override {
@@ -96,8 +114,7 @@ class ValueMarksLayerable : public QCPLayerable {
     }
     void draw(QCPPainter* painter) override {
         const QVector<ProgressChart::ValueMark> marks = chart_->visibleMarks();
-        QFont font = chart_->font();
-        font.setPointSize(8);
+        const QFont font = chart_->markFont();
         painter->setFont(font);
         QFontMetrics metrics(font);
         for (const ProgressChart::ValueMark& mark : marks) {
@@ -263,15 +280,19 @@ void ProgressChart::setSeries(const dovin::ChartSeries& s0, const dovin::ChartSe
     plot_->replot();
 }
 
-QString ProgressChart::pointLabel(std::int64_t index) const {
+std::string_view ProgressChart::pointLabelBytes(std::int64_t index) const {
     for (const LabelStore& store : labels_) {
         if (index >= 0 && static_cast<std::uint64_t>(index) < store.size()) {
             std::size_t from = store.offsets[static_cast<std::size_t>(index)];
             std::size_t to = store.offsets[static_cast<std::size_t>(index) + 1];
-            return dovin::ui::FromCp1251(std::string_view(store.blob).substr(from, to - from));
+            return std::string_view(store.blob).substr(from, to - from);
         }
     }
-    return QString();
+    return {};
+}
+
+QString ProgressChart::pointLabel(std::int64_t index) const {
+    return dovin::ui::FromCp1251(pointLabelBytes(index));
 }
 
 double ProgressChart::pointValue(int series, std::int64_t index) const {
@@ -375,6 +396,12 @@ void ProgressChart::chk8Click() {
     plot_->replot();
 }
 
+QFont ProgressChart::markFont() const {
+    QFont marks = font();
+    marks.setPointSize(8);
+    return marks;
+}
+
 QVector<ProgressChart::ValueMark> ProgressChart::visibleMarks() const {
     QVector<ValueMark> marks;
     const std::int64_t count = graphs_[0]->dataCount();
@@ -392,30 +419,63 @@ QVector<ProgressChart::ValueMark> ProgressChart::visibleMarks() const {
             return 0;
         return index < static_cast<double>(count) ? static_cast<std::int64_t>(index) : count;
     };
-    std::int64_t i = firstIndexFrom(keys.lower);
+    const std::int64_t from = firstIndexFrom(keys.lower);
     const std::int64_t last = firstIndexFrom(std::floor(keys.upper) + 1) - 1;
-    // One mark per pixel column: after a mark, jump to the first point of the next column.
-    auto firstOfNextColumn = [x, &firstIndexFrom](int column, std::int64_t after) {
-        return std::max(after + 1, firstIndexFrom(x->pixelToCoord(column + 1)));
+
+    // The highest point of each pixel column, so that spikes keep their marks.
+    struct Candidate {
+        std::int64_t index;
+        int column;
+        double value;
     };
+    std::vector<Candidate> columns;
     auto data = graphs_[0]->data()->constBegin();
-    int lastColumn = std::numeric_limits<int>::min();
-    while (i <= last) {
-        double px = x->coordToPixel(static_cast<double>(i));
-        int column = static_cast<int>(std::floor(px));
-        if (column == lastColumn) {
-            i = firstOfNextColumn(column, i);
+    for (std::int64_t i = from; i <= last; ++i) {
+        const double value = (data + i)->value;
+        if (value < shown.lower || value > shown.upper)
+            continue;
+        const int column = static_cast<int>(std::floor(x->coordToPixel(static_cast<double>(i))));
+        if (!columns.empty() && columns.back().column == column) {
+            if (value > columns.back().value)
+                columns.back() = {i, column, value};
             continue;
         }
-        double value = (data + i)->value;
-        if (value < shown.lower || value > shown.upper) {
-            ++i;
-            continue;
-        }
-        marks.append({static_cast<int>(i), QPointF(px, y->coordToPixel(value)), markText(value)});
-        lastColumn = column;
-        i = firstOfNextColumn(column, i);
+        columns.push_back({i, column, value});
     }
+
+    // Higher marks are placed first; a mark whose text would overlap one placed is left out.
+    std::vector<std::size_t> order(columns.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(),
+                     [&columns](std::size_t a, std::size_t b) { return columns[a].value > columns[b].value; });
+    const QFontMetrics metrics(markFont());
+    std::vector<QRectF> placed;
+    std::vector<bool> kept(columns.size(), false);
+    std::vector<ValueMark> built(columns.size());
+    for (std::size_t k : order) {
+        const Candidate& c = columns[k];
+        const QPointF anchor(x->coordToPixel(static_cast<double>(c.index)), y->coordToPixel(c.value));
+        const QString text = markText(c.value);
+        const double width = metrics.horizontalAdvance(text);
+        const QRectF box(anchor.x() - width / 2, anchor.y() - kMarkArrowLength - metrics.height(), width,
+                         metrics.height());
+        bool overlaps = false;
+        for (const QRectF& other : placed) {
+            if (other.intersects(box)) {
+                overlaps = true;
+                break;
+            }
+        }
+        if (overlaps)
+            continue;
+        placed.push_back(box);
+        kept[k] = true;
+        built[k] = {static_cast<int>(c.index), anchor, text, box};
+    }
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        if (kept[k])
+            marks.append(built[k]);
     return marks;
 }
 

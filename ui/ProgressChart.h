@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Workspace.h"
@@ -83,11 +85,15 @@ class ProgressChart : public QWidget {
         int index;       // point of series 0
         QPointF anchor;  // the point, in chart pixels
         QString text;
+        QRectF box;      // where the text stands
     };
-    // The marks of series 0 a redraw paints now: points inside the view, one per pixel column.
+    // The marks of series 0 a redraw paints now, in point order: of the points inside the view,
+    // the highest of each pixel column whose text overlaps no higher mark.
     QVector<ValueMark> visibleMarks() const;
+    QFont markFont() const;
     // Label of point `index` for the bottom axis; empty beyond the points.
     QString pointLabel(std::int64_t index) const;
+    std::string_view pointLabelBytes(std::int64_t index) const;
 
   signals:
     // A click on the plot, at point `pointIndex` of series 0 by the readout's index rule.

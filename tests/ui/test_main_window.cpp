@@ -23,6 +23,7 @@
 #include "Hints.h"
 #include "Loader.h"
 #include "ProgressChart.h"
+#include <qcustomplot.h>
 #include "Report.h"
 #include "StatsToDovin.h"
 #include "Texts.h"
@@ -668,6 +669,44 @@ class TestMainWindow : public QObject {
         QCOMPARE(source.currentRow(), n);
         QVERIFY(source.rowShown(n));
         QVERIFY(!source.rowShown(n + 1) || n == source.tableModel()->rowCount());
+    }
+
+    // The last 100 of 200 races: the source table opens on the range's first race with the
+    // races before it greyed; a click on the chart selects its race, back in the source view.
+    void chartPointsAtTheRacesOfTheAnalysedRange() {
+        writeSettings(0, 0, 890, 600);
+        makeForm();
+        form->cbb1->setCurrentText(QStringLiteral("100"));
+        open("ui-many.csv");
+        GridViewRef source = *form->strngrd1;
+        QCOMPARE(source.tableModel()->rowCount(), 200);
+        QCOMPARE(form->workspace().range.firstRow, 101);
+        QCOMPARE(source.topRow(), 101);
+        QCOMPARE(source.currentRow(), 101);
+        const QVariant grey = QColor(Qt::gray);
+        QCOMPARE(source.tableModel()->index(99, 2).data(Qt::ForegroundRole), grey);  // row 100
+        QVERIFY(!source.tableModel()->index(100, 2).data(Qt::ForegroundRole).isValid());
+
+        QTest::mouseClick(form->lbl22, Qt::LeftButton);
+        QVERIFY(source.isHidden());
+        ProgressChart* chart = form->cht1;
+        const int x = static_cast<int>(std::lround(chart->plot()->xAxis->coordToPixel(10.3)));
+        const int y = chart->plottingArea().center().y();
+        QTest::mouseClick(chart->plot(), Qt::LeftButton, {}, QPoint(x, y));
+        QVERIFY(!source.isHidden());
+        QCOMPARE(form->lblzagtabl1->text(), QStringLiteral("Исходная таблица"));
+        QCOMPARE(source.currentRow(), 111);
+        QVERIFY(source.rowShown(111));
+
+        chart->cht1MouseMove(x, y);
+        const QString speed = source.tableModel()->index(110, 3).data().toString();
+        const QString date = source.tableModel()->index(110, 1).data().toString();
+        QCOMPARE(chart->Label1->text(), speed + QStringLiteral(" зн/мин · заезд 111 · ") + date);
+
+        // The newest races are not hidden under the zoom buttons.
+        const int plotRight = chart->mapTo(form->pnl2, chart->plottingArea().topRight()).x();
+        QVERIFY(plotRight < form->btn4->x());
+        QVERIFY(plotRight < form->btn5->x());
     }
 
     void syncMovesTheSourceTableWhileAnotherTableShows() {
