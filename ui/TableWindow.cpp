@@ -47,6 +47,10 @@ TableWindow::TableWindow(QWidget* mainWindow, Dialogs& dialogs, const Form& form
 
     dlgSave1.filter = texts::kCsvFilter;
     dlgSave1.defaultSuffix = texts::kCsvSuffix;
+
+    // Ctrl+S saves, as the save button does; Esc closes the window, as every dialog's does.
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, save_, &QPushButton::click);
 }
 
 void TableWindow::showTable(dovin::Table built) {

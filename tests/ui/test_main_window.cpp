@@ -737,6 +737,11 @@ class TestMainWindow : public QObject {
         dialogs.saves.push_back(out);
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(QFile::exists(out));
+
+        // Tab reaches every button and the chart, where Home shows the full view.
+        for (QPushButton* button : form->findChildren<QPushButton*>())
+            QVERIFY2(button->focusPolicy() & Qt::TabFocus, qPrintable(button->objectName()));
+        QVERIFY(form->cht1->plot()->focusPolicy() & Qt::TabFocus);
     }
 
     void jumpLinkSelectsTheJumpRecordOnceOnly() {
