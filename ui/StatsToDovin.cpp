@@ -46,6 +46,8 @@ namespace {
 
 constexpr int kStartOuterHeight = 152;
 constexpr int kDefaultClientHeight = 600;
+constexpr int kFramePollMs = 50;
+constexpr int kFramePolls = 40;
 // The splitter's place: pixels the user gave the chart panel beyond its share.
 constexpr char kChartExtraKey[] = "Layout/ChartExtra";
 
@@ -437,13 +439,22 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     alignPanels();
-    // The frame is known only once the window shows; the start state's outer height
-    // counts it.
-    if (firstShow_ && !pnl4->isHidden())
-        QTimer::singleShot(0, this, [this] {
-            if (!pnl4->isHidden())
+    // The start state's outer height counts the frame, which the window manager gives the
+    // window some time after it shows: look for it a while, and fit the height once it is there.
+    if (firstShow_ && !pnl4->isHidden()) {
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [this, poll, tries = 0]() mutable {
+            const bool framed = frameGeometry().height() > geometry().height();
+            if (!pnl4->isHidden() && (framed || tries == 0))
                 setOuterHeight(kStartOuterHeight);
+            if (framed || pnl4->isHidden() || ++tries >= kFramePolls) {
+                poll->stop();
+                poll->deleteLater();
+            }
+            poll->setInterval(kFramePollMs);
         });
+        poll->start(0);
+    }
     firstShow_ = false;
 }
 

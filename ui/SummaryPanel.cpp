@@ -1,5 +1,7 @@
 #include "SummaryPanel.h"
 
+#include <algorithm>
+
 #include <QLabel>
 
 #include "Controls.h"
@@ -50,6 +52,17 @@ const FigureLabels& LabelsOf(dovin::Figure figure) {
 bool IsGlyph(int number) {
     return number == 35 || number == 36;
 }
+
+// The columns end at the separator lines at x 316 and 656; the last one at the window's edge
+// at its drawn client width of 890, short of the line at 902.
+int ColumnEnd(int captionX) {
+    if (captionX < 316)
+        return 316;
+    if (captionX < 656)
+        return 656;
+    return 890;
+}
+constexpr int kValueMargin = 4;
 
 QString Name(int number) {
     return QStringLiteral("lbl%1").arg(number);
@@ -177,9 +190,23 @@ void SummaryPanel::showSummary(const dovin::Summary& summary) {
     keepValuesClear();
 }
 
+// A value stands right of its caption and, where its text is wider than the room left of the
+// next separator line (the window's edge for the last column at the drawn width), moves left
+// into the space its caption leaves.
 void SummaryPanel::keepValuesClear() {
-    for (const FigureLabels& numbers : kFigureLabels)
-        KeepRightOf(label(numbers.caption), label(numbers.value), 4);
+    for (const Place& place : kPlaces) {
+        const FigureLabels& numbers = LabelsOf(place.figure);
+        QLabel* caption = label(numbers.caption);
+        QLabel* value = label(numbers.value);
+        value->move(place.valueX, value->y());
+        KeepRightOf(caption, value, 4);
+        // The upper critical speed shares its row with the lower one's arrow.
+        const int columnEnd = place.figure == dovin::Figure::UpperCriticalSpeed ? label(36)->x()
+                                                                                 : ColumnEnd(place.captionX);
+        const int leftmost = caption->x() + (IsGlyph(numbers.caption) ? caption->width() : caption->width() + 4);
+        if (value->x() + value->width() > columnEnd - kValueMargin)
+            value->move(std::max(leftmost, columnEnd - kValueMargin - value->width()), value->y());
+    }
 }
 
 }  // namespace dovin::ui

@@ -26,6 +26,7 @@
 #include <qcustomplot.h>
 #include "Report.h"
 #include "StatsToDovin.h"
+#include "SummaryPanel.h"
 #include "Texts.h"
 
 using dovin::ui::FromCp1251;
@@ -303,6 +304,35 @@ class TestMainWindow : public QObject {
                  QStringLiteral("Скорость"));
         QCOMPARE(form->strngrd1->currentRow(), 1);
         QCOMPARE(form->strngrd2->currentRow(), 1);
+    }
+
+    // Each value label stays between its caption and the end of its column at the drawn size,
+    // even with texts wider than the form left room for.
+    void summaryValuesStayInTheirColumns() {
+        dovin::Summary summary;
+        for (dovin::SummaryLine& line : summary.lines)
+            line.value = dovin::Cp1251FromUtf8("88888 (88,88%)");
+        summary[dovin::Figure::Rank].value = dovin::Cp1251FromUtf8("Кибергонщик");
+        summary[dovin::Figure::TimeSpent].value = dovin::Cp1251FromUtf8("12 д 23 ч 59 м 59 с");
+        summary[dovin::Figure::UpperCriticalSpeed].value = "888,88";
+        summary[dovin::Figure::LowerCriticalSpeed].value = "888,88";
+        for (const dovin::Summary& shown : {summary, CoreAfter({"ui-small.csv"}).summary}) {
+            dovin::ui::SummaryPanel panel(nullptr);
+            panel.resize(890, 165);
+            panel.showSummary(shown);
+            for (std::size_t f = 0; f < dovin::kFigureCount; ++f) {
+                const auto figure = static_cast<dovin::Figure>(f);
+                const QLabel* caption = panel.captionLabel(figure);
+                const QLabel* value = panel.valueLabel(figure);
+                const int end = caption->x() < 316 ? 316 : caption->x() < 656 ? 656 : 890;
+                const int limit = figure == dovin::Figure::UpperCriticalSpeed ? panel.label(36)->x() : end;
+                QVERIFY2(value->x() + value->width() <= limit, qPrintable(value->objectName()));
+                QVERIFY2(value->x() >= caption->x() + caption->width(), qPrintable(value->objectName()));
+                QVERIFY(value->width() >= value->sizeHint().width());
+            }
+            // Values that fit stay where the form puts them.
+            QCOMPARE(panel.label(13)->x(), 180);
+        }
     }
 
     void progressCaptionsFollowTheStepsAndEndAtDovin() {
