@@ -230,6 +230,8 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
     Label1->setPalette(labelPalette);
     Label1->move(300, 10);
     Label1->adjustSize();
+    Label1->setAutoFillBackground(true);  // over the title, the readout hides it rather than mixing with it
+    Label1->raise();
 
     showRanges();
 }
@@ -583,19 +585,28 @@ void ProgressChart::cht1MouseMove(int x, int y) {
     }
     const QRect area = plottingArea();
     if (x < area.left() || x >= area.left() + area.width() || y < area.top() ||
-        y >= area.top() + area.height())
+        y >= area.top() + area.height()) {
+        dropRaceFromReadout();
         return;
+    }
     DrawCursorLine(x);
     CursorX = x;
 
     std::optional<std::int32_t> index = pointAt(x);
     if (!index)
         return;
-    QString text = markText(pointValue(0, *index)) + texts::kSpeedUnit;
-    if (describe_)
-        text += describe_(*index);
-    Label1->setText(text);
+    readoutSpeed_ = markText(pointValue(0, *index)) + texts::kSpeedUnit;
+    Label1->setText(describe_ ? readoutSpeed_ + describe_(*index) : readoutSpeed_);
     Label1->adjustSize();
+}
+
+// The race's number and date make the readout reach the title in a narrow chart: they show
+// while the pointer is on the plot, where the readout covers the title, and go when it leaves.
+void ProgressChart::dropRaceFromReadout() {
+    if (!readoutSpeed_.isEmpty() && Label1->text() != readoutSpeed_) {
+        Label1->setText(readoutSpeed_);
+        Label1->adjustSize();
+    }
 }
 
 // An index beyond the points (the view reaches past them) names nothing.
@@ -728,6 +739,9 @@ bool ProgressChart::eventFilter(QObject* watched, QEvent* event) {
                 showMenu(plot_->mapToGlobal(plottingArea().center()));
             return true;
         }
+        case QEvent::Leave:
+            dropRaceFromReadout();
+            return false;
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Home) {
                 undoZoom();

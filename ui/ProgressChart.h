@@ -127,6 +127,7 @@ class ProgressChart : public QWidget {
     double pointValue(int series, std::int64_t index) const;
     void beforeFullRedraw();
     void hideCursorLine();
+    void dropRaceFromReadout();
     void clickAt(const QPoint& pos);
     void showMenu(const QPoint& globalPos);
     std::optional<std::int32_t> pointAt(int x) const;
@@ -160,5 +161,6 @@ class ProgressChart : public QWidget {
     QPoint leftPress_{-1000000, -1000000};
     QMenu* menu_;
     std::function<QString(int)> describe_;
+    QString readoutSpeed_;  // the readout's speed part
     AxisSpan panBottom_, panLeft_;
 };

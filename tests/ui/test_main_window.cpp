@@ -335,6 +335,21 @@ class TestMainWindow : public QObject {
         }
     }
 
+    // Hints open above the pointer, from 10 pixels left of it, and turn where the work area ends.
+    void hintsOpenAboveThePointer_data() {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("room above") << QPoint(500, 400) << QPoint(490, 400 - 4 - 60);
+        QTest::newRow("at the top") << QPoint(500, 30) << QPoint(490, 30 + 20);
+        QTest::newRow("at the right") << QPoint(1590, 400) << QPoint(1600 - 110, 336);
+        QTest::newRow("at the left") << QPoint(3, 400) << QPoint(0, 336);
+    }
+    void hintsOpenAboveThePointer() {
+        QFETCH(QPoint, pointer);
+        QFETCH(QPoint, expected);
+        QCOMPARE(dovin::ui::HintPlace(pointer, QSize(110, 60), QRect(0, 0, 1600, 1000)), expected);
+    }
+
     void progressCaptionsFollowTheStepsAndEndAtDovin() {
         makeForm();
         QSignalSpy titles(form.get(), &QWidget::windowTitleChanged);
