@@ -30,7 +30,8 @@ namespace {
 
 constexpr int kMarkArrowLength = 8;
 constexpr int kMinZoomDrag = 16;                      // a smaller drag is a click, not a zoom rectangle
-constexpr int kClickSlop = 4;                         // a press and release this close are a click
+constexpr int kClickSlop = 4;
+constexpr int kTitleGap = 8;                         // a press and release this close are a click
 constexpr int kAxisLabelGap = 8;                      // pixels between two date labels of the bottom axis
 const QColor kFormColours[2] = {Qt::red, Qt::green};  // series colours until points bring their own
 
@@ -143,9 +144,9 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
     QFont titleFont = font();
     titleFont.setBold(true);
     plot_->plotLayout()->insertRow(0);
-    auto* title = new QCPTextElement(plot_, texts::kChartTitle, titleFont);
-    title->setTextColor(Qt::blue);
-    plot_->plotLayout()->addElement(0, 0, title);
+    title_ = new QCPTextElement(plot_, texts::kChartTitle, titleFont);
+    title_->setTextColor(Qt::blue);
+    plot_->plotLayout()->addElement(0, 0, title_);
     plot_->legend->setVisible(false);
 
     plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new PointLabelTicker(this, plot_->xAxis)));
@@ -162,6 +163,12 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
     plot_->addLayer(QStringLiteral("marks"), plot_->layer(QStringLiteral("main")), QCustomPlot::limAbove);
     marks_ = new ValueMarksLayerable(this, plot_, QStringLiteral("marks"));
     marks_->setVisible(false);
+
+    // The title on a layer of its own: it makes way for a long readout without a full redraw.
+    plot_->addLayer(QStringLiteral("title"), plot_->layer(QStringLiteral("overlay")), QCustomPlot::limAbove);
+    titleLayer_ = plot_->layer(QStringLiteral("title"));
+    titleLayer_->setMode(QCPLayer::lmBuffered);
+    title_->setLayer(titleLayer_);
 
     // The cursor line stands alone on a buffered layer, so moving it repaints nothing else.
     plot_->addLayer(QStringLiteral("cursor"), plot_->layer(QStringLiteral("overlay")), QCustomPlot::limAbove);
@@ -230,8 +237,7 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
     Label1->setPalette(labelPalette);
     Label1->move(300, 10);
     Label1->adjustSize();
-    Label1->setAutoFillBackground(true);  // over the title, the readout hides it rather than mixing with it
-    Label1->raise();
+
 
     showRanges();
 }
@@ -598,15 +604,33 @@ void ProgressChart::cht1MouseMove(int x, int y) {
     readoutSpeed_ = markText(pointValue(0, *index)) + texts::kSpeedUnit;
     Label1->setText(describe_ ? readoutSpeed_ + describe_(*index) : readoutSpeed_);
     Label1->adjustSize();
+    giveWayToReadout();
 }
 
-// The race's number and date make the readout reach the title in a narrow chart: they show
-// while the pointer is on the plot, where the readout covers the title, and go when it leaves.
+// In a narrow chart the readout with its race reaches the title: the title steps aside until the
+// race details go again.
+void ProgressChart::giveWayToReadout() {
+    const QFontMetrics metrics(title_->font());
+    const int titleWidth = metrics.horizontalAdvance(title_->text());
+    const int centre = title_->outerRect().center().x();
+    const int readoutRight = Label1->x() + Label1->width();
+    const bool clear = readoutRight + kTitleGap < centre - titleWidth / 2 || Label1->x() > centre + titleWidth / 2;
+    // The title keeps its room in the layout, so the plot does not move: only its colour goes.
+    if (titleShown() == clear)
+        return;
+    showTitle(clear);
+    drawingCursor_ = true;
+    titleLayer_->replot();
+    drawingCursor_ = false;
+}
+
+// The race's number and date show while the pointer is on the plot and go when it leaves.
 void ProgressChart::dropRaceFromReadout() {
     if (!readoutSpeed_.isEmpty() && Label1->text() != readoutSpeed_) {
         Label1->setText(readoutSpeed_);
         Label1->adjustSize();
     }
+    giveWayToReadout();
 }
 
 // An index beyond the points (the view reaches past them) names nothing.
@@ -646,12 +670,32 @@ void ProgressChart::hideCursorLine() {
 
 QPixmap ProgressChart::picture() {
     hideCursorLine();
-    return plot_->toPixmap(plot_->width(), plot_->height());
+    const bool shown = titleShown();
+    showTitle(true);
+    QPixmap pixmap = plot_->toPixmap(plot_->width(), plot_->height());
+    showTitle(shown);
+    return pixmap;
 }
 
 void ProgressChart::saveImage(const QString& path) {
     hideCursorLine();
-    dovin::ui::SaveChartImage(*plot_, path, plot_->width(), plot_->height());
+    const bool shown = titleShown();
+    showTitle(true);
+    try {
+        dovin::ui::SaveChartImage(*plot_, path, plot_->width(), plot_->height());
+    } catch (...) {
+        showTitle(shown);
+        throw;
+    }
+    showTitle(shown);
+}
+
+bool ProgressChart::titleShown() const {
+    return title_->textColor().alpha() != 0;
+}
+
+void ProgressChart::showTitle(bool shown) {
+    title_->setTextColor(shown ? QColor(Qt::blue) : QColor(Qt::transparent));
 }
 
 void ProgressChart::copyPicture() {

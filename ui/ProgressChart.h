@@ -79,6 +79,8 @@ class ProgressChart : public QWidget {
     double leftMax() const { return left_.max; }
     bool isZoomed() const { return zoomed_; }
     bool cursorLineShown() const;
+    // False while a long readout stands where the title would be drawn.
+    bool titleShown() const;
     int cursorLineX() const { return cursorX_; }
 
     struct ValueMark {
@@ -128,6 +130,8 @@ class ProgressChart : public QWidget {
     void beforeFullRedraw();
     void hideCursorLine();
     void dropRaceFromReadout();
+    void giveWayToReadout();
+    void showTitle(bool shown);
     void clickAt(const QPoint& pos);
     void showMenu(const QPoint& globalPos);
     std::optional<std::int32_t> pointAt(int x) const;
@@ -135,6 +139,8 @@ class ProgressChart : public QWidget {
     QCustomPlot* plot_;
     QCPGraph* graphs_[2];
     QCPLayer* cursorLayer_;
+    class QCPTextElement* title_;
+    QCPLayer* titleLayer_;
     QCPItemLine* cursorLine_;
     class ValueMarksLayerable* marks_;
 

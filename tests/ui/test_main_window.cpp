@@ -747,6 +747,12 @@ class TestMainWindow : public QObject {
         const QString speed = source.tableModel()->index(110, 3).data().toString();
         const QString date = source.tableModel()->index(110, 1).data().toString();
         QCOMPARE(chart->Label1->text(), speed + QStringLiteral(" зн/мин · заезд 111 · ") + date);
+        // At the drawn width the long readout reaches the title, which steps aside until the
+        // pointer leaves the plot and the readout is the speed alone again.
+        QVERIFY(!chart->titleShown());
+        chart->cht1MouseMove(x, chart->plottingArea().bottom() + 5);
+        QCOMPARE(chart->Label1->text(), speed + QStringLiteral(" зн/мин"));
+        QVERIFY(chart->titleShown());
 
         // The newest races are not hidden under the zoom buttons.
         const int plotRight = chart->mapTo(form->pnl2, chart->plottingArea().topRight()).x();
