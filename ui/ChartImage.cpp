@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include <qcustomplot.h>
 #include <QFileInfo>
 #include <QSvgGenerator>
@@ -20,6 +22,15 @@ namespace {
 
 [[noreturn]] void Fail(const QString& reason, const QString& path) {
     throw dovin::SaveError(ToCp1251(texts::kFileNotSaved.arg(reason)), PathBytes(path));
+}
+
+mode_t ModeForNewFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        return info.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
 bool SaveSvg(QCustomPlot& plot, const QString& file, int width, int height) {
@@ -80,6 +91,8 @@ void SaveChartImage(QCustomPlot& plot, const QString& path, int width, int heigh
     }
     if (!written || QFileInfo(tempName).size() == 0)
         Fail(texts::kImageNotWritten, path);
+    // The picture takes the old file's permissions, or a new file's, not the temporary file's own.
+    ::chmod(PathBytes(tempName).c_str(), ModeForNewFile(PathBytes(path)));
     // rename() replaces the old file in one step; a folder in the way makes it fail.
     if (std::rename(PathBytes(tempName).c_str(), PathBytes(path).c_str()) != 0)
         Fail(QString::fromLocal8Bit(std::strerror(errno)), path);

@@ -91,7 +91,7 @@ int GridView::contentWidth(int col) const {
     for (int r = 0; r < rows; ++r)
         widest = std::max(widest, cells.horizontalAdvance(model_->index(r, col).data().toString()) + cellPadding);
     const QFontMetrics header = horizontalHeader()->fontMetrics();
-    const int headerPadding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
+    const int headerPadding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
     const QString title = model_->headerData(col, Qt::Horizontal).toString();
     return std::max(widest, header.horizontalAdvance(title) + headerPadding);
 }

@@ -589,8 +589,10 @@ class TestProgressChart : public QObject {
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
+        const QFile::Permissions permissions = QFileInfo(path).permissions();
         chart->zoomByPercent(115);
         chart->saveImage(path);
+        QCOMPARE(QFileInfo(path).permissions(), permissions);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 
         const QSize size = chart->plot()->size();
