@@ -26,6 +26,7 @@
 #include <qcustomplot.h>
 #include "Report.h"
 #include "StatsToDovin.h"
+#include "QtTranslation.h"
 #include "SummaryPanel.h"
 #include "Texts.h"
 
@@ -333,6 +334,14 @@ class TestMainWindow : public QObject {
             // Values that fit stay where the form puts them.
             QCOMPARE(panel.label(13)->x(), 180);
         }
+    }
+
+    // Qt's own dialogs speak Russian whatever the locale.
+    void qtDialogsAreRussian() {
+        QVERIFY(dovin::ui::InstallRussianQtTranslation());
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Перейти к:"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Открыть"));
     }
 
     // Hints open above the pointer, from 10 pixels left of it, and turn where the work area ends.
