@@ -1,5 +1,7 @@
 #include <qcustomplot.h>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMenu>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
@@ -622,6 +624,20 @@ class TestProgressChart : public QObject {
             QCOMPARE(std::lround(page.captured(1).toDouble()), static_cast<long>(size.width()));
             QCOMPARE(std::lround(page.captured(2).toDouble()), static_cast<long>(size.height()));
         }
+    }
+
+    void copyPutsThePictureOnTheClipboard() {
+        QGuiApplication::clipboard()->clear();
+        const QList<QAction*> actions = chart->contextMenu()->actions();
+        QCOMPARE(actions[0]->text(), QStringLiteral("Сохранить график как изображение…"));
+        QCOMPARE(actions[1]->text(), QStringLiteral("Копировать изображение"));
+        QSignalSpy saveAsked(chart, &ProgressChart::saveImageRequested);
+        actions[0]->trigger();
+        QCOMPARE(saveAsked.size(), 1);
+        actions[1]->trigger();
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), chart->plot()->size());
+        QCOMPARE(copied.pixelColor(copied.width() / 2, 2), chart->plot()->grab().toImage().pixelColor(copied.width() / 2, 2));
     }
 
     void aFailedImageSaveKeepsTheOldFile() {
