@@ -47,6 +47,10 @@ class TForm1 : public QWidget {
 
     void setSecondaryWindows(TForm2* form2, TForm3* form3);
 
+    // A button in the top bar's row after "Активность по дням", with the same gap and
+    // height, shown and hidden with the others of the result state.
+    QPushButton* appendTopBarButton(const char* name, const QString& caption, int width);
+
     bool batchRun() const { return batchRun_; }
     // 0 for a completed batch run, 1 for one that stopped at an error.
     int batchExitCode() const { return batchExitCode_; }
@@ -136,10 +140,6 @@ class TForm1 : public QWidget {
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-
-    // A button in the top bar's row after "Активность по дням", with the same gap and
-    // height, shown and hidden with the others of the result state.
-    QPushButton* appendTopBarButton(const char* name, const QString& caption, int width);
 
   private:
     static constexpr int kDefaultClientWidth = 890;
