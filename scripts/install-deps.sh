@@ -5,7 +5,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libqcustomplot-dev libgl-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev
-  python3 fonts-dejavu-core
+  python3 fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev libbenchmark-dev
   desktop-file-utils appstream librsvg2-bin
 )
