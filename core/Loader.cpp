@@ -211,7 +211,7 @@ SplitProgress SplitLines(Table& table, char* data, std::size_t end, std::uint64_
 // the middle of a file large enough to pay for the thread, or `size` for none.
 std::size_t SecondHalfStart(const char* data, std::size_t size) {
     constexpr std::size_t kWorthAThread = std::size_t{1} << 20;
-    if (size < kWorthAThread)
+    if (size < kWorthAThread || !SecondThreadAllowed())
         return size;
     const void* newline = std::memchr(data + size / 2, '\n', size - size / 2);
     return newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data) + 1 : size;
