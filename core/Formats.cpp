@@ -25,7 +25,10 @@ std::string FormatFixed(double value, int decimals) {
     // rintl rounds as nearbyintl does, in the default mode, but without saving and
     // restoring the floating-point environment on every call.
     long double m = std::rintl(product);
-    if (!std::isfinite(static_cast<double>(m)) || std::fabs(m) >= 9.0e18L) {
+    // The two roundings hold for every m that a 64-bit integer holds; 2^63 is exact in a
+    // long double, so the test is exact too.
+    constexpr long double kLimit = 9223372036854775808.0L;
+    if (!(m >= -kLimit && m < kLimit)) {
         // Outside what the program uses; give a plain text rather than overflow.
         char buffer[512];
         std::snprintf(buffer, sizeof buffer, "%.*f", decimals < 0 ? 0 : decimals, value);
@@ -37,8 +40,9 @@ std::string FormatFixed(double value, int decimals) {
     }
     std::int64_t scaled = static_cast<std::int64_t>(m);
     bool negative = scaled < 0;
+    // Negated in unsigned arithmetic, where the lowest 64-bit integer has its magnitude too.
     std::uint64_t magnitude =
-        negative ? static_cast<std::uint64_t>(-scaled) : static_cast<std::uint64_t>(scaled);
+        negative ? std::uint64_t{0} - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
 
     // Step 2: the four-decimal value rounded to `decimals` digits, ties away from zero.
     std::uint64_t digits;  // the magnitude in units of 10^-decimals

@@ -444,6 +444,18 @@ TEST(ColumnLetters, ReadUpperCaseLettersAnywhere) {
         EXPECT_EQ(ColumnsFromLetters(c.letters), c.keep) << c.letters;
 }
 
+TEST(Summary, AHugeAverageErrorPercentIsRoundedTwiceLikeASmallOne) {
+    // Scaled by 10000 the average lies between 9.0e18 and the 64-bit limit.
+    std::vector<Race> races = RacesAt(Speeds({}, 12, 300));
+    for (Race& race : races)
+        race.percent = "910000000000001.625";
+    Analysed run;
+    run.load(races);
+    run.analyse();
+    ASSERT_FALSE(run.failed);
+    EXPECT_EQ(run.value(Figure::AverageErrorPercent), "910000000000001,63");
+}
+
 TEST(Summary, LargeTotalsDoNotWrap) {
     std::vector<Race> races = RacesAt(Speeds({}, 12, 300));
     for (Race& race : races)
