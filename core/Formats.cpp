@@ -107,23 +107,20 @@ double ExactMean(std::int64_t sum, std::int64_t count) {
 }
 
 std::string FormatDuration(std::int64_t seconds) {
-    static const std::string kDays = Cp1251FromUtf8(" д ");
-    static const std::string kHours = Cp1251FromUtf8(" ч ");
-    static const std::string kMinutes = Cp1251FromUtf8(" м ");
-    static const std::string kSeconds = Cp1251FromUtf8(" с");
     std::int64_t days = seconds / 86400;
     std::int64_t hours = (seconds % 86400) / 3600;
     std::int64_t minutes = (seconds % 3600) / 60;
     std::int64_t secs = (seconds % 3600) % 60;
     std::string text;
     if (days != 0) {
-        text = IntText(days) + kDays + IntText(hours) + kHours + IntText(minutes) + kMinutes;
+        text = IntText(days) + texts::kUnitDays + IntText(hours) + texts::kUnitHours + IntText(minutes) +
+               texts::kUnitMinutes;
     } else if (hours != 0) {
-        text = IntText(hours) + kHours + IntText(minutes) + kMinutes;
+        text = IntText(hours) + texts::kUnitHours + IntText(minutes) + texts::kUnitMinutes;
     } else if (minutes != 0) {
-        text = IntText(minutes) + kMinutes;
+        text = IntText(minutes) + texts::kUnitMinutes;
     }
-    return text + IntText(secs) + kSeconds;
+    return text + IntText(secs) + texts::kUnitSeconds;
 }
 
 }  // namespace dovin

@@ -8,6 +8,7 @@
 
 #include "CenteredPlacement.h"
 #include "Collection.h"
+#include "GridOps.h"
 #include "GridView.h"
 #include "SecondaryWindow.h"
 #include "Texts.h"
@@ -77,7 +78,7 @@ void TForm2::FormShow() {
 }
 
 void TForm2::btn1Click() {
-    dovin::DeleteEmptySpeeds(table_);
+    dovin::DeleteGridRowsWithEmptyCell(table_, dovin::kCollectionCountColumn);
     strngrd1->reload();
 }
 

@@ -32,8 +32,7 @@ struct Analysed {
     std::string lastCaption() const { return captions.empty() ? "" : Utf8FromCp1251(captions.back()); }
 
     void load(const std::vector<Race>& races) {
-        LoadStatisticsBytes(ws.source, StatsText(races));
-        RemoveRowsWithoutDate(ws.source);
+        test::OpenStatsText(ws, StatsText(races));
     }
     void analyse(const std::string& range = "все", std::array<bool, 7> keep = {1, 1, 1, 1, 1, 1, 1}) {
         AnalysisOptions options;
