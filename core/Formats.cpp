@@ -20,7 +20,7 @@ std::int64_t Pow10(int n) {
 }  // namespace
 
 std::string FormatFixed(double value, int decimals) {
-    // Step 1: value × 10000 with a 64-bit significand, rounded to an integer, ties to even.
+    // The first rounding: value × 10000 with a 64-bit significand, to an integer, ties to even.
     long double product = static_cast<long double>(value) * 10000.0L;
     // rintl rounds as nearbyintl does, in the default mode, but without saving and
     // restoring the floating-point environment on every call.
@@ -44,7 +44,7 @@ std::string FormatFixed(double value, int decimals) {
     std::uint64_t magnitude =
         negative ? std::uint64_t{0} - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
 
-    // Step 2: the four-decimal value rounded to `decimals` digits, ties away from zero.
+    // The second rounding: the four-decimal value to `decimals` digits, ties away from zero.
     std::uint64_t digits;  // the magnitude in units of 10^-decimals
     int shown = decimals < 0 ? 0 : decimals;
     if (shown <= 4) {

@@ -24,7 +24,6 @@ inline std::optional<std::int32_t> ParseInt32(std::string_view text) {
     }
     return value;
 }
-std::optional<std::int64_t> ParseInt64(std::string_view text);
 
 // A decimal number with "," as the decimal separator: optional sign, digits with at
 // most one ",", optional exponent. No blanks.
