@@ -29,7 +29,8 @@ std::optional<std::int64_t> Integer(const std::string& text) {
 
 // Lines of a two-column list: each entry's name padded to the widest name and two blanks,
 // its further help lines indented as far.
-void AppendList(std::string& text, const std::vector<std::pair<std::string, std::vector<std::string>>>& entries) {
+void AppendList(std::string& text,
+                const std::vector<std::pair<std::string, std::vector<std::string>>>& entries) {
     std::size_t width = 0;
     for (const auto& entry : entries)
         width = std::max(width, entry.first.size());
@@ -100,7 +101,8 @@ std::string CommandTable::usage() const {
     AppendList(text, entries);
     entries.clear();
     for (const Option& listed : options_)
-        entries.emplace_back(listed.name + (listed.valueName.empty() ? "" : " " + listed.valueName), listed.help);
+        entries.emplace_back(listed.name + (listed.valueName.empty() ? "" : " " + listed.valueName),
+                             listed.help);
     text += '\n';
     AppendList(text, entries);
     return text + "\n" + epilogue_;
@@ -114,8 +116,10 @@ void CommandTable::check(const Command& command, const Option& given, const std:
                 takers.push_back(other.name);
         throw UsageError(given.name + " is for " + Enumeration(takers, "and") + " only");
     }
-    if (!given.choices.empty() && std::find(given.choices.begin(), given.choices.end(), value) == given.choices.end())
-        throw UsageError(given.name + " takes " + Enumeration(given.choices, "or") + ", not \"" + value + "\"");
+    if (!given.choices.empty() &&
+        std::find(given.choices.begin(), given.choices.end(), value) == given.choices.end())
+        throw UsageError(given.name + " takes " + Enumeration(given.choices, "or") + ", not \"" + value +
+                         "\"");
     if (given.integerRange) {
         const auto [lowest, highest] = *given.integerRange;
         std::optional<std::int64_t> number = Integer(value);

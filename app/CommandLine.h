@@ -13,19 +13,19 @@ namespace dovin::cli {
 
 // An option of a command-line tool: "--range N", or a flag such as "--drop-empty".
 struct Option {
-    std::string name;                // "--range"
-    std::string valueName;           // "N" in the usage; empty for a flag
-    std::vector<std::string> help;   // its lines in the option list
+    std::string name;                  // "--range"
+    std::string valueName;             // "N" in the usage; empty for a flag
+    std::vector<std::string> help;     // its lines in the option list
     std::vector<std::string> choices;  // when given, the value must be one of these
     std::optional<std::pair<std::int64_t, std::int64_t>> integerRange;  // when given, an integer in it
-    std::string defaultValue;        // what the command reads when the option is not given
+    std::string defaultValue;  // what the command reads when the option is not given
 };
 
 // The command line of one run, as a command receives it.
 class Invocation {
   public:
-    std::vector<std::string> positional;        // after the command's name, in order
-    std::map<std::string, std::string> given;   // option name → value ("" for a flag)
+    std::vector<std::string> positional;       // after the command's name, in order
+    std::map<std::string, std::string> given;  // option name → value ("" for a flag)
 
     bool has(const std::string& option) const { return given.count(option) != 0; }
     // The value given, or else the option's default.
@@ -40,9 +40,9 @@ class Invocation {
 
 struct Command {
     std::string name;
-    std::vector<std::string> positional;  // their names in the usage: "STATS", "OUT"
-    std::vector<std::string> options;     // names of the options it takes, in the usage's order
-    std::vector<std::string> help;        // its lines in the command list
+    std::vector<std::string> positional;        // their names in the usage: "STATS", "OUT"
+    std::vector<std::string> options;           // names of the options it takes, in the usage's order
+    std::vector<std::string> help;              // its lines in the command list
     std::function<int(const Invocation&)> run;  // returns the exit status
 };
 

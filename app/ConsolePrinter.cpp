@@ -30,7 +30,8 @@ void PrintMessage(std::FILE* stream, const Message& message, std::string_view pr
 }
 
 BatchMessages ConsoleMessages() {
-    return {[](const Message& m) { PrintMessage(stdout, m); }, [](const Message& m) { PrintMessage(stderr, m); }};
+    return {[](const Message& m) { PrintMessage(stdout, m); },
+            [](const Message& m) { PrintMessage(stderr, m); }};
 }
 
 }  // namespace dovin

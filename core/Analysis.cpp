@@ -23,8 +23,8 @@ std::int64_t RoundHalfEven(double value) {
 
 const std::string& RankName(std::int32_t speed) {
     static const std::string* const kRanks[10] = {
-        &texts::kRankNovice, &texts::kRankAmateur,  &texts::kRankTaxiDriver, &texts::kRankPro,
-        &texts::kRankRacer,  &texts::kRankManiac,   &texts::kRankSuperman,   &texts::kRankCyberRacer,
+        &texts::kRankNovice,     &texts::kRankAmateur, &texts::kRankTaxiDriver, &texts::kRankPro,
+        &texts::kRankRacer,      &texts::kRankManiac,  &texts::kRankSuperman,   &texts::kRankCyberRacer,
         &texts::kRankExtraCyber, &texts::kRankTachyon,
     };
     if (speed <= 99)
@@ -122,11 +122,10 @@ class Analysis {
 
     int rowAt(std::int64_t position) const { return static_cast<int>(firstRow_ + position); }
 
-    // The text of a cell of the range; a failure when it does not read.
+    // Fails at a cell of the range that does not read, naming its line, column and text.
     [[noreturn]] void badCell(int col, int row) const {
-        throw StatisticsFileError(
-            BadCell{ws_.sourceLines.lineOf(row), col, std::string(source_.cell(col, 0)),
-                    std::string(source_.cell(col, row))});
+        throw StatisticsFileError(BadCell{ws_.sourceLines.lineOf(row), col, std::string(source_.cell(col, 0)),
+                                          std::string(source_.cell(col, row))});
     }
 
     // The speed at a range position, read in extractRecords(); a failure for a position
@@ -230,8 +229,8 @@ class Analysis {
         labelBase_ = ws_.series0.size();
         if (ws_.collectChart) {
             ws_.series0.reserve(labelBase_ + static_cast<std::size_t>(races_));
-            ws_.series1.reserve(ws_.series1.size() +
-                                static_cast<std::size_t>(std::max<std::int64_t>(0, races_ - kFirstPhaseBegin)));
+            ws_.series1.reserve(ws_.series1.size() + static_cast<std::size_t>(std::max<std::int64_t>(
+                                                         0, races_ - kFirstPhaseBegin)));
         }
         percents_.reserve(static_cast<std::size_t>(races_));
         DateTimeReader dates;

@@ -7,13 +7,14 @@
 
 #include "Progress.h"
 #include "StatisticsFileError.h"
+#include "Texts.h"
 #include "Workspace.h"
 
 namespace dovin {
 
 struct AnalysisOptions {
     // The races to analyse: "все" (Windows-1251) for all, else the number N of the last ones.
-    std::string rangeText = "\xE2\xF1\xE5";
+    std::string rangeText = texts::kRangeAll;
     // Which records-table columns to keep: ID, date, time, speed, errors, error
     // percentage, race number.
     std::array<bool, 7> keepColumns{true, true, true, true, true, true, true};

@@ -34,7 +34,8 @@ void LoadedTableBuilder::setLine(int row, std::size_t lineStart, const std::size
         lineEnds.push_back(static_cast<Table::FieldEnd>(ends[c]));  // rising to at most kLongestLine
 }
 
-void LoadedTableBuilder::setCells(int row, std::size_t lineStart, const std::size_t* ends, std::size_t count) {
+void LoadedTableBuilder::setCells(int row, std::size_t lineStart, const std::size_t* ends,
+                                  std::size_t count) {
     table_.reserveRow(row, static_cast<int>(count));
     Table::Row& cells = table_.rows_[row];
     for (std::size_t c = 0; c < count; ++c) {

@@ -158,7 +158,8 @@ class LineWriter {
 void SplitLines(LineWriter& lines, char* data, std::size_t size, char separator) {
     ByteScanner scan(data, size, separator, '\n', '\r', kEndOfFile);
     std::vector<std::size_t> ends;  // of the fields, counted from the line start
-    for (std::size_t lineStart = 0, next; lineStart < size && data[lineStart] != kEndOfFile; lineStart = next) {
+    for (std::size_t lineStart = 0, next; lineStart < size && data[lineStart] != kEndOfFile;
+         lineStart = next) {
         ends.clear();
         std::size_t lineEnd = size;
         bool needsCleaning = false;
@@ -187,7 +188,8 @@ void SplitLines(LineWriter& lines, char* data, std::size_t size, char separator)
 // No field can hold a separator that ends or cleans lines: every line is one cell.
 void SplitLinesIntoOneCellEach(LineWriter& lines, char* data, std::size_t size) {
     std::vector<std::size_t> ends(1);
-    for (std::size_t lineStart = 0, next; lineStart < size && data[lineStart] != kEndOfFile; lineStart = next) {
+    for (std::size_t lineStart = 0, next; lineStart < size && data[lineStart] != kEndOfFile;
+         lineStart = next) {
         const void* newline = std::memchr(data + lineStart, '\n', size - lineStart);
         const std::size_t lineEnd = newline ? static_cast<const char*>(newline) - data : size;
         next = lineEnd + 1;
@@ -196,7 +198,8 @@ void SplitLinesIntoOneCellEach(LineWriter& lines, char* data, std::size_t size) 
     }
 }
 
-void Load(Table& table, std::shared_ptr<char[]> block, std::size_t size, char separator, const std::string& path) {
+void Load(Table& table, std::shared_ptr<char[]> block, std::size_t size, char separator,
+          const std::string& path) {
     char* data = block.get();
     LoadedTableBuilder builder(table, std::move(block), size);
     ReserveFromSample(builder, data, size, separator);

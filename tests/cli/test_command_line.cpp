@@ -19,7 +19,12 @@ const CommandTable& Table() {
         "tool",
         {
             {"--range", "N", {"the last N races"}, {}, {}, {}},
-            {"--by", "day|week|month|year", {"the length of a period"}, {"day", "week", "month", "year"}, {}, "month"},
+            {"--by",
+             "day|week|month|year",
+             {"the length of a period"},
+             {"day", "week", "month", "year"},
+             {},
+             "month"},
             {"--gap", "MINUTES", {"the pause that ends a session,", "1 to 1440"}, {}, {{1, 1440}}, "30"},
             {"--drop-empty", "", {"leave out what is empty"}, {}, {}, {}},
         },
@@ -68,7 +73,8 @@ TEST(CommandTable, RefusesWhatTheCommandsRowDoesNotAllowAndNamesIt) {
         {{"periods", "a"}, "expected a command, STATS and OUT"},
         {{"summary", "a", "--by", "day"}, "--by is for periods only"},
         {{"collection", "a", "b", "--range", "5"}, "--range is for summary, periods and sessions only"},
-        {{"periods", "a", "b", "--by", "fortnight"}, "--by takes day, week, month or year, not \"fortnight\""},
+        {{"periods", "a", "b", "--by", "fortnight"},
+         "--by takes day, week, month or year, not \"fortnight\""},
         {{"periods", "a", "b", "--by", "Month"}, "--by takes day, week, month or year, not \"Month\""},
         {{"sessions", "a", "b", "--gap", "0"}, "--gap takes an integer from 1 to 1440, not \"0\""},
         {{"sessions", "a", "b", "--gap", "1441"}, "--gap takes an integer from 1 to 1440, not \"1441\""},
@@ -110,7 +116,8 @@ TEST(CommandTable, UsageListsEveryRowAndEveryOptionOnce) {
 }
 
 TEST(CommandTable, RefusesARowThatTakesAnOptionTheTableDoesNotDefine) {
-    EXPECT_THROW(CommandTable("tool", {}, {{"x", {"STATS"}, {"--nowhere"}, {"x"}, Ran}}, ""), std::logic_error);
+    EXPECT_THROW(CommandTable("tool", {}, {{"x", {"STATS"}, {"--nowhere"}, {"x"}, Ran}}, ""),
+                 std::logic_error);
 }
 
 }  // namespace

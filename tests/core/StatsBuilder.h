@@ -47,8 +47,12 @@ inline const std::string& StatsHeader() {
 
 // The six fields of the race in row `row` of the source table.
 inline std::vector<std::string> RaceFields(const Race& race, int row) {
-    return {race.id.empty() ? std::to_string(1000 + row) : race.id, race.date, race.time,
-            race.speedText.empty() ? std::to_string(race.speed) : race.speedText, race.errors, race.percent};
+    return {race.id.empty() ? std::to_string(1000 + row) : race.id,
+            race.date,
+            race.time,
+            race.speedText.empty() ? std::to_string(race.speed) : race.speedText,
+            race.errors,
+            race.percent};
 }
 
 // The statistics file of the races: the header line, then one line per race, CR LF.

@@ -94,9 +94,9 @@ TEST(BuildCollection, ListsEverySpeedOfTheSpanWithItsCaptionsAndFileLines) {
     Built built = Build(source, 300, 302);
 
     EXPECT_EQ(TableText(built.table), Cp("Скорость;Кол-во попаданий;Max ошибок;Min ошибок\r\n"
-                                        "300;1;2;2\r\n"
-                                        "301;;;\r\n"
-                                        "302;2;5;1\r\n"));
+                                         "300;1;2;2\r\n"
+                                         "301;;;\r\n"
+                                         "302;2;5;1\r\n"));
     std::vector<std::string> captions = {Cp("Идет построение шаблона таблицы..."), Cp("Осталось 2 из 3"),
                                          Cp("Осталось 1 из 3"), Cp("Осталось 0 из 3"), "Dovin"};
     EXPECT_EQ(built.captions, captions);

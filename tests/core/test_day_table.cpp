@@ -43,8 +43,8 @@ TEST(BuildDayTable, GroupsRunsOfEqualDatesIntoNumberedDayRows) {
     Table days = Days(source, kAll);
     EXPECT_EQ(TableText(days),
               Cp(kHeader + "1;01.03.2011;2;1 ч 1 м 1 с;301;300;300,50;2;1;1,50;3661\r\n"
-                          "2;02.03.2011;1;59 с;412;412;412,00;0;0;0,00;59\r\n"
-                          "3;01.03.2011;1;1 д 1 ч 0 м 0 с;280;280;280,00;5;5;5,00;90000\r\n"));
+                           "2;02.03.2011;1;59 с;412;412;412,00;0;0;0,00;59\r\n"
+                           "3;01.03.2011;1;1 д 1 ч 0 м 0 с;280;280;280,00;5;5;5,00;90000\r\n"));
 }
 
 TEST(BuildDayTable, MeansAreRealQuotientsWithTwoDecimals) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "StatsBuilder.h"
 #include "GridOps.h"
+#include "StatsBuilder.h"
 #include "Table.h"
 
 namespace dovin {
@@ -172,7 +172,7 @@ TEST(DeleteGridRowsWithEmptyCell, EqualsDeleteGridRowForEachSuchRowFromTheBottom
     for (int round = 0; round < 3000; ++round) {
         const int cols = 1 + static_cast<int>(rng() % 5);
         const int rows = 1 + static_cast<int>(rng() % 25);
-        const int column = static_cast<int>(rng() % 3);  // inside the column count or beyond it
+        const int column = static_cast<int>(rng() % 3);      // inside the column count or beyond it
         const int emptyShare = static_cast<int>(rng() % 5);  // from no empty cells to mostly empty
         Table table(cols, rows);
         // Cells beyond both counts too: they must stay where they are.

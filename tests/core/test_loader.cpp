@@ -449,9 +449,7 @@ TEST(OpenStatistics, NamesTheFileAndWhyItCouldNotBeRead) {
 TEST(OpenStatistics, AnAllocationFailureIsNoBadStatisticsFile) {
     // A file far larger than the memory a child process may have: its buffer cannot be had.
     const std::string path = testing::TempDir() + "dovin-huge-" + std::to_string(::getpid()) + ".csv";
-    {
-        std::ofstream create(path, std::ios::binary);
-    }
+    { std::ofstream create(path, std::ios::binary); }
     ASSERT_EQ(::truncate(path.c_str(), std::int64_t{8} << 30), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);

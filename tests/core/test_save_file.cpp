@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -191,8 +191,9 @@ TEST_F(SaveFileAtomically, FailsInAReadOnlyFolderAndKeepsTheOldFile) {
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             outcome = WIFEXITED(status) ? WEXITSTATUS(status) : 5;
         }
-        EXPECT_EQ(outcome, 0) << name
-                              << ": 1 no error, 2 error without the path or the reason, 3 other error, 4 no user change";
+        EXPECT_EQ(outcome, 0)
+            << name
+            << ": 1 no error, 2 error without the path or the reason, 3 other error, 4 no user change";
     }
     EXPECT_EQ(ReadBytes(Path("old.csv")), "old content");
     EXPECT_EQ(Entries(), std::set<std::string>{"old.csv"});

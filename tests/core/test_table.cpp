@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "StatsBuilder.h"
 #include "Loader.h"
+#include "StatsBuilder.h"
 #include "Table.h"
 
 namespace dovin {
