@@ -59,24 +59,6 @@ PY
 done
 python3 -c "print('  1,000,000 / 100,000 time ratio (report): %.1f' % (${secs[1000000]} / ${secs[100000]}))"
 
-# The second thread of the loader and the analysis against none, interleaved in one hyperfine call so
-# that a load on the machine falls on both alike.
-echo "== dovin-export report, 1,000,000 races: two threads against one (DOVIN_THREADS=1)"
-stats="$data/races-1000000.csv"
-hyperfine -N --warmup 2 --runs "${THREAD_RUNS:-15}" --export-json "$out/threads.json" \
-    -n "two threads" "env DOVIN_THREADS=2 $build/dovin-export report $stats $out/r.csv" \
-    -n "one thread" "env DOVIN_THREADS=1 $build/dovin-export report $stats $out/r.csv" >/dev/null
-python3 - "$out/threads.json" <<'PY'
-import json, statistics, sys
-results = {r["command"]: sorted(r["times"]) for r in json.load(open(sys.argv[1]))["results"]}
-for name, times in results.items():
-    q = statistics.quantiles(times, n=4)
-    print(f"  {name:12} median {statistics.median(times) * 1000:7.1f} ms  quartiles {q[0] * 1000:6.1f} .. "
-          f"{q[2] * 1000:6.1f} ms  range {times[0] * 1000:6.1f} .. {times[-1] * 1000:6.1f} ms  ({len(times)} runs)")
-two, one = (statistics.median(results[n]) for n in ("two threads", "one thread"))
-print(f"  the second thread saves {(one - two) / one * 100:5.1f} % of the one-thread time")
-PY
-
 echo "== microbenchmarks"
 DOVIN_BENCH_STATS="$data/races-1000000.csv" "$build/core_bench" --benchmark_min_time=1 2>/dev/null || true
 "$build/tables_bench" || true

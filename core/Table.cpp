@@ -242,14 +242,14 @@ std::uint64_t Table::store(std::string_view text) {
 }
 
 const Table::Arena& Table::arenaOf(std::uint64_t address) const {
-    const std::size_t hint = lastArena_.get();
+    const std::size_t hint = lastArena_;
     const Arena& cached = arenas_[hint < arenas_.size() ? hint : 0];
     if (address >= cached.base && address < cached.base + cached.capacity + 1)
         return cached;
     auto it = std::upper_bound(arenas_.begin(), arenas_.end(), address,
                                [](std::uint64_t a, const Arena& arena) { return a < arena.base; });
     const std::size_t found = static_cast<std::size_t>(it - arenas_.begin()) - 1;
-    lastArena_.set(found);
+    lastArena_ = found;
     return arenas_[found];
 }
 
@@ -259,12 +259,12 @@ const Table::Arena* Table::arenaHolding(const char* bytes) const {
         const auto begin = reinterpret_cast<std::uintptr_t>(arena.bytes.get());
         return at >= begin && at - begin < arena.capacity;
     };
-    const std::size_t hint = lastArena_.get();
+    const std::size_t hint = lastArena_;
     if (hint < arenas_.size() && holds(arenas_[hint]))
         return &arenas_[hint];
     for (std::size_t i = 0; i < arenas_.size(); ++i) {
         if (holds(arenas_[i])) {
-            lastArena_.set(i);
+            lastArena_ = i;
             return &arenas_[i];
         }
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,7 +20,7 @@ class LoadedTableBuilder;
 // beyond a reduced count show again when the count grows back.
 //
 // Views returned by cell() stay valid as long as the table lives, whatever is
-// written later. Reading cells from several threads at once is safe; writing is not.
+// written later.
 class Table {
   public:
     explicit Table(int colCount = 1, int rowCount = 1);
@@ -129,7 +128,7 @@ class Table {
     std::string_view resolve(std::uint64_t address, std::uint64_t length) const {
         if (length == 0)
             return {};
-        const std::size_t hint = lastArena_.get();
+        const std::size_t hint = lastArena_;
         if (length != kLongLength && hint < arenas_.size()) {
             const Arena& arena = arenas_[hint];
             if (address >= arena.base && address < arena.base + arena.capacity)
@@ -156,20 +155,7 @@ class Table {
     std::vector<std::pair<const char*, std::uint64_t>> imported_;  // another table's block → our base
     std::uint64_t nextBase_ = 1;                                   // address 0 is never handed out
     int writeArena_ = -1;  // arena that takes written text, -1 for none yet
-    // The arena of the cell resolved last. Readers of a table may run on several
-    // threads at once, so the hint is a relaxed atomic; copies start afresh.
-    class ArenaHint {
-      public:
-        ArenaHint() = default;
-        ArenaHint(const ArenaHint&) noexcept {}
-        ArenaHint& operator=(const ArenaHint&) noexcept { return *this; }
-        std::size_t get() const { return value_.load(std::memory_order_relaxed); }
-        void set(std::size_t index) const { value_.store(index, std::memory_order_relaxed); }
-
-      private:
-        mutable std::atomic<std::size_t> value_{0};
-    };
-    ArenaHint lastArena_;
+    mutable std::size_t lastArena_ = 0;  // the arena of the cell resolved last, a hint
 };
 
 }  // namespace dovin

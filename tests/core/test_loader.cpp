@@ -251,10 +251,9 @@ TEST(LoadStatisticsBytes, BlockScanAgreesWithThePlainRulesOnRandomBytes) {
     }
 }
 
-TEST(LoadStatisticsBytes, ALargeFileSplitInTwoHalvesAgreesWithThePlainRules) {
-    // Files of some megabytes are split by two threads; the second half stops at a
-    // line that needs cleaning or is too long to keep as a loaded line, or at the end
-    // marker. Each case puts such a line in one half or the other.
+TEST(LoadStatisticsBytes, ALargeFileWithLongAndUncleanLinesAgreesWithThePlainRules) {
+    // Files of some megabytes whose lines are kept as lines, but for one too long to keep
+    // that way or one that needs cleaning, near the start or the end, or an end marker.
     struct Case {
         const char* name;
         double longLineAt;  // where in the file, as a share of its lines; < 0 for none
