@@ -145,21 +145,6 @@ TEST(DeleteGridColumn, RepeatedRemovalsByHeaderKeepTheOtherColumnsInOrder) {
     EXPECT_EQ(TableText(table), "N;Date;Speed\r\nN1;Date1;Speed1\r\n\r\n");
 }
 
-TEST(DeleteGridRowsWithEmptyCell, KeepsRowZeroAndCellsOfBlanksAndReturnsTheRemovedRows) {
-    Table table(3, 6);
-    const char* dates[] = {"", "d1", "", " ", "", "d5"};  // row 0's own empty cell is never examined
-    for (int r = 0; r < 6; ++r) {
-        table.setCell(0, r, std::to_string(r));
-        table.setCell(1, r, dates[r]);
-    }
-    EXPECT_EQ(DeleteGridRowsWithEmptyCell(table, 1), (std::vector<int>{2, 4}));
-    EXPECT_EQ(TableText(table), "0;;\r\n1;d1;\r\n3; ;\r\n5;d5;\r\n");
-
-    Table headerOnly(2, 1);
-    EXPECT_TRUE(DeleteGridRowsWithEmptyCell(headerOnly, 1).empty());
-    EXPECT_EQ(headerOnly.rowCount(), 1);
-}
-
 // The removal as the open step and the collection window describe it.
 void DeleteEachRowWithEmptyCellFromTheBottomUp(Table& table, int column) {
     for (int r = table.rowCount() - 1; r >= 1; --r)
@@ -168,6 +153,17 @@ void DeleteEachRowWithEmptyCellFromTheBottomUp(Table& table, int column) {
 }
 
 TEST(DeleteGridRowsWithEmptyCell, EqualsDeleteGridRowForEachSuchRowFromTheBottomUpInEveryCell) {
+    // Row 0 is never examined, and a cell of blanks is not empty.
+    Table fixed(3, 6);
+    const char* dates[] = {"", "d1", "", " ", "", "d5"};
+    for (int r = 0; r < 6; ++r) {
+        fixed.setCell(0, r, std::to_string(r));
+        fixed.setCell(1, r, dates[r]);
+    }
+    EXPECT_EQ(DeleteGridRowsWithEmptyCell(fixed, 1), (std::vector<int>{2, 4}));
+    EXPECT_EQ(TableText(fixed), "0;;\r\n1;d1;\r\n3; ;\r\n5;d5;\r\n");
+
+    // Random tables against the removal one row at a time, header-only ones included.
     std::mt19937 rng(4711);
     for (int round = 0; round < 3000; ++round) {
         const int cols = 1 + static_cast<int>(rng() % 5);
