@@ -154,7 +154,7 @@ class Table {
     std::vector<Arena> arenas_;
     std::vector<std::pair<const char*, std::uint64_t>> imported_;  // another table's block → our base
     std::uint64_t nextBase_ = 1;                                   // address 0 is never handed out
-    int writeArena_ = -1;  // arena that takes written text, -1 for none yet
+    int writeArena_ = -1;                // arena that takes written text, -1 for none yet
     mutable std::size_t lastArena_ = 0;  // the arena of the cell resolved last, a hint
 };
 
