@@ -134,7 +134,7 @@ std::uint64_t Table::addArena(std::shared_ptr<char[]> bytes, std::size_t capacit
     arena.capacity = capacity;
     arena.used = used;
     arena.bytes = std::move(bytes);
-    // Each arena's range ends one address early, so that an end address is never the next one's start.
+    // Arenas lie one address apart, so that the address just past an arena's end still belongs to it.
     if (capacity > kMaxAddress || nextBase_ + capacity + 1 > kMaxAddress)
         throw std::bad_alloc();  // the address field of a packed cell is full
     nextBase_ += capacity + 1;
