@@ -6,8 +6,8 @@
 
 #include "Application.h"
 #include "Batch.h"
-#include "Cp1251.h"
-#include "MessagePrinter.h"
+#include "ConsolePrinter.h"
+#include "Texts.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         if (params.size() >= 2)
             return dovin::RunBatch(params, dovin::ConsoleMessages());
         if (params.size() == 1)
-            dovin::PrintMessage(stdout, {dovin::texts::ParameterHelp(), ""});
+            dovin::PrintMessage(stdout, dovin::Message(dovin::texts::ParameterHelp()));
         std::fputs(
             "dovin: no display to show the window on (set DISPLAY, or give the statistics file and the "
             "report path to run without a window)\n",

@@ -205,7 +205,7 @@ int main() {
 
     Figures drop = Measure(7, [&] {
         dovin::Table copy = collection;
-        dovin::DeleteEmptySpeeds(copy);
+        dovin::DeleteGridRowsWithEmptyCell(copy, dovin::kCollectionCountColumn);
     });
     std::printf("delete empty speeds:     best %.4f s, median %.4f s\n", drop.best, drop.median);
 

@@ -7,7 +7,6 @@
 
 #include "Formats.h"
 #include "GridOps.h"
-#include "Halves.h"
 #include "LargeBlocks.h"
 #include "Numbers.h"
 #include "Texts.h"
@@ -23,18 +22,16 @@ std::int64_t RoundHalfEven(double value) {
 }  // namespace
 
 const std::string& RankName(std::int32_t speed) {
-    static const std::string kCheater = Cp1251FromUtf8("Читер :)");
-    static const std::string kRanks[10] = {
-        Cp1251FromUtf8("Новичок"),  Cp1251FromUtf8("Любитель"),    Cp1251FromUtf8("Таксист"),
-        Cp1251FromUtf8("Профи"),    Cp1251FromUtf8("Гонщик"),      Cp1251FromUtf8("Маньяк"),
-        Cp1251FromUtf8("Супермен"), Cp1251FromUtf8("Кибергонщик"), Cp1251FromUtf8("Экстракибер"),
-        Cp1251FromUtf8("Тахион"),
+    static const std::string* const kRanks[10] = {
+        &texts::kRankNovice,     &texts::kRankAmateur, &texts::kRankTaxiDriver, &texts::kRankPro,
+        &texts::kRankRacer,      &texts::kRankManiac,  &texts::kRankSuperman,   &texts::kRankCyberRacer,
+        &texts::kRankExtraCyber, &texts::kRankTachyon,
     };
     if (speed <= 99)
-        return kRanks[0];
+        return *kRanks[0];
     if (speed >= 1000)
-        return kCheater;
-    return kRanks[speed / 100];
+        return texts::kRankCheater;
+    return *kRanks[speed / 100];
 }
 
 std::int32_t ExitsThreshold(std::int32_t last) {
@@ -46,17 +43,17 @@ std::int64_t OptimalLimit(double average) {
     return rounded + rounded / 20;
 }
 
-std::int64_t BadRaceLimit(double sumOfFirstTwelve) {
-    const std::int64_t base = RoundHalfEven(sumOfFirstTwelve / 11);
+std::int64_t BadRaceLimit(std::int64_t sumOfFirstTwelve) {
+    const std::int64_t base = RoundHalfEven(ExactMean(sumOfFirstTwelve, 11));
     return base - base / 10;
 }
 
-CriticalSpeeds CriticalSpeedTexts(double s) {
+CriticalSpeeds CriticalSpeedTexts(double average) {
     CriticalSpeeds texts;
-    texts.average = FormatFixed(s, 1);
-    const double x = ParseCommaReal(texts.average).value_or(s);
-    texts.upper = FormatFixed(50 * x + 50 - 49 * s, 2);
-    texts.lower = FormatFixed(50 * x - 50 - 49 * s, 2);
+    texts.average = FormatFixed(average, 1);
+    const double shown = ParseCommaReal(texts.average).value_or(average);
+    texts.upper = FormatFixed(50 * shown + 50 - 49 * average, 2);
+    texts.lower = FormatFixed(50 * shown - 50 - 49 * average, 2);
     return texts;
 }
 
@@ -71,48 +68,50 @@ std::array<bool, 7> ColumnsFromLetters(std::string_view letters) {
 
 namespace {
 
-// Source columns.
-constexpr int kColId = 0, kColDate = 1, kColTime = 2, kColSpeed = 3, kColErrors = 4, kColPercent = 5;
+// Columns of the source table.
+constexpr int kColDate = 1, kColTime = 2, kColSpeed = 3, kColErrors = 4, kColPercent = 5;
+// The records table's speed column while every column is still there.
+constexpr int kRecordsSpeedColumn = 4;
 
-struct Failed {};  // leaves the failure scope; turned into StatisticsFileError
+// Range positions of the two phases of the exponential smoothing: the first takes the
+// weights 0.3 and 0.7 (position 1 takes no part in it), the second 0.02 and 0.98.
+constexpr std::int64_t kFirstPhaseBegin = 2, kSecondPhaseBegin = 12;
+// Where the growth of the average is measured from, in a table of more than 300 rows.
+constexpr std::int64_t kGrowthReferencePosition = 101;
+constexpr int kGrowthNeedsRowsAbove = 300;
 
-template <typename T>
-T Need(const std::optional<T>& value) {
-    if (!value)
-        throw Failed{};
-    return *value;
+[[noreturn]] void Fail(UnusableRange::Why why, std::int64_t races = 0) {
+    UnusableRange range;
+    range.why = why;
+    range.races = races;
+    throw StatisticsFileError(range);
 }
 
 std::string CountWithShare(std::int64_t count, std::int64_t races) {
-    double share = static_cast<double>(count * 100) / static_cast<double>(races);
-    return IntText(count) + " (" + FormatFixed(share, 2) + "%)";
+    return IntText(count) + " (" + FormatFixed(ExactMean(count * 100, races), 2) + "%)";
 }
 
 class Analysis {
   public:
     Analysis(Workspace& ws, const AnalysisOptions& options, const Progress& progress)
-        : ws_(ws), src_(ws.source), options_(options), progress_(progress) {}
+        : ws_(ws), source_(ws.source), options_(options), progress_(progress) {}
 
     void run() {
-        writeRecordHeader();  // step 1, before anything can fail
-        try {
-            extractRecords();
-            readLastRecordSpeed();
-            mileage();
-            totals();
-            seed();
-            firstSmoothing();
-            secondSmoothing();
-            growthValue();
-            fillSummary();
-            largestJump();
-            optimalRaces();
-            badRaces();
-            removeColumns();
-            exits();
-        } catch (...) {
-            throw StatisticsFileError();
-        }
+        writeRecordsHeader();  // before anything can fail
+        extractRecords();
+        readLastRecordSpeed();
+        countMileageSinceRecord();
+        readRaces();
+        seedAverages();
+        smoothFirstPhase();
+        smoothSecondPhase();
+        computeGrowth();
+        fillSummary();
+        findLargestJump();
+        collectOptimalRaces();
+        collectBadRaces();
+        removeUncheckedColumns();
+        countExits();
     }
 
   private:
@@ -121,14 +120,23 @@ class Analysis {
             progress_(text);
     }
 
-    // Speed of range position k, or a failure when k lies outside the range.
-    std::int32_t speedAt(std::int64_t k) const {
-        if (k < 0 || k >= count_)
-            throw Failed{};
-        return speeds_[k];
+    int rowAt(std::int64_t position) const { return static_cast<int>(firstRow_ + position); }
+
+    // Fails at a cell of the range that does not read, naming its line, column and text.
+    [[noreturn]] void badCell(int col, int row) const {
+        throw StatisticsFileError(BadCell{ws_.sourceLines.lineOf(row), col, std::string(source_.cell(col, 0)),
+                                          std::string(source_.cell(col, row))});
     }
 
-    void writeRecordHeader() {
+    // The speed at a range position, read in extractRecords(); a failure for a position
+    // beyond the range, which the smoothing reaches in a range of fewer than twelve races.
+    std::int32_t speedAt(std::int64_t position) const {
+        if (position < 0 || position >= races_)
+            Fail(UnusableRange::Why::TooFewRaces, races_);
+        return speeds_[position];
+    }
+
+    void writeRecordsHeader() {
         const std::string* headers[7] = {&texts::kColRaceNumber,  &texts::kColId,    &texts::kColDate,
                                          &texts::kColTime,        &texts::kColSpeed, &texts::kColErrors,
                                          &texts::kColErrorPercent};
@@ -136,260 +144,205 @@ class Analysis {
             ws_.records.setCell(c, 0, *headers[c]);
     }
 
-    // Step 2.
+    // The range, then every race faster than all before it in the range appended to the
+    // records table; the lowest speed lowers MinSpeed.
     void extractRecords() {
         caption(texts::kStepExtractRecords);
-        const std::int64_t d = src_.rowCount() - 1;
-        lastRow_ = d;
+        const std::int64_t tableRaces = source_.rowCount() - 1;
+        lastRow_ = tableRaces;
         if (options_.rangeText == texts::kRangeAll) {
             firstRow_ = 1;
         } else {
-            std::int64_t n = Need(ParseInt32(options_.rangeText));
-            firstRow_ = d - n + 1;
-        }
-        if (firstRow_ < 1)
-            throw Failed{};  // the range would reach the header row
-        count_ = firstRow_ > lastRow_ ? 0 : lastRow_ - firstRow_ + 1;
-        ws_.range = {static_cast<int>(firstRow_), static_cast<int>(count_)};
-
-        // The speeds are read on two threads; the records then follow them in order up
-        // to the first speed that does not read, as a row-by-row pass would.
-        speeds_.resize(static_cast<std::size_t>(count_));
-        std::int64_t unreadable[2] = {count_, count_};
-        RunInHalves(count_, [&](int part, std::int64_t begin, std::int64_t end) {
-            for (std::int64_t k = begin; k < end; ++k) {
-                std::optional<std::int32_t> speed =
-                    ParseInt32(src_.cell(kColSpeed, static_cast<int>(firstRow_ + k)));
-                if (!speed) {
-                    unreadable[part] = k;
-                    return;
-                }
-                speeds_[k] = *speed;
+            std::optional<std::int32_t> n = ParseInt32(options_.rangeText);
+            if (!n) {
+                UnusableRange range;
+                range.why = UnusableRange::Why::RangeNotANumber;
+                range.rangeText = options_.rangeText;
+                throw StatisticsFileError(range);
             }
-        });
-        const std::int64_t read = std::min(unreadable[0], unreadable[1]);
+            firstRow_ = tableRaces - *n + 1;
+            if (firstRow_ < 1) {  // the range would reach the header row
+                UnusableRange range;
+                range.why = UnusableRange::Why::RangeBeyondRaces;
+                range.asked = *n;
+                range.races = tableRaces;
+                throw StatisticsFileError(range);
+            }
+        }
+        races_ = firstRow_ > lastRow_ ? 0 : lastRow_ - firstRow_ + 1;
+        ws_.range = {static_cast<int>(firstRow_), static_cast<int>(races_)};
 
+        speeds_.resize(static_cast<std::size_t>(races_));
         Table& records = ws_.records;
-        std::int32_t runningMax = 0;
-        for (std::int64_t k = 0; k < read; ++k) {
-            const std::int64_t r = firstRow_ + k;
-            const int row = static_cast<int>(r);
-            const std::int32_t speed = speeds_[k];
-            if (speed > runningMax) {
+        std::int32_t fastest = 0;
+        for (std::int64_t k = 0; k < races_; ++k) {
+            const int row = rowAt(k);
+            std::optional<std::int32_t> speed = ParseInt32(source_.cell(kColSpeed, row));
+            if (!speed)
+                badCell(kColSpeed, row);
+            speeds_[k] = *speed;
+            if (*speed > fastest) {
                 int into = records.appendRow();
-                records.setCell(0, into, IntText(r));
+                records.setCell(0, into, IntText(row));
                 for (int c = 0; c < 5; ++c)
-                    records.setCell(c + 1, into, src_.cell(c, row));
-                records.setCell(6, into, DotsToCommas(src_.cell(kColPercent, row)));
-                runningMax = speed;
-                ws_.values.RecordSpeed = speed;
+                    records.setCell(c + 1, into, source_.cell(c, row));
+                records.setCell(6, into, DotsToCommas(source_.cell(kColPercent, row)));
+                fastest = *speed;
+                ws_.values.RecordSpeed = *speed;
             }
-            if (speed < ws_.values.MinSpeed)
-                ws_.values.MinSpeed = speed;
+            if (*speed < ws_.values.MinSpeed)
+                ws_.values.MinSpeed = *speed;
         }
-        if (read < count_)
-            throw Failed{};
-        highest_ = runningMax;
+        highest_ = fastest;
         DeleteGridRow(records, records.rowCount() - 1);
     }
 
-    // Step 3.
+    // The speed of the last record, and the rank it earns.
     void readLastRecordSpeed() {
         caption(texts::kStepRemoveSurplus);
         const Table& records = ws_.records;
         int speedCol = -1;
-        for (int c = records.colCount() - 1; c >= 0; --c) {
-            if (records.cell(c, 0) == texts::kColSpeed) {
+        for (int c = records.colCount() - 1; c >= 0 && speedCol < 0; --c)
+            if (records.cell(c, 0) == texts::kColSpeed)
                 speedCol = c;
-                break;
-            }
-        }
-        if (speedCol < 0)
-            throw Failed{};
-        ws_.values.LastRecordSpeed = Need(ParseInt32(records.cell(speedCol, records.rowCount() - 1)));
-        rank_ = &RankName(ws_.values.LastRecordSpeed);
+        // With no record at all, the last row is the header itself.
+        std::optional<std::int32_t> last =
+            speedCol < 0 ? std::nullopt : ParseInt32(records.cell(speedCol, records.rowCount() - 1));
+        if (!last)
+            Fail(UnusableRange::Why::NoRecord);
+        ws_.values.LastRecordSpeed = *last;
+        rank_ = &RankName(*last);
     }
 
-    // Step 4.
-    void mileage() {
+    // The races after the last race of the range at its highest speed.
+    void countMileageSinceRecord() {
         caption(texts::kStepMileage);
-        for (std::int64_t k = 0; k < count_; ++k)
+        for (std::int64_t k = 0; k < races_; ++k)
             if (speeds_[k] == highest_)
-                mileage_ = lastRow_ - (firstRow_ + k);
+                mileage_ = lastRow_ - rowAt(k);
     }
 
-    // What step 5 finds in a part of the range, up to its first race that does not read.
-    struct RaceTotals {
-        std::int64_t zeroErrors = 0, bucket1 = 0, bucket2 = 0, bucket3 = 0, errors = 0, time = 0;
-        std::int64_t unreadable = -1;  // range position of that race, -1 for none
-        ChartSeries points;            // series 0 points of a part read on the second thread
-        std::vector<double, LargeAllocator<double>> percents;  // that part's, for E
-    };
-
-    // Reads range positions [begin, end) as step 5 does, race by race.
-    void readRaces(std::int64_t begin, std::int64_t end, RaceTotals& part, ChartSeries& points,
-                   bool keepPercents) {
-        DateTimeReader dates;
-        if (keepPercents)
-            part.percents.reserve(static_cast<std::size_t>(end - begin));
-        for (std::int64_t k = begin; k < end; ++k) {
-            const int row = static_cast<int>(firstRow_ + k);
-            part.unreadable = k;
-            std::optional<DateTime> date = dates.read(src_.cell(kColDate, row));
-            if (!date)
-                return;
-            if (ws_.collectChart)
-                points.append(speeds_[k], ChartDateLabel(*date), kColourRed);
-            std::string_view errorsText = src_.cell(kColErrors, row);
-            if (errorsText == "0")
-                ++part.zeroErrors;
-            std::optional<double> p = ParsePercent(src_.cell(kColPercent, row));
-            if (!p)
-                return;
-            if (keepPercents)
-                part.percents.push_back(*p);
-            else
-                smoothPercent(k, *p);
-            if (*p > 0 && *p <= 1)
-                ++part.bucket1;
-            if (*p > 1 && *p <= 3)
-                ++part.bucket2;
-            if (*p > 3)
-                ++part.bucket3;
-            std::optional<std::int32_t> errors = ParseInt32(errorsText);
-            std::optional<std::int32_t> time = ParseInt32(src_.cell(kColTime, row));
-            if (!errors || !time)
-                return;
-            part.errors += *errors;
-            part.time += *time;
-        }
-        part.unreadable = -1;
-    }
-
-    // Step 5. The first half of the range is read here, straight into series 0 and E;
-    // the second half on another thread, its points and percentages kept to follow.
-    void totals() {
+    // Race by race: a point of the speed chart, the zero-error races, the error buckets,
+    // the total errors and race time; the error percentages are kept for the smoothing.
+    void readRaces() {
         caption(texts::kStepTimeSpent);
         labelBase_ = ws_.series0.size();
         if (ws_.collectChart) {
-            ws_.series0.reserve(labelBase_ + static_cast<std::size_t>(count_));
-            ws_.series1.reserve(ws_.series1.size() +
-                                static_cast<std::size_t>(std::max<std::int64_t>(0, count_ - 2)));
+            ws_.series0.reserve(labelBase_ + static_cast<std::size_t>(races_));
+            ws_.series1.reserve(ws_.series1.size() + static_cast<std::size_t>(std::max<std::int64_t>(
+                                                         0, races_ - kFirstPhaseBegin)));
         }
-        RaceTotals parts[2];
-        RunInHalves(count_, [&](int part, std::int64_t begin, std::int64_t end) {
-            ChartSeries& points = part == 0 ? ws_.series0 : parts[1].points;
-            if (part == 1 && ws_.collectChart)
-                points.reserve(static_cast<std::size_t>(end - begin));
-            readRaces(begin, end, parts[part], points, part == 1);
-        });
-        if (parts[0].unreadable >= 0)
-            throw Failed{};
-        const ChartSeries& later = parts[1].points;
-        for (std::size_t i = 0; i < later.size(); ++i)
-            ws_.series0.append(later.values[i], later.label(i), later.colours[i]);
-        if (parts[1].unreadable >= 0)
-            throw Failed{};
-        const std::int64_t secondBegin = count_ / 2;
-        for (std::size_t i = 0; i < parts[1].percents.size(); ++i)
-            smoothPercent(secondBegin + static_cast<std::int64_t>(i), parts[1].percents[i]);
-        for (const RaceTotals& part : parts) {
-            zeroErrors_ += part.zeroErrors;
-            bucket1_ += part.bucket1;
-            bucket2_ += part.bucket2;
-            bucket3_ += part.bucket3;
-            totalErrors_ += part.errors;
-            totalTime_ += part.time;
+        percents_.reserve(static_cast<std::size_t>(races_));
+        DateTimeReader dates;
+        for (std::int64_t k = 0; k < races_; ++k) {
+            const int row = rowAt(k);
+            std::optional<DateTime> date = dates.read(source_.cell(kColDate, row));
+            if (!date)
+                badCell(kColDate, row);
+            if (ws_.collectChart)
+                ws_.series0.append(speeds_[k], ChartDateLabel(*date), kColourRed);
+            const std::string_view errorsText = source_.cell(kColErrors, row);
+            if (errorsText == "0")
+                ++zeroErrors_;
+            std::optional<double> p = ParsePercent(source_.cell(kColPercent, row));
+            if (!p)
+                badCell(kColPercent, row);
+            percents_.push_back(*p);
+            if (*p > 0 && *p <= 1)
+                ++upTo1Percent_;
+            if (*p > 1 && *p <= 3)
+                ++from1To3Percent_;
+            if (*p > 3)
+                ++over3Percent_;
+            std::optional<std::int32_t> errors = ParseInt32(errorsText);
+            if (!errors)
+                badCell(kColErrors, row);
+            std::optional<std::int32_t> time = ParseInt32(source_.cell(kColTime, row));
+            if (!time)
+                badCell(kColTime, row);
+            totalErrors_ += *errors;
+            totalTime_ += *time;
         }
     }
 
-    // The smoothed error percent E of steps 6 to 8 (seed at position 0, weights 0.3 and
-    // 0.7 for positions 2 to 11, 0.02 and 0.98 from 12 on), followed here in step 5's
-    // pass so that each percentage is read once. Nothing reads E before step 10, and
-    // steps 6 to 8 still fail where they did: their speeds cover the same positions.
-    void smoothPercent(std::int64_t k, double p) {
-        if (k == 0)
-            e_ = p;
-        else if (k >= 2 && k <= 11)
-            e_ = 0.3 * p + 0.7 * e_;
-        else if (k >= 12)
-            e_ = 0.02 * p + 0.98 * e_;
-    }
-
-    void appendAverage(std::int64_t k) {
+    void appendAverageToChart(std::int64_t k) {
         if (!ws_.collectChart)
             return;
-        std::size_t at = labelBase_ + static_cast<std::size_t>(k);
-        ws_.series1.append(s_, ws_.series0.label(at), kColourBlue);
+        const std::size_t at = labelBase_ + static_cast<std::size_t>(k);
+        ws_.series1.append(averageSpeed_, ws_.series0.label(at), kColourBlue);
     }
 
-    // Step 6.
-    void seed() {
+    // The smoothed average speed and error percentage start from the first race.
+    void seedAverages() {
         caption(texts::kStepErrorPercent);
         caption(texts::kStepFirstRace);
-        s_ = static_cast<double>(speedAt(0));
+        averageSpeed_ = static_cast<double>(speedAt(0));
+        averagePercent_ = percents_[0];
     }
 
-    // Step 7.
-    void firstSmoothing() {
+    void smoothFirstPhase() {
         caption(texts::kStepFirstTwelve);
-        for (std::int64_t k = 2; k <= 11; ++k) {
-            s_ = 0.3 * static_cast<double>(speedAt(k)) + 0.7 * s_;
-            appendAverage(k);
+        for (std::int64_t k = kFirstPhaseBegin; k < kSecondPhaseBegin; ++k) {
+            averageSpeed_ = 0.3 * static_cast<double>(speedAt(k)) + 0.7 * averageSpeed_;
+            appendAverageToChart(k);
+            averagePercent_ = 0.3 * percents_[k] + 0.7 * averagePercent_;
         }
     }
 
-    // Step 8.
-    void secondSmoothing() {
+    void smoothSecondPhase() {
         caption(texts::kStepAfterTwelve);
-        const bool bigTable = src_.rowCount() > 300;
-        for (std::int64_t k = 12; k < count_; ++k) {
-            s_ = 0.02 * static_cast<double>(speeds_[k]) + 0.98 * s_;
-            if (bigTable && k == 101)
-                g_ = s_;
-            appendAverage(k);
+        const bool measuresGrowth = source_.rowCount() > kGrowthNeedsRowsAbove;
+        for (std::int64_t k = kSecondPhaseBegin; k < races_; ++k) {
+            averageSpeed_ = 0.02 * static_cast<double>(speeds_[k]) + 0.98 * averageSpeed_;
+            if (measuresGrowth && k == kGrowthReferencePosition)
+                growthReference_ = averageSpeed_;
+            appendAverageToChart(k);
+            averagePercent_ = 0.02 * percents_[k] + 0.98 * averagePercent_;
         }
     }
 
-    // Step 9.
-    void growthValue() {
+    // How far the average has come since the reference (the whole average without one).
+    void computeGrowth() {
         caption(texts::kStepGrowth);
-        growth_ = s_ - g_;
+        growth_ = averageSpeed_ - growthReference_;
     }
 
-    // Step 10.
     void fillSummary() {
         caption(texts::kStepFillSummary);
         Summary& summary = ws_.summary;
         auto set = [&](Figure figure, std::string text) { summary[figure].value = std::move(text); };
         set(Figure::Growth, FormatFixed(growth_, 2));
-        set(Figure::Races, IntText(count_));
-        set(Figure::ZeroErrorRaces, CountWithShare(zeroErrors_, count_));
-        set(Figure::ErrorsUpTo1Percent, CountWithShare(bucket1_, count_));
-        set(Figure::Errors1To3Percent, CountWithShare(bucket2_, count_));
-        set(Figure::ErrorsOver3Percent, CountWithShare(bucket3_, count_));
+        set(Figure::Races, IntText(races_));
+        set(Figure::ZeroErrorRaces, CountWithShare(zeroErrors_, races_));
+        set(Figure::ErrorsUpTo1Percent, CountWithShare(upTo1Percent_, races_));
+        set(Figure::Errors1To3Percent, CountWithShare(from1To3Percent_, races_));
+        set(Figure::ErrorsOver3Percent, CountWithShare(over3Percent_, races_));
         set(Figure::Records, IntText(ws_.records.rowCount() - 1));
         set(Figure::TotalErrors, IntText(totalErrors_));
         set(Figure::TimeSpent, FormatDuration(totalTime_));
-        CriticalSpeeds critical = CriticalSpeedTexts(s_);
+        CriticalSpeeds critical = CriticalSpeedTexts(averageSpeed_);
         set(Figure::AverageSpeed, critical.average);
         set(Figure::UpperCriticalSpeed, critical.upper);
         set(Figure::LowerCriticalSpeed, critical.lower);
         set(Figure::Rank, *rank_);
-        set(Figure::AverageErrorPercent, FormatFixed(e_, 2));
-        set(Figure::MileageSinceRecord, CountWithShare(mileage_, count_));
+        set(Figure::AverageErrorPercent, FormatFixed(averagePercent_, 2));
+        set(Figure::MileageSinceRecord, CountWithShare(mileage_, races_));
     }
 
-    // Step 11.
-    void largestJump() {
+    // The largest rise from one record to the next, and the row of the later record;
+    // the first of equal rises wins.
+    void findLargestJump() {
         caption(texts::kStepMaxJump);
         const Table& records = ws_.records;
         const int recordCount = records.rowCount() - 1;
         std::int64_t largest = 0;
         for (int r = 1; r <= recordCount - 1; ++r) {
-            std::int64_t jump = static_cast<std::int64_t>(Need(ParseInt32(records.cell(4, r + 1)))) -
-                                Need(ParseInt32(records.cell(4, r)));
-            if (jump > largest) {
+            // Every record row holds a speed that was read as one.
+            std::optional<std::int32_t> from = ParseInt32(records.cell(kRecordsSpeedColumn, r));
+            std::optional<std::int32_t> to = ParseInt32(records.cell(kRecordsSpeedColumn, r + 1));
+            if (!from || !to)
+                throw StatisticsFileError();
+            if (std::int64_t jump = std::int64_t{*to} - *from; jump > largest) {
                 largest = jump;
                 ws_.values.MaxJumpRow = r + 1;
             }
@@ -398,7 +351,7 @@ class Analysis {
     }
 
     void prepareRaceTable(Table& table) {
-        table.setColCount(src_.colCount());
+        table.setColCount(source_.colCount());
         const std::string* headers[6] = {&texts::kColId,    &texts::kColDate,   &texts::kColTime,
                                          &texts::kColSpeed, &texts::kColErrors, &texts::kColErrorPercent};
         for (int c = 0; c < 6; ++c)
@@ -406,17 +359,15 @@ class Analysis {
     }
 
     void appendRace(Table& table, std::int64_t k) {
-        const int row = static_cast<int>(firstRow_ + k);
-        int into = table.appendRow();
-        table.copyRowFrom(src_, row, into, 6);
+        table.copyRowFrom(source_, rowAt(k), table.appendRow(), 6);
     }
 
-    // Step 12.
-    void optimalRaces() {
+    // The races at least 5 % above the rounded average.
+    void collectOptimalRaces() {
         prepareRaceTable(ws_.optimal);
         caption(texts::kStepOptimal);
-        const std::int64_t limit = OptimalLimit(s_);
-        for (std::int64_t k = 0; k < count_; ++k) {
+        const std::int64_t limit = OptimalLimit(averageSpeed_);
+        for (std::int64_t k = 0; k < races_; ++k) {
             if (speeds_[k] >= limit) {
                 appendRace(ws_.optimal, k);
                 ++optimalCount_;
@@ -424,16 +375,17 @@ class Analysis {
         }
     }
 
-    // Step 13.
-    void badRaces() {
+    // In a range of more than 13 races, the races at most 90 % of the mean of the first
+    // twelve (as the program has always computed it); then both counts into the summary.
+    void collectBadRaces() {
         caption(texts::kStepBad);
         prepareRaceTable(ws_.bad);
-        if (count_ > 13) {
-            double sum = 0;
-            for (std::int64_t k = 0; k <= 11; ++k)
-                sum += static_cast<double>(speeds_[k]);
+        if (races_ > 13) {
+            std::int64_t sum = 0;
+            for (std::int64_t k = 0; k < kSecondPhaseBegin; ++k)
+                sum += speeds_[k];
             const std::int64_t limit = BadRaceLimit(sum);
-            for (std::int64_t k = 0; k < count_; ++k) {
+            for (std::int64_t k = 0; k < races_; ++k) {
                 if (speeds_[k] <= limit) {
                     appendRace(ws_.bad, k);
                     ++badCount_;
@@ -444,17 +396,17 @@ class Analysis {
         ws_.summary[Figure::OptimalRaces].value = IntText(optimalCount_);
     }
 
-    // Step 14.
-    void removeColumns() {
+    // Every records-table column whose box is not checked, found by its header.
+    void removeUncheckedColumns() {
         const std::string* headers[7] = {&texts::kColId,        &texts::kColDate,   &texts::kColTime,
                                          &texts::kColSpeed,     &texts::kColErrors, &texts::kColErrorPercent,
                                          &texts::kColRaceNumber};
         Table& records = ws_.records;
-        for (int box = 0; box < 7; ++box) {
-            if (options_.keepColumns[box])
+        for (int column = 0; column < 7; ++column) {
+            if (options_.keepColumns[column])
                 continue;
             for (int c = records.colCount() - 1; c >= 0; --c) {
-                if (records.cell(c, 0) == *headers[box]) {
+                if (records.cell(c, 0) == *headers[column]) {
                     DeleteGridColumn(records, c + 1);
                     break;
                 }
@@ -462,14 +414,13 @@ class Analysis {
         }
     }
 
-    // Step 15.
-    void exits() {
-        std::int32_t last = ws_.values.LastRecordSpeed;
-        std::int32_t threshold = ExitsThreshold(last);
+    // The races at or above the record speed rounded down to its hundred.
+    void countExits() {
+        const std::int32_t threshold = ExitsThreshold(ws_.values.LastRecordSpeed);
         ws_.values.LastRecordSpeed = threshold;
         caption(texts::kStepExitsPrefix + IntText(threshold));
         std::int64_t exits = 0;
-        for (std::int64_t k = 0; k < count_; ++k)
+        for (std::int64_t k = 0; k < races_; ++k)
             if (speeds_[k] >= threshold)
                 ++exits;
         ws_.summary[Figure::Exits].caption = texts::kExitsCaptionPrefix + IntText(threshold) + ":";
@@ -477,19 +428,22 @@ class Analysis {
     }
 
     Workspace& ws_;
-    const Table& src_;
+    const Table& source_;
     const AnalysisOptions& options_;
     const Progress& progress_;
 
-    std::int64_t firstRow_ = 1, lastRow_ = 0, count_ = 0;
-    std::vector<std::int32_t, LargeAllocator<std::int32_t>> speeds_;  // by range position
-    std::size_t labelBase_ = 0;
+    // The range: source rows firstRow_ .. lastRow_, races_ of them.
+    std::int64_t firstRow_ = 1, lastRow_ = 0, races_ = 0;
+    // What is read once, by range position.
+    std::vector<std::int32_t, LargeAllocator<std::int32_t>> speeds_;
+    std::vector<double, LargeAllocator<double>> percents_;
+    std::size_t labelBase_ = 0;  // series 0's point of range position 0
     std::int32_t highest_ = 0;
     const std::string* rank_ = nullptr;
 
-    std::int64_t mileage_ = 0, zeroErrors_ = 0, bucket1_ = 0, bucket2_ = 0, bucket3_ = 0;
+    std::int64_t mileage_ = 0, zeroErrors_ = 0, upTo1Percent_ = 0, from1To3Percent_ = 0, over3Percent_ = 0;
     std::int64_t totalErrors_ = 0, totalTime_ = 0;
-    double s_ = 0, e_ = 0, g_ = 0, growth_ = 0;
+    double averageSpeed_ = 0, averagePercent_ = 0, growthReference_ = 0, growth_ = 0;
     std::int64_t optimalCount_ = 0, badCount_ = 0;
 };
 

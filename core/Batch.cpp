@@ -1,47 +1,51 @@
 #include "Batch.h"
 
-#include "Analysis.h"
+#include <new>
+
 #include "Loader.h"
 #include "Report.h"
 #include "SaveFile.h"
+#include "StatisticsFileError.h"
 #include "Texts.h"
 
 namespace dovin {
+
+Workspace OpenAndAnalyse(const std::string& path, const AnalysisOptions& options) {
+    Workspace ws;
+    ws.collectChart = false;
+    OpenStatistics(ws, path);
+    RunAnalysis(ws, options);
+    return ws;
+}
 
 int RunBatch(const std::vector<std::string>& params, const BatchMessages& messages) {
     auto param = [&](std::size_t number) {
         return number <= params.size() ? params[number - 1] : std::string();
     };
     const std::string input = param(1), output = param(2);
-
-    Workspace ws;
-    ws.collectChart = false;  // nothing draws the chart in a run without a window
     AnalysisOptions options;
     if (params.size() >= 3)
         options.keepColumns = ColumnsFromLetters(param(3));
     try {
-        // Without a window there is no dialog to ask for a missing path.
-        if (input.empty())
-            throw StatisticsFileError();
-        OpenStatistics(ws, input);
-        RunAnalysis(ws, options);
-    } catch (const StatisticsFileError& error) {
-        messages.error({error.what(), ""});
-        return 1;
-    }
-    if (output.empty()) {
-        messages.error({Cp1251FromUtf8("Не указан файл для таблицы рекордов"), ""});
-        return 1;
-    }
-    try {
+        Workspace ws = OpenAndAnalyse(input, options);
+        if (output.empty()) {
+            messages.error(Message(texts::kBatchNoReportPath));
+            return 1;
+        }
         SaveFileAtomically(output, BuildRecordsReport(ws.records, ws.summary));
+    } catch (const StatisticsFileError& error) {
+        messages.error(error.message());
+        return 1;
     } catch (const SaveError& error) {
-        messages.error({error.text(), error.path()});
+        messages.error(error.message());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        messages.error(Message(texts::kOutOfMemory));
         return 1;
     }
-    messages.info({texts::kReportSaved, output});
+    messages.info(Message(texts::kReportSaved).addPath(output));
     if (CompletionNoticeRequested(param(3), param(4)))
-        messages.info({texts::kBatchDone, output});
+        messages.info(Message(texts::kBatchDone).addPath(output));
     return 0;
 }
 

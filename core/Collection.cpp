@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "GridOps.h"
 #include "Numbers.h"
 #include "Texts.h"
 
@@ -121,32 +120,6 @@ void BuildCollection(const Table& source, const MainValues& values, Table& out, 
         }
     }
     report(texts::kAppTitle);
-}
-
-void DeleteEmptySpeeds(Table& table) {
-    const int last = table.rowCount() - 1;
-    const int cols = table.colCount();
-    int kept = 0;
-    int lastKept = 0;
-    // Deleting bottom-up one row at a time moves every kept row up over the empty
-    // rows above it, and each removal above the bottom kept row leaves a copy of
-    // that row in the slot freed at the old bottom; trailing empty rows only lower
-    // the count. The same end state in one pass:
-    for (int r = 1; r <= last; ++r) {
-        if (table.cell(1, r).empty())
-            continue;
-        ++kept;
-        lastKept = r;
-        if (kept != r) {
-            for (int c = 0; c < cols; ++c)
-                table.copyCell(c, kept, c, r);
-        }
-    }
-    for (int r = kept + 1; r <= lastKept; ++r) {
-        for (int c = 0; c < cols; ++c)
-            table.copyCell(c, r, c, kept);
-    }
-    table.setRowCount(kept + 1);
 }
 
 }  // namespace dovin

@@ -9,6 +9,9 @@
 
 namespace dovin {
 
+// The column of the count of races at a speed, empty for a speed no race reached.
+inline constexpr int kCollectionCountColumn = 1;
+
 // The most speed rows a collection may have; a wider span is refused rather than
 // exhausting memory.
 inline constexpr std::int64_t kMaxCollectionSpeeds = 10'000'000;
@@ -24,9 +27,5 @@ inline constexpr std::int64_t kMaxCollectionSpeeds = 10'000'000;
 // kMaxCollectionSpeeds (before any caption).
 void BuildCollection(const Table& source, const MainValues& values, Table& out,
                      const Progress& progress = {});
-
-// Removes every speed row whose count cell is empty, leaving the table exactly as
-// removing them one by one with DeleteGridRow from the bottom up would.
-void DeleteEmptySpeeds(Table& table);
 
 }  // namespace dovin

@@ -62,8 +62,8 @@ void BuildDayTable(const Table& source, std::string_view rangeText, Table& out) 
         if (!n)
             throw NotAnIntegerError(rangeText);
         if (*n > lastRow) {
-            throw TableBuildError(texts::kDayRangeTooLongPrefix + IntText(*n) +
-                                  texts::kDayRangeTooLongMiddle + IntText(lastRow));
+            throw TableBuildError(texts::kRangeTooLongPrefix + IntText(*n) +
+                                  texts::kRangeTooLongMiddle + IntText(lastRow));
         }
         // N of 0 or less puts the first row past the last: no day at all.
         firstRow = static_cast<int>(std::min<std::int64_t>(std::int64_t{lastRow} - *n + 1, lastRow + 1));

@@ -20,12 +20,15 @@ std::int64_t Pow10(int n) {
 }  // namespace
 
 std::string FormatFixed(double value, int decimals) {
-    // Step 1: value × 10000 with a 64-bit significand, rounded to an integer, ties to even.
+    // The first rounding: value × 10000 with a 64-bit significand, to an integer, ties to even.
     long double product = static_cast<long double>(value) * 10000.0L;
     // rintl rounds as nearbyintl does, in the default mode, but without saving and
     // restoring the floating-point environment on every call.
     long double m = std::rintl(product);
-    if (!std::isfinite(static_cast<double>(m)) || std::fabs(m) >= 9.0e18L) {
+    // The two roundings hold for every m that a 64-bit integer holds; 2^63 is exact in a
+    // long double, so the test is exact too.
+    constexpr long double kLimit = 9223372036854775808.0L;
+    if (!(m >= -kLimit && m < kLimit)) {
         // Outside what the program uses; give a plain text rather than overflow.
         char buffer[512];
         std::snprintf(buffer, sizeof buffer, "%.*f", decimals < 0 ? 0 : decimals, value);
@@ -37,10 +40,11 @@ std::string FormatFixed(double value, int decimals) {
     }
     std::int64_t scaled = static_cast<std::int64_t>(m);
     bool negative = scaled < 0;
+    // Negated in unsigned arithmetic, where the lowest 64-bit integer has its magnitude too.
     std::uint64_t magnitude =
-        negative ? static_cast<std::uint64_t>(-scaled) : static_cast<std::uint64_t>(scaled);
+        negative ? std::uint64_t{0} - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
 
-    // Step 2: the four-decimal value rounded to `decimals` digits, ties away from zero.
+    // The second rounding: the four-decimal value to `decimals` digits, ties away from zero.
     std::uint64_t digits;  // the magnitude in units of 10^-decimals
     int shown = decimals < 0 ? 0 : decimals;
     if (shown <= 4) {
@@ -107,23 +111,20 @@ double ExactMean(std::int64_t sum, std::int64_t count) {
 }
 
 std::string FormatDuration(std::int64_t seconds) {
-    static const std::string kDays = Cp1251FromUtf8(" д ");
-    static const std::string kHours = Cp1251FromUtf8(" ч ");
-    static const std::string kMinutes = Cp1251FromUtf8(" м ");
-    static const std::string kSeconds = Cp1251FromUtf8(" с");
     std::int64_t days = seconds / 86400;
     std::int64_t hours = (seconds % 86400) / 3600;
     std::int64_t minutes = (seconds % 3600) / 60;
     std::int64_t secs = (seconds % 3600) % 60;
     std::string text;
     if (days != 0) {
-        text = IntText(days) + kDays + IntText(hours) + kHours + IntText(minutes) + kMinutes;
+        text = IntText(days) + texts::kUnitDays + IntText(hours) + texts::kUnitHours + IntText(minutes) +
+               texts::kUnitMinutes;
     } else if (hours != 0) {
-        text = IntText(hours) + kHours + IntText(minutes) + kMinutes;
+        text = IntText(hours) + texts::kUnitHours + IntText(minutes) + texts::kUnitMinutes;
     } else if (minutes != 0) {
-        text = IntText(minutes) + kMinutes;
+        text = IntText(minutes) + texts::kUnitMinutes;
     }
-    return text + IntText(secs) + kSeconds;
+    return text + IntText(secs) + texts::kUnitSeconds;
 }
 
 }  // namespace dovin

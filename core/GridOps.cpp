@@ -24,6 +24,33 @@ void DeleteGridColumn(Table& table, int position) {
     table.setColCount(table.colCount() - 1);
 }
 
+std::vector<int> DeleteGridRowsWithEmptyCell(Table& table, int column) {
+    // Removing rows one by one from the bottom up moves every kept row up over the removed
+    // rows above it, each removal above the lowest kept row leaving a copy of that row in
+    // the slot it frees at the old bottom, while removals below it only lower the count.
+    // The same end state in one pass: a row is examined before anything is written to it.
+    const int last = table.rowCount() - 1;
+    const int cols = table.colCount();
+    std::vector<int> removed;
+    int kept = 0, lowestKept = 0;
+    for (int r = 1; r <= last; ++r) {
+        if (table.cell(column, r).empty()) {
+            removed.push_back(r);
+            continue;
+        }
+        ++kept;
+        lowestKept = r;
+        if (kept != r)
+            for (int c = 0; c < cols; ++c)
+                table.copyCell(c, kept, c, r);
+    }
+    for (int r = kept + 1; r <= lowestKept; ++r)
+        for (int c = 0; c < cols; ++c)
+            table.copyCell(c, r, c, kept);
+    table.setRowCount(kept + 1);
+    return removed;
+}
+
 namespace {
 
 void AppendTableLine(std::string& text, const Table& table, int row) {
@@ -37,12 +64,6 @@ void AppendTableLine(std::string& text, const Table& table, int row) {
 }
 
 }  // namespace
-
-std::string TableLine(const Table& table, int row) {
-    std::string line;
-    AppendTableLine(line, table, row);
-    return line;
-}
 
 std::string TableText(const Table& table) {
     std::size_t size = 0;

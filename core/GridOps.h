@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Table.h"
 
 namespace dovin {
@@ -10,10 +13,14 @@ void DeleteGridRow(Table& table, int row);
 // the columns to its right move left. A position past the column count changes nothing.
 void DeleteGridColumn(Table& table, int position);
 
-// The line rule of every saved table: cells joined left to right, ";" put before a
-// cell only when the line built so far is not empty; no quoting.
-std::string TableLine(const Table& table, int row);
-// All rows of the table by the line rule, each line ended by CR LF.
+// Removes every row below the header whose cell in `column` is empty, leaving the table
+// exactly as DeleteGridRow would, called for each such row from the bottom up; returns
+// the removed rows, counted as they stood before, in ascending order.
+std::vector<int> DeleteGridRowsWithEmptyCell(Table& table, int column);
+
+// All rows of the table by the line rule of every saved table, each line ended by CR LF:
+// cells joined left to right, ";" put before a cell only when the line built so far is
+// not empty; no quoting.
 std::string TableText(const Table& table);
 
 }  // namespace dovin

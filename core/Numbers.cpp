@@ -48,6 +48,7 @@ bool IsDigit(char ch) {
 std::optional<std::int32_t> ParseGeneralInt32(std::string_view text) {
     return ParseStrictInt<std::int32_t>(text);
 }
+
 std::optional<std::int64_t> ParseInt64(std::string_view text) {
     return ParseStrictInt<std::int64_t>(text);
 }

@@ -24,6 +24,7 @@ inline std::optional<std::int32_t> ParseInt32(std::string_view text) {
     }
     return value;
 }
+// The same rule for the 64-bit totals the summary shows (errors of a million races).
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 
 // A decimal number with "," as the decimal separator: optional sign, digits with at

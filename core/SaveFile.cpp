@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Cp1251.h"
+#include "Texts.h"
 
 namespace dovin {
 
@@ -17,8 +17,32 @@ SaveError::SaveError(std::string text, std::string path)
 
 namespace {
 
+// Why a save failed: Russian for the causes a user meets and can mend, the system's own
+// words for the rest.
+std::string Reason(const std::string& path, int error) {
+    if (path.empty())
+        return texts::kSaveNoName;
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return texts::kSaveNoFolder;
+        case EACCES:
+        case EPERM:
+            return texts::kSaveNoPermission;
+        case ENOSPC:
+        case EDQUOT:
+            return texts::kSaveDiskFull;
+        case EROFS:
+            return texts::kSaveReadOnly;
+        case EISDIR:
+            return texts::kIsAFolder;
+        default:
+            return std::strerror(error);
+    }
+}
+
 [[noreturn]] void Fail(const std::string& path, int error) {
-    throw SaveError(Cp1251FromUtf8("Не удалось сохранить файл (") + std::strerror(error) + "):\r\n", path);
+    throw SaveError(texts::kSaveFailedPrefix + Reason(path, error) + texts::kSaveFailedSuffix, path);
 }
 
 std::string FolderOf(const std::string& path) {

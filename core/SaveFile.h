@@ -4,15 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "Message.h"
+
 namespace dovin {
 
-// A save that failed. text() is Windows-1251 and ends where the path follows;
-// path() keeps the path's own bytes. what() is the two joined.
+// A save that failed. text() is Windows-1251, gives the reason and ends where the path
+// follows; path() keeps the path's own bytes. what() is the two joined.
 class SaveError : public std::runtime_error {
   public:
     SaveError(std::string text, std::string path);
     const std::string& text() const { return text_; }
     const std::string& path() const { return path_; }
+    Message message() const { return Message(text_).addPath(path_); }
 
   private:
     std::string text_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 namespace dovin {
@@ -9,7 +10,6 @@ namespace dovin {
 namespace {
 
 constexpr std::uint64_t kMaxAddress = (std::uint64_t{1} << 40) - 1;
-constexpr std::size_t kLongestLine = 0xFFFF;  // field ends are kept in 16 bits
 // Written text goes to arenas that grow with the table, from 64 KiB to 4 MiB: small
 // tables stay small, large ones get few arenas, and those of 2 MiB and more lie on
 // whole huge pages (1 MiB is skipped, as it would take a huge page anyway).
@@ -71,16 +71,16 @@ void Table::reserveRow(int row, int cells) {
         return;
     if (static_cast<std::size_t>(row) >= rows_.size())
         rows_.resize(row + 1);
-    RowSpan& span = rows_[row];
-    if (span.loaded)
-        unpackLine(span);
-    if (span.capacity >= static_cast<std::uint32_t>(cells))
+    Row& stored = rows_[row];
+    if (stored.isLine)
+        lineToCells(stored);
+    if (stored.capacity >= static_cast<std::uint32_t>(cells))
         return;
-    std::uint64_t start = cells_.size();
+    std::uint64_t first = cells_.size();
     cells_.resize(cells_.size() + cells, 0);
-    std::copy_n(cells_.begin() + span.start, span.size, cells_.begin() + start);
-    span.start = start;
-    span.capacity = cells;
+    std::copy_n(cells_.begin() + stored.firstCell, stored.size, cells_.begin() + first);
+    stored.firstCell = first;
+    stored.capacity = cells;
 }
 
 std::uint64_t& Table::slot(int col, int row) {
@@ -88,19 +88,19 @@ std::uint64_t& Table::slot(int col, int row) {
         throw std::out_of_range("cell index below 0");
     if (static_cast<std::size_t>(row) >= rows_.size())
         rows_.resize(row + 1);
-    RowSpan& span = rows_[row];
-    if (span.loaded)
-        unpackLine(span);
-    if (static_cast<std::uint32_t>(col) >= span.capacity) {
+    Row& stored = rows_[row];
+    if (stored.isLine)
+        lineToCells(stored);
+    if (static_cast<std::uint32_t>(col) >= stored.capacity) {
         // Relocate the row to the end of the cell array with room to grow.
         std::uint32_t capacity =
-            std::max<std::uint32_t>(col + 1, std::max<std::uint32_t>(span.capacity * 2, 8));
+            std::max<std::uint32_t>(col + 1, std::max<std::uint32_t>(stored.capacity * 2, 8));
         reserveRow(row, static_cast<int>(capacity));
     }
-    RowSpan& grown = rows_[row];
+    Row& grown = rows_[row];
     if (static_cast<std::uint32_t>(col) >= grown.size)
         grown.size = col + 1;
-    return cells_[grown.start + col];
+    return cells_[grown.firstCell + col];
 }
 
 void Table::setCell(int col, int row, std::string_view text) {
@@ -123,16 +123,22 @@ std::uint64_t Table::importArena(const Arena& arena) {
     for (const Arena& own : arenas_)
         if (own.bytes == arena.bytes && own.capacity >= arena.capacity)
             return own.base;
-    Arena shared;
-    shared.base = nextBase_;
-    shared.capacity = arena.capacity;
-    shared.used = arena.capacity;  // never written here
-    shared.bytes = arena.bytes;
-    nextBase_ += arena.capacity + 1;
-    if (nextBase_ > kMaxAddress)
-        throw std::length_error("table storage exhausted");
-    arenas_.push_back(std::move(shared));
-    imported_.emplace_back(arena.bytes.get(), arenas_.back().base);
+    const std::uint64_t base = addArena(arena.bytes, arena.capacity, arena.capacity);  // never written here
+    imported_.emplace_back(arena.bytes.get(), base);
+    return base;
+}
+
+std::uint64_t Table::addArena(std::shared_ptr<char[]> bytes, std::size_t capacity, std::size_t used) {
+    Arena arena;
+    arena.base = nextBase_;
+    arena.capacity = capacity;
+    arena.used = used;
+    arena.bytes = std::move(bytes);
+    // Arenas lie one address apart, so that the address just past an arena's end still belongs to it.
+    if (capacity > kMaxAddress || nextBase_ + capacity + 1 > kMaxAddress)
+        throw std::bad_alloc();  // the address field of a packed cell is full
+    nextBase_ += capacity + 1;
+    arenas_.push_back(std::move(arena));
     return arenas_.back().base;
 }
 
@@ -163,135 +169,38 @@ bool Table::shareLineOf(const Table& source, int sourceRow, int row, int cols) {
     if (static_cast<std::size_t>(row) != rows_.size() || sourceRow < 0 ||
         static_cast<std::size_t>(sourceRow) >= source.rows_.size())
         return false;
-    const RowSpan& from = source.rows_[sourceRow];
+    const Row& from = source.rows_[sourceRow];
     const auto count = std::min(static_cast<std::uint32_t>(from.size), static_cast<std::uint32_t>(cols));
-    if (!from.loaded || count == 0 || lineEnds_.size() + count > UINT32_MAX)
+    if (!from.isLine || count == 0 || lineEnds_.size() + count > UINT32_MAX)
         return false;
-    const Arena* arena = source.arenaHolding(reinterpret_cast<const char*>(from.start));
+    const Arena* arena = source.arenaHolding(from.lineText);
     if (arena == nullptr)
         return false;
     importArena(*arena);  // keeps the line's bytes alive as long as this table
-    RowSpan span;
-    span.start = from.start;
-    span.size = count;
-    span.loaded = 1;
-    span.capacity = static_cast<std::uint32_t>(lineEnds_.size());
-    rows_.push_back(span);
-    const std::uint16_t* ends = source.lineEnds_.data() + from.capacity;
+    Row line;
+    line.lineText = from.lineText;
+    line.firstEnd = static_cast<std::uint32_t>(lineEnds_.size());
+    line.size = count;
+    line.isLine = 1;
+    rows_.push_back(line);
+    const FieldEnd* ends = source.lineEnds_.data() + from.firstEnd;
     lineEnds_.insert(lineEnds_.end(), ends, ends + count);
-    return true;
-}
-
-std::uint64_t Table::adoptBytes(std::shared_ptr<char[]> bytes, std::size_t size) {
-    Arena arena;
-    arena.base = nextBase_;
-    arena.capacity = size;
-    arena.used = size;
-    arena.bytes = std::move(bytes);
-    nextBase_ += size + 1;
-    if (nextBase_ > kMaxAddress)
-        throw std::length_error("table storage exhausted");
-    arenas_.push_back(std::move(arena));
-    return arenas_.back().base;
-}
-
-void Table::setRowRefs(int row, std::uint64_t blockHandle, const std::vector<CellSpan>& cells) {
-    if (cells.empty())
-        return;
-    if (row >= 0 && static_cast<std::size_t>(row) == rows_.size()) {
-        // A new last row: kept as a line where its fields follow each other at single
-        // separators, else its cells are appended and written once.
-        std::vector<std::uint32_t> ends;
-        ends.reserve(cells.size());
-        const std::size_t lineStart = cells.front().offset;
-        std::size_t next = lineStart;
-        for (const CellSpan& cell : cells) {
-            if (cell.offset != next || cell.offset + cell.length - lineStart > kLongestLine)
-                break;
-            next = cell.offset + cell.length + 1;
-            ends.push_back(static_cast<std::uint32_t>(cell.offset + cell.length - lineStart));
-        }
-        if (ends.size() == cells.size() && appendLine(row, blockHandle, lineStart, ends.data(), ends.size()))
-            return;
-        const auto count = static_cast<std::uint32_t>(cells.size());
-        RowSpan span;
-        span.start = cells_.size();
-        span.size = count;
-        span.capacity = count;
-        rows_.push_back(span);
-        for (const CellSpan& cell : cells)
-            cells_.push_back(cell.length == 0 ? 0 : pack(blockHandle + cell.offset, cell.length));
-        return;
-    }
-    reserveRow(row, static_cast<int>(cells.size()));
-    RowSpan& span = rows_[row];
-    std::uint64_t* slots = cells_.data() + span.start;
-    for (std::size_t c = 0; c < cells.size(); ++c)
-        slots[c] = cells[c].length == 0 ? 0 : pack(blockHandle + cells[c].offset, cells[c].length);
-    if (span.size < cells.size())
-        span.size = static_cast<std::uint32_t>(cells.size());
-}
-
-bool Table::appendLine(int row, std::uint64_t blockHandle, std::size_t lineStart, const std::uint32_t* ends,
-                       std::size_t count) {
-    if (row < 0 || static_cast<std::size_t>(row) != rows_.size() || count == 0 ||
-        count > static_cast<std::size_t>(INT32_MAX))
-        return false;
-    const std::size_t lineLength = ends[count - 1];
-    if (lineLength > kLongestLine || lineEnds_.size() + count > UINT32_MAX)
-        return false;
-    for (std::size_t c = 1; c < count; ++c)
-        if (ends[c] <= ends[c - 1])  // each field begins one byte after the one before it ends
-            return false;
-    if (lineArena_ >= arenas_.size() || arenas_[lineArena_].base != blockHandle) {
-        const Arena& arena = arenaOf(blockHandle);
-        if (arena.base != blockHandle)
-            return false;
-        lineArena_ = static_cast<std::size_t>(&arena - arenas_.data());
-    }
-    const Arena& arena = arenas_[lineArena_];
-    if (lineStart + lineLength > arena.capacity)
-        return false;
-    RowSpan span;
-    span.start = reinterpret_cast<std::uintptr_t>(arena.bytes.get() + lineStart);
-    span.size = static_cast<std::uint32_t>(count);
-    span.loaded = 1;
-    span.capacity = static_cast<std::uint32_t>(lineEnds_.size());
-    rows_.push_back(span);
-    lineEnds_.insert(lineEnds_.end(), ends, ends + count);  // rising to lineLength: each fits in 16 bits
-    return true;
-}
-
-bool Table::appendLinesOf(const Table& part, int row) {
-    if (row < 0 || static_cast<std::size_t>(row) != rows_.size() || &part == this ||
-        lineEnds_.size() + part.lineEnds_.size() > UINT32_MAX ||
-        !std::all_of(part.rows_.begin(), part.rows_.end(), [](const RowSpan& span) { return span.loaded; }))
-        return false;
-    for (const Arena& arena : part.arenas_)
-        importArena(arena);  // keeps the lines' bytes alive as long as this table
-    const auto offset = static_cast<std::uint32_t>(lineEnds_.size());
-    rows_.reserve(rows_.size() + part.rows_.size());
-    for (RowSpan span : part.rows_) {
-        span.capacity += offset;
-        rows_.push_back(span);
-    }
-    lineEnds_.insert(lineEnds_.end(), part.lineEnds_.begin(), part.lineEnds_.end());
     return true;
 }
 
 std::uint64_t Table::packedCell(int col, int row) const {
     if (col < 0 || row < 0 || static_cast<std::size_t>(row) >= rows_.size())
         return 0;
-    const RowSpan& span = rows_[row];
-    if (static_cast<std::uint32_t>(col) >= span.size)
+    const Row& stored = rows_[row];
+    if (static_cast<std::uint32_t>(col) >= stored.size)
         return 0;
-    if (!span.loaded)
-        return cells_[span.start + col];
-    return packedLineField(span, col);
+    if (!stored.isLine)
+        return cells_[stored.firstCell + col];
+    return packedLineField(stored, col);
 }
 
-std::uint64_t Table::packedLineField(const RowSpan& span, int col) const {
-    const std::string_view text = lineField(span, col);
+std::uint64_t Table::packedLineField(const Row& line, int col) const {
+    const std::string_view text = lineField(line, col);
     if (text.empty())
         return 0;
     const Arena* arena = arenaHolding(text.data());
@@ -301,17 +210,13 @@ std::uint64_t Table::packedLineField(const RowSpan& span, int col) const {
     return (address << kLengthBits) | text.size();  // a line is never longer than kLongestLine
 }
 
-void Table::unpackLine(RowSpan& span) {
-    const std::uint64_t start = cells_.size();
-    for (std::uint32_t c = 0; c < span.size; ++c)
-        cells_.push_back(packedLineField(span, static_cast<int>(c)));
-    span.start = start;
-    span.capacity = span.size;
-    span.loaded = 0;
-}
-
-void Table::setCellRef(int col, int row, std::uint64_t blockHandle, std::size_t offset, std::size_t length) {
-    slot(col, row) = length == 0 ? 0 : pack(blockHandle + offset, length);
+void Table::lineToCells(Row& row) {
+    const std::uint64_t first = cells_.size();
+    for (std::uint32_t c = 0; c < row.size; ++c)
+        cells_.push_back(packedLineField(row, static_cast<int>(c)));
+    row.firstCell = first;
+    row.capacity = row.size;
+    row.isLine = 0;
 }
 
 std::uint64_t Table::pack(std::uint64_t address, std::uint64_t length) {
@@ -326,14 +231,7 @@ std::uint64_t Table::store(std::string_view text) {
     if (!fits) {
         const std::size_t previous = writeArena_ >= 0 ? arenas_[writeArena_].capacity : 0;
         std::size_t capacity = std::max(NextWriteArenaSize(previous), text.size());
-        Arena arena;
-        arena.base = nextBase_;
-        arena.capacity = capacity;
-        arena.bytes = SharedLargeBlock(capacity);
-        nextBase_ += capacity + 1;
-        if (nextBase_ > kMaxAddress)
-            throw std::length_error("table storage exhausted");
-        arenas_.push_back(std::move(arena));
+        addArena(SharedLargeBlock(capacity), capacity, 0);
         writeArena_ = static_cast<int>(arenas_.size() - 1);
     }
     Arena& arena = arenas_[writeArena_];
@@ -344,14 +242,14 @@ std::uint64_t Table::store(std::string_view text) {
 }
 
 const Table::Arena& Table::arenaOf(std::uint64_t address) const {
-    const std::size_t hint = lastArena_.get();
+    const std::size_t hint = lastArena_;
     const Arena& cached = arenas_[hint < arenas_.size() ? hint : 0];
     if (address >= cached.base && address < cached.base + cached.capacity + 1)
         return cached;
     auto it = std::upper_bound(arenas_.begin(), arenas_.end(), address,
                                [](std::uint64_t a, const Arena& arena) { return a < arena.base; });
     const std::size_t found = static_cast<std::size_t>(it - arenas_.begin()) - 1;
-    lastArena_.set(found);
+    lastArena_ = found;
     return arenas_[found];
 }
 
@@ -361,12 +259,12 @@ const Table::Arena* Table::arenaHolding(const char* bytes) const {
         const auto begin = reinterpret_cast<std::uintptr_t>(arena.bytes.get());
         return at >= begin && at - begin < arena.capacity;
     };
-    const std::size_t hint = lastArena_.get();
+    const std::size_t hint = lastArena_;
     if (hint < arenas_.size() && holds(arenas_[hint]))
         return &arenas_[hint];
     for (std::size_t i = 0; i < arenas_.size(); ++i) {
         if (holds(arenas_[i])) {
-            lastArena_.set(i);
+            lastArena_ = i;
             return &arenas_[i];
         }
     }

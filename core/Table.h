@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +10,8 @@
 
 namespace dovin {
 
+class LoadedTableBuilder;
+
 // A grid of text cells addressed by (column, row), both counted from 0.
 //
 // Cells live independently of the column and row counts: a cell never written
@@ -18,13 +19,8 @@ namespace dovin {
 // counts alone, and changing a count neither clears nor moves a cell, so cells
 // beyond a reduced count show again when the count grows back.
 //
-// Storage is compact for million-row tables. A loaded file's bytes stay in one
-// arena, and a loaded line is kept as a pointer into it with the 16-bit ends of
-// its fields. Other rows are spans of one array of 8-byte cell references into
-// arenas; written cells get bytes of their own in append-only arenas. Tables that
-// copy cells from each other share the arenas. Views returned by cell() stay valid
-// as long as the table lives. Reading cells from several threads at once is safe;
-// writing is not.
+// Views returned by cell() stay valid as long as the table lives, whatever is
+// written later.
 class Table {
   public:
     explicit Table(int colCount = 1, int rowCount = 1);
@@ -44,76 +40,75 @@ class Table {
         // Negative indexes turn into huge unsigned ones and fail the same tests.
         if (static_cast<std::size_t>(static_cast<unsigned>(row)) >= rows_.size())
             return {};
-        const RowSpan& span = rows_[static_cast<unsigned>(row)];
-        if (static_cast<std::uint32_t>(col) >= span.size)
+        const Row& stored = rows_[static_cast<unsigned>(row)];
+        if (static_cast<std::uint32_t>(col) >= stored.size)
             return {};
-        if (span.loaded)
-            return lineField(span, col);
-        const std::uint64_t packed = cells_[span.start + col];
+        if (stored.isLine)
+            return lineField(stored, col);
+        const std::uint64_t packed = cells_[stored.firstCell + col];
         return resolve(packed >> kLengthBits, packed & kLongLength);
     }
     void setCell(int col, int row, std::string_view text);
-    // Copies a cell of this table without copying its bytes.
+    // Copies a cell of this table.
     void copyCell(int toCol, int toRow, int fromCol, int fromRow);
-
-    // Copies cells 0..cols-1 of a row of another table into a row of this one. The
-    // bytes are shared, not copied: the two tables hold the same immutable blocks.
+    // Copies cells 0..cols-1 of a row of another table into a row of this one.
     void copyRowFrom(const Table& source, int sourceRow, int row, int cols);
 
     // Grows the table by one row and returns the index of the row that was the
     // last one before growing: the row that takes the appended entry.
     int appendRow();
 
-    // Hands a block of bytes to the table; returns the handle that setCellRef()
-    // takes, so that loaded cells refer into the block without copying.
-    std::uint64_t adoptBytes(std::shared_ptr<char[]> bytes, std::size_t size);
-    void setCellRef(int col, int row, std::uint64_t blockHandle, std::size_t offset, std::size_t length);
-    // Sets cells 0..n-1 of a row to refer into a block handed over with adoptBytes().
-    struct CellSpan {
-        std::size_t offset;
-        std::size_t length;
-    };
-    void setRowRefs(int row, std::uint64_t blockHandle, const std::vector<CellSpan>& cells);
-    // The loading path: stores `row`, the next row not yet stored, as the line of the
-    // block that starts at `lineStart` and is split into fields at single separator
-    // bytes, `ends` holding each field's end counted from the line start. Such a row
-    // takes a quarter of the room of separate cells. Returns false, changing nothing,
-    // when the row is not the next one or the line is longer than 65535 bytes.
-    bool appendLine(int row, std::uint64_t blockHandle, std::size_t lineStart, const std::uint32_t* ends,
-                    std::size_t count);
-    // Appends the rows of `part`, every one of them a loaded line, from `row` on,
-    // sharing their bytes. Returns false, changing nothing, when `row` is not the next
-    // row not yet stored or `part` holds another kind of row.
-    bool appendLinesOf(const Table& part, int row);
-    // Makes room for a row of `cells` cells without writing them (loading speed).
-    void reserveRow(int row, int cells);
+    // Make room ahead of writing, so that a table of millions of cells is not moved
+    // again and again while it grows; no cell changes.
     void reserveRows(int rows);
-    // Makes room for loading `cells` more cells.
-    void reserveCells(std::size_t cells) { lineEnds_.reserve(lineEnds_.size() + cells); }
+    void reserveRow(int row, int cells);
 
   private:
+    friend class LoadedTableBuilder;
+
+    // Storage, compact for million-row tables. Texts lie in arenas: blocks of bytes with
+    // an address range of their own, written once and shared by the tables that copy
+    // cells from each other. A cell is a packed 8-byte reference into them. A loaded
+    // file's bytes are one arena, and a line of it whose fields follow each other at
+    // single separator bytes is kept as the line and the 16-bit ends of its fields: a
+    // quarter of the room of separate cells.
     struct Arena {
         std::uint64_t base = 0;
         std::size_t capacity = 0;
         std::size_t used = 0;
         std::shared_ptr<char[]> bytes;
     };
-    // A row is either a span of packed cells in cells_ (start, capacity), or a loaded
-    // line: `start` points at its text in an arena and `capacity` is the index in
-    // lineEnds_ of its fields' ends, counted from the line start. Field c + 1 begins
-    // one byte after field c ends. A cell written into such a row first unpacks it.
-    struct RowSpan {
-        std::uint64_t start = 0;
+
+    // Lines longer than this are kept as separate cells: their field ends would not fit.
+    static constexpr std::size_t kLongestLine = 0xFFFF;
+    using FieldEnd = std::uint16_t;
+
+    // A row is kept one of two ways:
+    //  - cells: cells_[firstCell .. firstCell + capacity) is its room, the first `size`
+    //    of them written;
+    //  - a line: `lineText` is its first byte in an arena and lineEnds_[firstEnd ..
+    //    firstEnd + size) the ends of its `size` fields counted from there; field c + 1
+    //    begins one byte after field c ends. A cell written into a line first turns it
+    //    into cells.
+    struct Row {
+        union {
+            std::uint64_t firstCell = 0;  // cells
+            const char* lineText;         // a line
+        };
+        union {
+            std::uint32_t capacity = 0;  // cells
+            std::uint32_t firstEnd;      // a line
+        };
         std::uint32_t size : 31 = 0;
-        std::uint32_t loaded : 1 = 0;
-        std::uint32_t capacity = 0;
+        std::uint32_t isLine : 1 = 0;
     };
-    std::string_view lineField(const RowSpan& span, int col) const {
-        const std::uint16_t* ends = lineEnds_.data() + span.capacity;
+
+    std::string_view lineField(const Row& line, int col) const {
+        const FieldEnd* ends = lineEnds_.data() + line.firstEnd;
         const std::uint32_t begin = col == 0 ? 0 : ends[col - 1] + 1u;
         if (ends[col] == begin)
             return {};
-        return {reinterpret_cast<const char*>(span.start) + begin, ends[col] - begin};
+        return {line.lineText + begin, ends[col] - begin};
     }
     struct LongRef {
         std::uint64_t address;
@@ -127,13 +122,13 @@ class Table {
 
     std::uint64_t& slot(int col, int row);
     std::uint64_t packedCell(int col, int row) const;
-    std::uint64_t packedLineField(const RowSpan& span, int col) const;
-    void unpackLine(RowSpan& span);
+    std::uint64_t packedLineField(const Row& line, int col) const;
+    void lineToCells(Row& row);
     std::uint64_t pack(std::uint64_t address, std::uint64_t length);
     std::string_view resolve(std::uint64_t address, std::uint64_t length) const {
         if (length == 0)
             return {};
-        const std::size_t hint = lastArena_.get();
+        const std::size_t hint = lastArena_;
         if (length != kLongLength && hint < arenas_.size()) {
             const Arena& arena = arenas_[hint];
             if (address >= arena.base && address < arena.base + arena.capacity)
@@ -146,34 +141,21 @@ class Table {
     const Arena* arenaHolding(const char* bytes) const;
     bool shareLineOf(const Table& source, int sourceRow, int row, int cols);
     std::uint64_t store(std::string_view text);
+    std::uint64_t addArena(std::shared_ptr<char[]> bytes, std::size_t capacity, std::size_t used);
     std::uint64_t importArena(const Arena& arena);
 
     int colCount_ = 1;
     int rowCount_ = 1;
 
-    std::vector<RowSpan, LargeAllocator<RowSpan>> rows_;
+    std::vector<Row, LargeAllocator<Row>> rows_;
     std::vector<std::uint64_t, LargeAllocator<std::uint64_t>> cells_;
-    std::vector<std::uint16_t, LargeAllocator<std::uint16_t>> lineEnds_;
+    std::vector<FieldEnd, LargeAllocator<FieldEnd>> lineEnds_;
     std::vector<LongRef> longRefs_;
     std::vector<Arena> arenas_;
     std::vector<std::pair<const char*, std::uint64_t>> imported_;  // another table's block → our base
     std::uint64_t nextBase_ = 1;                                   // address 0 is never handed out
-    int writeArena_ = -1;  // arena that takes written text, -1 for none yet
-    // The arena of the cell resolved last. Readers of a table may run on several
-    // threads at once, so the hint is a relaxed atomic; copies start afresh.
-    class ArenaHint {
-      public:
-        ArenaHint() = default;
-        ArenaHint(const ArenaHint&) noexcept {}
-        ArenaHint& operator=(const ArenaHint&) noexcept { return *this; }
-        std::size_t get() const { return value_.load(std::memory_order_relaxed); }
-        void set(std::size_t index) const { value_.store(index, std::memory_order_relaxed); }
-
-      private:
-        mutable std::atomic<std::size_t> value_{0};
-    };
-    ArenaHint lastArena_;
-    std::size_t lineArena_ = 0;  // the arena of the lines appended last
+    int writeArena_ = -1;                // arena that takes written text, -1 for none yet
+    mutable std::size_t lastArena_ = 0;  // the arena of the cell resolved last, a hint
 };
 
 }  // namespace dovin

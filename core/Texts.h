@@ -91,8 +91,6 @@ DOVIN_TEXT(kDayColMaxErrors, "Max Ошибок");
 DOVIN_TEXT(kDayColMinErrors, "Min Ошибок");
 DOVIN_TEXT(kDayColMeanErrors, "Ср Ошибок");
 DOVIN_TEXT(kDayColSeconds, "Время в сек");
-DOVIN_TEXT(kDayRangeTooLongPrefix, "Нельзя взять последние ");
-DOVIN_TEXT(kDayRangeTooLongMiddle, " заездов: в таблице их только ");
 DOVIN_TEXT(kNotAnIntegerSuffix, "' не является допустимым целым числом");
 
 // The overview's form, periods and streaks tables.
@@ -206,6 +204,63 @@ DOVIN_TEXT(kRacePrepositionalOne, "заезде");
 DOVIN_TEXT(kRacePrepositionalMany, "заездах");
 DOVIN_TEXT(kDayGenitiveOne, "дня");
 DOVIN_TEXT(kDayGenitiveMany, "дней");
+// Rank names, one band of a hundred speeds each from "99 or less" up; the record speeds
+// of 1000 and more get the last.
+DOVIN_TEXT(kRankNovice, "Новичок");
+DOVIN_TEXT(kRankAmateur, "Любитель");
+DOVIN_TEXT(kRankTaxiDriver, "Таксист");
+DOVIN_TEXT(kRankPro, "Профи");
+DOVIN_TEXT(kRankRacer, "Гонщик");
+DOVIN_TEXT(kRankManiac, "Маньяк");
+DOVIN_TEXT(kRankSuperman, "Супермен");
+DOVIN_TEXT(kRankCyberRacer, "Кибергонщик");
+DOVIN_TEXT(kRankExtraCyber, "Экстракибер");
+DOVIN_TEXT(kRankTachyon, "Тахион");
+DOVIN_TEXT(kRankCheater, "Читер :)");
+
+// Unit marks of a duration: each begins with a blank, all but the seconds' end with one.
+DOVIN_TEXT(kUnitDays, " д ");
+DOVIN_TEXT(kUnitHours, " ч ");
+DOVIN_TEXT(kUnitMinutes, " м ");
+DOVIN_TEXT(kUnitSeconds, " с");
+
+// The second line of a failed open or analysis: where the statistics file or the range
+// failed ("строка 1234, столбец «Скорость»: «12a»").
+DOVIN_TEXT(kWhereLine, "строка ");
+DOVIN_TEXT(kWhereColumn, ", столбец «");
+DOVIN_TEXT(kWhereColumnNumber, ", столбец ");
+DOVIN_TEXT(kWhereText, "»: «");
+DOVIN_TEXT(kWhereTextAfterNumber, ": «");
+DOVIN_TEXT(kWhereEnd, "»");
+DOVIN_TEXT(kReasonSeparator, ": ");
+DOVIN_TEXT(kReadNoSuchFile, "нет такого файла");
+DOVIN_TEXT(kReadNoPermission, "нет прав на чтение файла");
+DOVIN_TEXT(kReadChanged, "файл изменился, пока его читали");
+DOVIN_TEXT(kReadTooManyLines, "в файле больше строк, чем помещается в таблицу");
+DOVIN_TEXT(kReadTooManyFields, "в строке больше полей, чем помещается в таблицу");
+DOVIN_TEXT(kRangeNotANumberPrefix, "количество заездов «");
+DOVIN_TEXT(kRangeNotANumberSuffix, "» не является целым числом");
+// "Нельзя взять последние N заездов: в таблице их только M": the analysis and the day table.
+DOVIN_TEXT(kRangeTooLongPrefix, "Нельзя взять последние ");
+DOVIN_TEXT(kRangeTooLongMiddle, " заездов: в таблице их только ");
+DOVIN_TEXT(kTooFewRacesPrefix, "для анализа нужно не меньше 12 заездов, а в диапазоне их ");
+DOVIN_TEXT(kNoRecord, "в диапазоне нет ни одного заезда со скоростью больше 0");
+
+// A save that failed: the prefix, the reason, the suffix, then the path.
+DOVIN_TEXT(kSaveFailedPrefix, "Не удалось сохранить файл (");
+DOVIN_TEXT(kSaveFailedSuffix, "):\r\n");
+DOVIN_TEXT(kSaveNoFolder, "нет такой папки");
+DOVIN_TEXT(kSaveNoPermission, "нет прав на запись");
+DOVIN_TEXT(kSaveDiskFull, "на диске нет места");
+DOVIN_TEXT(kSaveReadOnly, "диск только для чтения");
+DOVIN_TEXT(kSaveNoName, "не указано имя файла");
+
+// The batch run without a window.
+DOVIN_TEXT(kBatchNoReportPath, "Не указан файл для таблицы рекордов");
+
+DOVIN_TEXT(kOutOfMemory, "Недостаточно памяти");
+// A path that names a folder where a file was wanted, to read or to save.
+DOVIN_TEXT(kIsAFolder, "это папка, а не файл");
 
 #undef DOVIN_TEXT
 

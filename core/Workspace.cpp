@@ -16,6 +16,16 @@ void ChartSeries::reserve(std::size_t points) {
     labelBytes_.reserve(points * 9);
 }
 
+std::int64_t SourceLines::lineOf(int row) const {
+    std::int64_t loadedRow = row;
+    for (int removed : removed_) {
+        if (removed > loadedRow)
+            break;
+        ++loadedRow;
+    }
+    return loadedRow + 1;
+}
+
 Workspace::Workspace() : source(5, 5), records(7, 2), bad(5, 2), optimal(5, 2) {}
 
 }  // namespace dovin

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "LargeBlocks.h"
@@ -53,13 +54,28 @@ struct AnalysedRange {
     int lastRow() const { return firstRow + count - 1; }
 };
 
+// Which line of the statistics file each row of the source table holds: row r is line
+// r + 1 (the header is line 1), counting the lines whose rows the open step removed for
+// an empty date.
+class SourceLines {
+  public:
+    SourceLines() = default;
+    // `removedRows`: the rows removed, counted as the file was loaded, in ascending order.
+    explicit SourceLines(std::vector<int> removedRows) : removed_(std::move(removedRows)) {}
+    std::int64_t lineOf(int row) const;
+
+  private:
+    std::vector<int> removed_;
+};
+
 // Everything the analysis works on, owned by the main window.
 struct Workspace {
     Workspace();
-    Table source;   // strngrd1
-    Table records;  // strngrd2
-    Table bad;      // strngrd3
-    Table optimal;  // strngrd4
+    Table source;   // the statistics file as loaded, rows without a date removed
+    Table records;  // the records, one row each below the header
+    Table bad;      // the bad races
+    Table optimal;  // the optimal races
+    SourceLines sourceLines;
     Summary summary;
     ChartSeries series0;       // race speeds
     ChartSeries series1;       // smoothed average speed

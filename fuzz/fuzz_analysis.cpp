@@ -5,6 +5,7 @@
 
 #include "Analysis.h"
 #include "FuzzChecks.h"
+#include "GridOps.h"
 #include "Loader.h"
 #include "Numbers.h"
 #include "Report.h"
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     dovin::Workspace ws;
     dovin::LoadStatisticsBytes(ws.source, file);
-    dovin::RemoveRowsWithoutDate(ws.source);
+    dovin::DeleteGridRowsWithEmptyCell(ws.source, 1);
     dovin::AnalysisOptions options;
     if (range != "*")
         options.rangeText = std::string(range);

@@ -207,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Workspace ws;
     ws.collectChart = false;
     LoadStatisticsBytes(ws.source, file);
-    RemoveRowsWithoutDate(ws.source);
+    DeleteGridRowsWithEmptyCell(ws.source, 1);
     try {
         RunAnalysis(ws, {});
     } catch (const StatisticsFileError&) {

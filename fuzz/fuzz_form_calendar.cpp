@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dovin::Workspace ws;
     ws.collectChart = false;
     dovin::LoadStatisticsBytes(ws.source, file);
-    dovin::RemoveRowsWithoutDate(ws.source);
+    dovin::DeleteGridRowsWithEmptyCell(ws.source, 1);
     dovin::AnalysisOptions options;
     if (range != "*")
         options.rangeText = std::string(range);

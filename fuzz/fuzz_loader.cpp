@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Removing rows moves only the columns below the column count, so the date column
     // is sure to be filled afterwards only when it lies inside the count.
-    dovin::RemoveRowsWithoutDate(table);
+    dovin::DeleteGridRowsWithEmptyCell(table, 1);
     if (table.colCount() >= 2)
         for (int r = 1; r < table.rowCount(); ++r)
             FUZZ_CHECK(!table.cell(1, r).empty());

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view file(reinterpret_cast<const char*>(data), size);
     dovin::Workspace ws;
     dovin::LoadStatisticsBytes(ws.source, file);
-    dovin::RemoveRowsWithoutDate(ws.source);
+    dovin::DeleteGridRowsWithEmptyCell(ws.source, 1);
     try {
         dovin::RunAnalysis(ws, {});
     } catch (const dovin::StatisticsFileError&) {
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (!collection.cell(1, r).empty())
                     counted += std::stoll(std::string(collection.cell(1, r)));
             FUZZ_CHECK(counted <= ws.source.rowCount() - 1);
-            dovin::DeleteEmptySpeeds(collection);
+            dovin::DeleteGridRowsWithEmptyCell(collection, dovin::kCollectionCountColumn);
             for (int r = 1; r < collection.rowCount(); ++r)
                 FUZZ_CHECK(!collection.cell(1, r).empty());
         } catch (const dovin::TableBuildError&) {

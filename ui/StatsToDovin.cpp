@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <optional>
 #include <stdexcept>
 
@@ -188,6 +189,8 @@ bool TForm1::guarded(const std::function<void()>& work) {
         return true;
     } catch (const dovin::SaveError& e) {
         dialogs_.error(this, FromCp1251(e.text()) + dovin::ui::PathFromBytes(e.path()));
+    } catch (const std::bad_alloc&) {
+        dialogs_.error(this, FromCp1251(dovin::texts::kOutOfMemory));
     } catch (const std::exception& e) {
         dialogs_.error(this, FromCp1251(e.what()));
     }
@@ -223,7 +226,7 @@ void TForm1::openStep(const QString* droppedPath) {
         dovin::OpenStatistics(ws_, file);
     } catch (...) {
         reloadTables();
-        throw dovin::StatisticsFileError();
+        throw;
     }
     fileEncoding_ = dovin::ui::DetectFileEncoding(file);
     reloadTables();
@@ -243,12 +246,9 @@ void TForm1::analysisStep() {
                            chk5->isChecked(), chk6->isChecked(), chk7->isChecked()};
     try {
         dovin::RunAnalysis(ws_, options, [this](std::string_view caption) { setCaption(caption); });
-    } catch (const dovin::StatisticsFileError&) {
+    } catch (...) {
         showWorkspace();
         throw;
-    } catch (const std::exception&) {
-        showWorkspace();
-        throw dovin::StatisticsFileError();
     }
     showWorkspace();
     resultHandOver();

@@ -6,6 +6,7 @@
 
 #include "Collection.h"
 #include "Controls.h"
+#include "GridOps.h"
 #include "Texts.h"
 #include "ThrottledProgress.h"
 #include "UiTexts.h"
@@ -54,7 +55,7 @@ void TForm2::buildAndShow(dovin::Workspace& ws, const dovin::Progress& progress)
 }
 
 void TForm2::btn1Click() {
-    dovin::DeleteEmptySpeeds(editableTable());
+    dovin::DeleteGridRowsWithEmptyCell(editableTable(), dovin::kCollectionCountColumn);
     strngrd1->reload();
 }
 

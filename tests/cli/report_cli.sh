@@ -31,9 +31,53 @@ check "export of a missing file leaves the old report" contains "$work/keep.csv"
 check "a range that is no number fails" test $? -eq 1
 check "a failed analysis leaves the old report" contains "$work/keep.csv" "old report"
 
+# A bad speed in line 1234 of the file, below a line whose race was removed for its empty date.
+python3 - "$work/bad-speed.csv" <<'PY'
+import sys
+lines = ["ID;Дата;Время;Скорость;Ошибки;Процент ошибок"]
+for line in range(2, 1301):
+    date = "" if line == 700 else "01.03.2011 10:00:00"
+    speed = "12a" if line == 1234 else str(300 + line % 50)
+    lines.append(f"{line};{date};60;{speed};1;0.5")
+open(sys.argv[1], "wb").write(("\r\n".join(lines) + "\r\n").encode("cp1251"))
+PY
+"$export_bin" report "$work/bad-speed.csv" "$work/keep.csv" 2>"$work/err.txt"
+check "a bad speed exits 1" test $? -eq 1
+check "a bad speed is the statistics file's error" \
+    test "$(head -n 1 "$work/err.txt")" = "dovin-export: Файл не соответствует файлу статистики!"
+check "a bad speed is named by its line, column and text" \
+    test "$(sed -n 2p "$work/err.txt")" = "строка 1234, столбец «Скорость»: «12a»"
+check "a bad speed leaves the old report" contains "$work/keep.csv" "old report"
+
+# What else an analysis or an open can lack, in a line of its own.
+"$export_bin" report "$fixtures/fourteen.csv" "$work/keep.csv" --range 13x 2>"$work/err.txt"
+check "a range that is no number is named" contains "$work/err.txt" "количество заездов «13x» не является целым числом"
+"$export_bin" report "$fixtures/fourteen.csv" "$work/keep.csv" --range 15 2>"$work/err.txt"
+check "a range beyond the races is named" contains "$work/err.txt" \
+    "Нельзя взять последние 15 заездов: в таблице их только 14"
+"$export_bin" report "$fixtures/fourteen.csv" "$work/keep.csv" --range 11 2>"$work/err.txt"
+check "too few races are named" contains "$work/err.txt" "не меньше 12 заездов, а в диапазоне их 11"
+"$export_bin" report "$fixtures/missing.csv" "$work/keep.csv" 2>"$work/err.txt"
+check "a missing file is named with its reason" contains "$work/err.txt" "$fixtures/missing.csv: нет такого файла"
+"$export_bin" report "$fixtures" "$work/keep.csv" 2>"$work/err.txt"
+check "a folder is named with its reason" contains "$work/err.txt" "$fixtures: это папка, а не файл"
+
 "$export_bin" report "$fixtures/fourteen.csv" "$work/no/such/folder/r.csv" 2>"$work/err.txt"
 check "a report under a missing folder fails" test $? -eq 1
 check "the save error names the file" contains "$work/err.txt" "$work/no/such/folder/r.csv"
+check "the save error gives the reason" contains "$work/err.txt" "Не удалось сохранить файл (нет такой папки):"
+
+# Options are checked against the command's row of the table.
+"$export_bin" report "$fixtures/fourteen.csv" "$work/never.csv" --drop-empty 2>"$work/err.txt"
+check "an option of another command is a usage error" test $? -eq 2
+check "the usage error names the option" contains "$work/err.txt" "--drop-empty is for collection only"
+"$export_bin" report "$fixtures/fourteen.csv" "$work/never.csv" --colour red 2>"$work/err.txt"
+check "an unknown option is a usage error" test $? -eq 2
+check "the unknown option is named" contains "$work/err.txt" "unknown option --colour"
+"$export_bin" report "$fixtures/fourteen.csv" 2>"$work/err.txt"
+check "a missing OUT is a usage error" test $? -eq 2
+check "the usage error says what was expected" contains "$work/err.txt" "expected a command, STATS and OUT"
+check "a refused command writes nothing" test ! -e "$work/never.csv"
 
 "$export_bin" --help >"$work/help.txt"
 check "export --help prints its usage" contains "$work/help.txt" "dovin-export report STATS OUT"
@@ -64,6 +108,13 @@ if [ -n "$dovin_bin" ]; then
     check "batch run of a missing file reports it" contains "$work/err.txt" "Файл не соответствует файлу статистики!"
     check "batch run of a missing file creates no report" test ! -e "$work/never.csv"
     check "batch run of a missing file shows no confirmation" test ! -s "$work/out.txt"
+
+    run_dovin "$work/bad-speed.csv" "$work/never.csv" >"$work/out.txt" 2>"$work/err.txt"
+    check "batch run of a bad speed exits 1" test $? -eq 1
+    check "batch run of a bad speed gives the window's message first" \
+        test "$(head -n 1 "$work/err.txt")" = "Файл не соответствует файлу статистики!"
+    check "batch run of a bad speed names its line, column and text" \
+        test "$(sed -n 2p "$work/err.txt")" = "строка 1234, столбец «Скорость»: «12a»"
 
     run_dovin "$fixtures/fourteen.csv" >"$work/out.txt" 2>"$work/err.txt"
     check "one parameter without a display exits 1" test $? -eq 1

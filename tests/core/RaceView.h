@@ -13,6 +13,7 @@
 #include "Calendar.h"
 #include "Loader.h"
 #include "Numbers.h"
+#include "StatsBuilder.h"
 
 namespace dovin::test {
 
@@ -46,7 +47,7 @@ class RaceView {
             std::optional<DateTime> dt = ParseDateTime(text);
             if (!dt)
                 throw std::invalid_argument("not a date: " + text);
-            Race race;
+            dovin::Race race;
             race.moment = SecondsOf(*dt);
             race.dateTime = text;
             race.errorPercent = spec.errorPercent;
@@ -77,8 +78,7 @@ struct AnalysedText {
 };
 inline AnalysedText Analyse(const std::string& statistics, const std::string& rangeText) {
     AnalysedText result;
-    LoadStatisticsBytes(result.ws->source, statistics);
-    RemoveRowsWithoutDate(result.ws->source);
+    OpenStatsText(*result.ws, statistics);
     AnalysisOptions options;
     options.rangeText = rangeText;
     RunAnalysis(*result.ws, options);

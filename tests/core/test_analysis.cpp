@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Analysis.h"
@@ -19,10 +20,20 @@ using dovin::test::StatsText;
 
 namespace {
 
+// A message as UTF-8, every piece of it Windows-1251 as the test files are.
+std::string Utf8(const Message& message) {
+    std::string text;
+    for (const Message::Piece& piece : message.pieces())
+        text += Utf8FromCp1251(piece.bytes);
+    return text;
+}
+
 struct Analysed {
     Workspace ws;
     std::vector<std::string> captions;
     bool failed = false;
+    StatisticsFailure failure;
+    std::string where;  // the failure's place, UTF-8
 
     std::string value(Figure figure) const {
         return Utf8FromCp1251(ws.summary[figure].value);
@@ -32,8 +43,7 @@ struct Analysed {
     std::string lastCaption() const { return captions.empty() ? "" : Utf8FromCp1251(captions.back()); }
 
     void load(const std::vector<Race>& races) {
-        LoadStatisticsBytes(ws.source, StatsText(races));
-        RemoveRowsWithoutDate(ws.source);
+        test::OpenStatsText(ws, StatsText(races));
     }
     void analyse(const std::string& range = "все", std::array<bool, 7> keep = {1, 1, 1, 1, 1, 1, 1}) {
         AnalysisOptions options;
@@ -45,6 +55,8 @@ struct Analysed {
         } catch (const StatisticsFileError& error) {
             EXPECT_EQ(std::string(error.what()), texts::kBadStatisticsFile);
             failed = true;
+            failure = error.failure();
+            where = Utf8(error.where());
         }
     }
 };
@@ -121,6 +133,7 @@ TEST(AnalysisFailure, LeavesTheCaptionOfTheFailingStepAndWhatWasWritten) {
         const char* range;
         const char* lastCaption;
         int series1Points;
+        const char* where;  // the second line of the error
     };
     std::vector<Race> badSpeed = RacesAt(Speeds({}, 20, 300));
     badSpeed[5].errors = "x";
@@ -130,12 +143,22 @@ TEST(AnalysisFailure, LeavesTheCaptionOfTheFailingStepAndWhatWasWritten) {
     badPercent[7].percent = "1.2.3";
     std::vector<Race> zeroSpeeds = RacesAt(Speeds({}, 20, 0));
     const Case cases[] = {
-        {"eleven races", RacesAt(Speeds({}, 11, 300)), "все", "Считаю 1-12 заезд", 9},
-        {"errors not a number", badSpeed, "все", "Подсчитываю затраченное время", 0},
-        {"impossible date", badDate, "все", "Подсчитываю затраченное время", 0},
-        {"percentage 1.2.3", badPercent, "все", "Подсчитываю затраченное время", 0},
-        {"no speed above 0", zeroSpeeds, "все", "Удаляю лишнее", 0},
-        {"range beyond the races", RacesAt(Speeds({}, 20, 300)), "21", "Извлекаю рекорды", 0},
+        {"eleven races", RacesAt(Speeds({}, 11, 300)), "все", "Считаю 1-12 заезд", 9,
+         "для анализа нужно не меньше 12 заездов, а в диапазоне их 11"},
+        {"errors not a number", badSpeed, "все", "Подсчитываю затраченное время", 0,
+         "строка 7, столбец «Ошибки»: «x»"},
+        {"impossible date", badDate, "все", "Подсчитываю затраченное время", 0,
+         "строка 5, столбец «Дата»: «31.02.2020 10:00:00»"},
+        {"percentage 1.2.3", badPercent, "все", "Подсчитываю затраченное время", 0,
+         "строка 9, столбец «Процент ошибок»: «1.2.3»"},
+        {"no speed above 0", zeroSpeeds, "все", "Удаляю лишнее", 0,
+         "в диапазоне нет ни одного заезда со скоростью больше 0"},
+        {"range beyond the races", RacesAt(Speeds({}, 20, 300)), "21", "Извлекаю рекорды", 0,
+         "Нельзя взять последние 21 заездов: в таблице их только 20"},
+        {"range of no number", RacesAt(Speeds({}, 20, 300)), "2O", "Извлекаю рекорды", 0,
+         "количество заездов «2O» не является целым числом"},
+        {"an empty range", RacesAt(Speeds({}, 20, 300)), "0", "Удаляю лишнее", 0,
+         "в диапазоне нет ни одного заезда со скоростью больше 0"},
     };
     for (const Case& c : cases) {
         Analysed run;
@@ -144,6 +167,7 @@ TEST(AnalysisFailure, LeavesTheCaptionOfTheFailingStepAndWhatWasWritten) {
         EXPECT_TRUE(run.failed) << c.name;
         EXPECT_EQ(run.lastCaption(), c.lastCaption) << c.name;
         EXPECT_EQ(static_cast<int>(run.ws.series1.size()), c.series1Points) << c.name;
+        EXPECT_EQ(run.where, c.where) << c.name;
     }
 }
 
@@ -444,6 +468,18 @@ TEST(ColumnLetters, ReadUpperCaseLettersAnywhere) {
         EXPECT_EQ(ColumnsFromLetters(c.letters), c.keep) << c.letters;
 }
 
+TEST(Summary, AHugeAverageErrorPercentIsRoundedTwiceLikeASmallOne) {
+    // Scaled by 10000 the average lies between 9.0e18 and the 64-bit limit.
+    std::vector<Race> races = RacesAt(Speeds({}, 12, 300));
+    for (Race& race : races)
+        race.percent = "910000000000001.625";
+    Analysed run;
+    run.load(races);
+    run.analyse();
+    ASSERT_FALSE(run.failed);
+    EXPECT_EQ(run.value(Figure::AverageErrorPercent), "910000000000001,63");
+}
+
 TEST(Summary, LargeTotalsDoNotWrap) {
     std::vector<Race> races = RacesAt(Speeds({}, 12, 300));
     for (Race& race : races)
@@ -458,8 +494,8 @@ TEST(Summary, LargeTotalsDoNotWrap) {
 
 namespace {
 
-// A long range, read on two threads: 50,000 races whose every field varies, days of
-// forty races each, and the exact figures worked out here race by race.
+// A long range: 50,000 races whose every field varies, days of forty races each, and
+// the exact figures worked out here race by race.
 struct LongRange {
     static constexpr int kRaces = 50000;
 
@@ -534,7 +570,7 @@ TEST(LongRange, TotalsBucketsAverageAndChartEqualTheRaceByRaceFigures) {
     }
 }
 
-TEST(LongRange, AFieldThatDoesNotReadStopsAtItsRaceInEitherHalf) {
+TEST(LongRange, AFieldThatDoesNotReadStopsAtItsRaceAndIsNamed) {
     // Which field breaks, at which race; the step it fails in; the series 0 points
     // that step leaves (a bad date stops before its race's point, the others after).
     struct Case {
@@ -542,15 +578,17 @@ TEST(LongRange, AFieldThatDoesNotReadStopsAtItsRaceInEitherHalf) {
         int at;
         const char* caption;
         int points;
+        int column;
+        const char* text;
     };
     const Case cases[] = {
-        {"speed", 100, "Извлекаю рекорды", 0},
-        {"speed", 40000, "Извлекаю рекорды", 0},
-        {"date", 45000, "Подсчитываю затраченное время", 45000},
-        {"date", 20000, "Подсчитываю затраченное время", 20000},
-        {"percent", 45000, "Подсчитываю затраченное время", 45001},
-        {"time", 30000, "Подсчитываю затраченное время", 30001},
-        {"errors", 49999, "Подсчитываю затраченное время", 50000},
+        {"speed", 100, "Извлекаю рекорды", 0, 3, "fast"},
+        {"speed", 40000, "Извлекаю рекорды", 0, 3, "fast"},
+        {"date", 45000, "Подсчитываю затраченное время", 45000, 1, "31.02.2011 10:00:00"},
+        {"date", 20000, "Подсчитываю затраченное время", 20000, 1, "31.02.2011 10:00:00"},
+        {"percent", 45000, "Подсчитываю затраченное время", 45001, 5, "1.2.3"},
+        {"time", 30000, "Подсчитываю затраченное время", 30001, 2, "1e3"},
+        {"errors", 49999, "Подсчитываю затраченное время", 50000, 4, "x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " at " + std::to_string(c.at));
@@ -574,6 +612,11 @@ TEST(LongRange, AFieldThatDoesNotReadStopsAtItsRaceInEitherHalf) {
         run.analyse();
         ASSERT_TRUE(run.failed);
         EXPECT_EQ(run.lastCaption(), c.caption);
+        const auto* cell = std::get_if<BadCell>(&run.failure);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->line, c.at + 2) << "the header is line 1, race 0 line 2";
+        EXPECT_EQ(cell->column, c.column);
+        EXPECT_EQ(cell->text, c.text);
         EXPECT_EQ(run.ws.series0.size(), static_cast<std::size_t>(c.points));
         // Step 2 keeps the records and the lowest speed of the races before a bad speed.
         std::int64_t records = 0, highest = 0, lowest = 10000;

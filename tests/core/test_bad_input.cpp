@@ -35,8 +35,7 @@ struct Outcome {
 };
 
 Outcome Analyse(const std::string& bytes, Workspace& ws) {
-    LoadStatisticsBytes(ws.source, bytes);
-    RemoveRowsWithoutDate(ws.source);
+    test::OpenStatsText(ws, bytes);
     try {
         RunAnalysis(ws, {});
     } catch (const StatisticsFileError& error) {

@@ -47,8 +47,7 @@ TEST(AnalysedRaces, ReadsTheRangeOfTheLastAnalysisWithItsRecords) {
     races[13].date = "02.03.2011 7:05";
     races[13].percent = "1,25";
     Workspace ws;
-    LoadStatisticsBytes(ws.source, test::StatsText(races));
-    RemoveRowsWithoutDate(ws.source);
+    test::OpenStatsText(ws, test::StatsText(races));
     AnalysisOptions options;
     options.rangeText = "13";
     RunAnalysis(ws, options);

@@ -9,15 +9,16 @@
 #include "Collection.h"
 #include "GridOps.h"
 #include "Numbers.h"
-#include "RaceTable.h"
+#include "StatsBuilder.h"
 #include "Texts.h"
 
 namespace dovin {
 namespace {
 
-using testing::Race;
-using testing::RaceTable;
-using testing::W;
+using test::Cp;
+using test::Race;
+using test::RaceTable;
+using test::RowLine;
 
 struct Built {
     Table table;
@@ -36,7 +37,7 @@ Built Build(const Table& source, std::int32_t minSpeed, std::int32_t recordSpeed
 
 Race AtSpeed(std::string speed, std::string errors) {
     Race race;
-    race.speed = std::move(speed);
+    race.speedText = std::move(speed);
     race.errors = std::move(errors);
     return race;
 }
@@ -72,7 +73,7 @@ Built ReferenceBuild(const Table& source, std::int32_t minSpeed, std::int32_t re
             if (e < min)
                 min = e;
         }
-        ref.captions.push_back(W("Осталось ") + IntText(last - r) + W(" из ") + IntText(last));
+        ref.captions.push_back(Cp("Осталось ") + IntText(last - r) + Cp(" из ") + IntText(last));
         t.setCell(2, r, IntText(max));
         t.setCell(3, r, IntText(min));
     }
@@ -92,12 +93,12 @@ TEST(BuildCollection, ListsEverySpeedOfTheSpanWithItsCaptionsAndFileLines) {
     Table source = RaceTable({AtSpeed("302", "5"), AtSpeed("300", "2"), AtSpeed("302", "1")});
     Built built = Build(source, 300, 302);
 
-    EXPECT_EQ(TableText(built.table), W("Скорость;Кол-во попаданий;Max ошибок;Min ошибок\r\n"
-                                        "300;1;2;2\r\n"
-                                        "301;;;\r\n"
-                                        "302;2;5;1\r\n"));
-    std::vector<std::string> captions = {W("Идет построение шаблона таблицы..."), W("Осталось 2 из 3"),
-                                         W("Осталось 1 из 3"), W("Осталось 0 из 3"), "Dovin"};
+    EXPECT_EQ(TableText(built.table), Cp("Скорость;Кол-во попаданий;Max ошибок;Min ошибок\r\n"
+                                         "300;1;2;2\r\n"
+                                         "301;;;\r\n"
+                                         "302;2;5;1\r\n"));
+    std::vector<std::string> captions = {Cp("Идет построение шаблона таблицы..."), Cp("Осталось 2 из 3"),
+                                         Cp("Осталось 1 из 3"), Cp("Осталось 0 из 3"), "Dovin"};
     EXPECT_EQ(built.captions, captions);
 }
 
@@ -116,7 +117,7 @@ TEST(BuildCollection, CleansUpTheStartValuesOfMaximumAndMinimum) {
         for (const std::string& e : c.errors)
             races.push_back(AtSpeed("400", e));
         Built built = Build(RaceTable(races), 400, 400);
-        EXPECT_EQ(TableLine(built.table, 1), c.line) << c.errors.front();
+        EXPECT_EQ(RowLine(built.table, 1), c.line) << c.errors.front();
     }
 }
 
@@ -124,7 +125,7 @@ TEST(BuildCollection, MatchesSpeedTextsExactly) {
     Table source = RaceTable({AtSpeed("0523", "1"), AtSpeed(" 523", "2"), AtSpeed("523 ", "3"),
                               AtSpeed("+523", "4"), AtSpeed("523", "5"), AtSpeed("523.0", "6")});
     Built built = Build(source, 523, 523);
-    EXPECT_EQ(TableLine(built.table, 1), "523;1;5;5");
+    EXPECT_EQ(RowLine(built.table, 1), "523;1;5;5");
 }
 
 TEST(BuildCollection, CountsEveryRaceOfTheSourceWhateverTheSpan) {
@@ -133,16 +134,16 @@ TEST(BuildCollection, CountsEveryRaceOfTheSourceWhateverTheSpan) {
     Table source = RaceTable({AtSpeed("150", "0"), AtSpeed("203", "1"), AtSpeed("201", "4"),
                               AtSpeed("250", "2"), AtSpeed("203", "7")});
     Built built = Build(source, 200, 203);
-    EXPECT_EQ(TableText(built.table), W("Скорость;Кол-во попаданий;Max ошибок;Min ошибок\r\n") +
+    EXPECT_EQ(TableText(built.table), Cp("Скорость;Кол-во попаданий;Max ошибок;Min ошибок\r\n") +
                                           "200;;;\r\n201;1;4;4\r\n202;;;\r\n203;2;7;1\r\n");
 }
 
 TEST(BuildCollection, NegativeAndZeroSpeedsHaveRowsOfTheirOwn) {
     Table source = RaceTable({AtSpeed("-1", "1"), AtSpeed("0", "2"), AtSpeed("-0", "3"), AtSpeed("1", "4")});
     Built built = Build(source, -1, 1);
-    EXPECT_EQ(TableLine(built.table, 1), "-1;1;1;1");
-    EXPECT_EQ(TableLine(built.table, 2), "0;1;2;2");
-    EXPECT_EQ(TableLine(built.table, 3), "1;1;4;4");
+    EXPECT_EQ(RowLine(built.table, 1), "-1;1;1;1");
+    EXPECT_EQ(RowLine(built.table, 2), "0;1;2;2");
+    EXPECT_EQ(RowLine(built.table, 3), "1;1;4;4");
 }
 
 TEST(BuildCollection, StartsAtTheMinSpeedLeftByAnEarlierFailedAnalysis) {
@@ -164,9 +165,9 @@ TEST(BuildCollection, StartsAtTheMinSpeedLeftByAnEarlierFailedAnalysis) {
 
     Built built = Build(ws.source, ws.values.MinSpeed, ws.values.RecordSpeed);
     ASSERT_EQ(built.table.rowCount(), 303 - 250 + 2);
-    EXPECT_EQ(TableLine(built.table, 1), "250;;;");
-    EXPECT_EQ(TableLine(built.table, 51), "300;5;2;2");
-    EXPECT_EQ(built.captions[1], W("Осталось 53 из 54"));
+    EXPECT_EQ(RowLine(built.table, 1), "250;;;");
+    EXPECT_EQ(RowLine(built.table, 51), "300;5;2;2");
+    EXPECT_EQ(built.captions[1], Cp("Осталось 53 из 54"));
 }
 
 TEST(BuildCollection, FailsOnAnErrorsCellThatIsNoIntegerInACountedRow) {
@@ -182,11 +183,11 @@ TEST(BuildCollection, FailsOnAnErrorsCellThatIsNoIntegerInACountedRow) {
         BuildCollection(source, values, out, [&](std::string_view c) { captions.emplace_back(c); });
         FAIL() << "no error";
     } catch (const TableBuildError& e) {
-        EXPECT_EQ(std::string(e.what()), W("'abc' не является допустимым целым числом"));
+        EXPECT_EQ(std::string(e.what()), Cp("'abc' не является допустимым целым числом"));
     }
     // The captions of the speeds before the failing one came out; "Dovin" did not.
-    std::vector<std::string> expected = {W("Идет построение шаблона таблицы..."), W("Осталось 3 из 4"),
-                                         W("Осталось 2 из 4")};
+    std::vector<std::string> expected = {Cp("Идет построение шаблона таблицы..."), Cp("Осталось 3 из 4"),
+                                         Cp("Осталось 2 из 4")};
     EXPECT_EQ(captions, expected);
 
     Table fine = RaceTable({AtSpeed("500", "x"), AtSpeed("301", "1")});
@@ -224,7 +225,7 @@ TEST(BuildCollection, ARecordBelowMinSpeedLeavesTheHeaderAlone) {
     // The window's start values: no analysis has set them.
     Built built = Build(RaceTable({AtSpeed("300", "1")}), 10000, 0);
     EXPECT_EQ(built.table.rowCount(), 1);
-    std::vector<std::string> captions = {W("Идет построение шаблона таблицы..."), "Dovin"};
+    std::vector<std::string> captions = {Cp("Идет построение шаблона таблицы..."), "Dovin"};
     EXPECT_EQ(built.captions, captions);
 }
 
@@ -261,46 +262,6 @@ TEST(BuildCollection, OnePassEqualsTheScanOfEverySourceRowPerSpeed) {
         EXPECT_EQ(TableText(fast.table), TableText(ref.table)) << min << ".." << record;
         EXPECT_EQ(fast.captions, ref.captions);
     }
-}
-
-TEST(DeleteEmptySpeeds, LeavesTheTableAsBottomUpRowDeletionsWould) {
-    std::mt19937 random(7);
-    for (int round = 0; round < 200; ++round) {
-        int rows = 1 + static_cast<int>(random() % 12);
-        Table table(4, rows + 1);
-        for (int r = 0; r <= rows + 2; ++r) {
-            for (int c = 0; c < 6; ++c) {
-                bool emptyCount = c == 1 && r > 0 && random() % 2 == 0;
-                if (!emptyCount)
-                    table.setCell(c, r, std::to_string(r) + ":" + std::to_string(c));
-            }
-        }
-        Table expected = table;
-        for (int r = expected.rowCount() - 1; r >= 1; --r) {
-            if (expected.cell(1, r).empty())
-                DeleteGridRow(expected, r);
-        }
-        DeleteEmptySpeeds(table);
-        ASSERT_EQ(table.rowCount(), expected.rowCount()) << "round " << round;
-        for (int r = 0; r <= rows + 2; ++r) {
-            for (int c = 0; c < 6; ++c) {
-                ASSERT_EQ(table.cell(c, r), expected.cell(c, r))
-                    << "round " << round << " cell " << c << "," << r;
-            }
-        }
-    }
-}
-
-TEST(DeleteEmptySpeeds, KeepsTheHeaderAndTheReachedSpeeds) {
-    Table source = RaceTable({AtSpeed("300", "1"), AtSpeed("302", "4")});
-    Built built = Build(source, 299, 303);
-    DeleteEmptySpeeds(built.table);
-    EXPECT_EQ(TableText(built.table),
-              W("Скорость;Кол-во попаданий;Max ошибок;Min ошибок\r\n") + "300;1;1;1\r\n302;1;4;4\r\n");
-
-    Built none = Build(RaceTable({}), 10, 12);
-    DeleteEmptySpeeds(none.table);
-    EXPECT_EQ(none.table.rowCount(), 1);
 }
 
 }  // namespace

@@ -5,17 +5,23 @@
 
 #include "DayTable.h"
 #include "GridOps.h"
-#include "RaceTable.h"
+#include "StatsBuilder.h"
 
 namespace dovin {
 namespace {
 
-using testing::Race;
-using testing::RaceTable;
-using testing::W;
+using test::Cp;
+using test::Race;
+using test::RaceTable;
+using test::RowLine;
 
 Race On(std::string date, std::string time, std::string speed, std::string errors) {
-    return Race{std::move(date), std::move(time), std::move(speed), std::move(errors)};
+    Race race;
+    race.date = std::move(date);
+    race.time = std::move(time);
+    race.speedText = std::move(speed);
+    race.errors = std::move(errors);
+    return race;
 }
 
 const std::string kHeader =
@@ -28,7 +34,7 @@ Table Days(const Table& source, const std::string& range) {
     return out;
 }
 
-const std::string kAll = W("все");
+const std::string kAll = Cp("все");
 
 TEST(BuildDayTable, GroupsRunsOfEqualDatesIntoNumberedDayRows) {
     Table source = RaceTable(
@@ -36,9 +42,9 @@ TEST(BuildDayTable, GroupsRunsOfEqualDatesIntoNumberedDayRows) {
          On("02.03.2011 00:00:01", "59", "412", "0"), On("01.03.2011 08:00:00", "90000", "280", "5")});
     Table days = Days(source, kAll);
     EXPECT_EQ(TableText(days),
-              W(kHeader + "1;01.03.2011;2;1 ч 1 м 1 с;301;300;300,50;2;1;1,50;3661\r\n"
-                          "2;02.03.2011;1;59 с;412;412;412,00;0;0;0,00;59\r\n"
-                          "3;01.03.2011;1;1 д 1 ч 0 м 0 с;280;280;280,00;5;5;5,00;90000\r\n"));
+              Cp(kHeader + "1;01.03.2011;2;1 ч 1 м 1 с;301;300;300,50;2;1;1,50;3661\r\n"
+                           "2;02.03.2011;1;59 с;412;412;412,00;0;0;0,00;59\r\n"
+                           "3;01.03.2011;1;1 д 1 ч 0 м 0 с;280;280;280,00;5;5;5,00;90000\r\n"));
 }
 
 TEST(BuildDayTable, MeansAreRealQuotientsWithTwoDecimals) {
@@ -82,7 +88,7 @@ TEST(BuildDayTable, TheLastNRacesMayBeginInTheMiddleOfADay) {
                               On("03.03.2011 1", "1", "230", "4")});
     Table days = Days(source, "3");
     ASSERT_EQ(days.rowCount(), 3);
-    EXPECT_EQ(TableLine(days, 1), "1;02.03.2011;2;2 " + W("с") + ";220;210;215,00;3;2;2,50;2");
+    EXPECT_EQ(RowLine(days, 1), "1;02.03.2011;2;2 " + Cp("с") + ";220;210;215,00;3;2;2,50;2");
     EXPECT_EQ(days.cell(1, 2), "03.03.2011");
 
     EXPECT_EQ(Days(source, "5").rowCount(), 4);
@@ -107,7 +113,7 @@ TEST(BuildDayTable, SumsTimeBeyondThe32BitRange) {
         RaceTable({On("09.09.2019", "2000000000", "100", "0"), On("09.09.2019", "2000000000", "100", "0")});
     Table days = Days(source, kAll);
     EXPECT_EQ(days.cell(10, 1), "4000000000");
-    EXPECT_EQ(days.cell(3, 1), W("46296 д 7 ч 6 м 40 с"));
+    EXPECT_EQ(days.cell(3, 1), Cp("46296 д 7 ч 6 м 40 с"));
 }
 
 TEST(BuildDayTable, RefusesRangesThatCannotBeFormed) {
@@ -118,10 +124,10 @@ TEST(BuildDayTable, RefusesRangesThatCannotBeFormed) {
         int rows;
     };
     const Case cases[] = {
-        {"3", W("Нельзя взять последние 3 заездов: в таблице их только 2"), 0},
-        {"abc", W("'abc' не является допустимым целым числом"), 0},
-        {W("Все"), W("'Все' не является допустимым целым числом"), 0},
-        {"", W("'' не является допустимым целым числом"), 0},
+        {"3", Cp("Нельзя взять последние 3 заездов: в таблице их только 2"), 0},
+        {"abc", Cp("'abc' не является допустимым целым числом"), 0},
+        {Cp("Все"), Cp("'Все' не является допустимым целым числом"), 0},
+        {"", Cp("'' не является допустимым целым числом"), 0},
         {"2", "", 3},
         {"0", "", 1},
         {"-4", "", 1},
@@ -131,7 +137,7 @@ TEST(BuildDayTable, RefusesRangesThatCannotBeFormed) {
         if (c.message.empty()) {
             BuildDayTable(source, c.range, out);
             EXPECT_EQ(out.rowCount(), c.rows) << c.range;
-            EXPECT_EQ(out.cell(0, 0), W("Дней"));
+            EXPECT_EQ(out.cell(0, 0), Cp("Дней"));
             continue;
         }
         try {
@@ -164,7 +170,7 @@ TEST(BuildDayTable, ARebuildDropsTheDaysOfThePreviousBuild) {
                   kAll, out);
     ASSERT_EQ(out.rowCount(), 4);
     BuildDayTable(RaceTable({On("04.01.2020", "1", "1", "1")}), kAll, out);
-    EXPECT_EQ(TableText(out), W(kHeader + "1;04.01.2020;1;1 с;1;1;1,00;1;1;1,00;1\r\n"));
+    EXPECT_EQ(TableText(out), Cp(kHeader + "1;04.01.2020;1;1 с;1;1;1,00;1;1;1,00;1\r\n"));
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST(FormTable, ARaceWindowIsListedOnlyWhenTheRangeHoldsThatManyRaces) {
         ASSERT_EQ(table.rowCount(), static_cast<int>(c.windows.size()) + 1) << c.races;
         for (std::size_t i = 0; i < c.windows.size(); ++i)
             EXPECT_EQ(table.cell(0, static_cast<int>(i) + 1), Cp(c.windows[i])) << c.races;
-        const std::string all = TableLine(table, table.rowCount() - 1);
+        const std::string all = test::RowLine(table, table.rowCount() - 1);
         EXPECT_EQ(all, c.races == 0 ? Cp("Все заезды;0;;;;;;")
                                     : Cp("Все заезды;") + std::to_string(c.races) + ";250,00;1,00;;;;");
     }

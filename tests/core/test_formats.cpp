@@ -51,6 +51,12 @@ TEST(FormatFixed, RoundsToFourDecimalsTiesToEvenThenToTheRequestedDigitsTiesAway
         // Longer than the 20-character field: never cut.
         {123456789012345.5, 6, "123456789012345,500000"},
         {-123456789012345.5, 6, "-123456789012345,500000"},
+        // Scaled values between 9.0e18 and the 64-bit limit still take both roundings: a
+        // single rounding of the double to two decimals, ties to even, would give ",62".
+        {910000000000001.625, 2, "910000000000001,63"},
+        {-910000000000001.625, 2, "-910000000000001,63"},
+        {922337203685477.5, 2, "922337203685477,50"},
+        {-922337203685477.5, 1, "-922337203685477,5"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " / " << c.decimals;

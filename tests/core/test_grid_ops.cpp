@@ -2,11 +2,12 @@
 
 #include <array>
 #include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
-#include "CellLabel.h"
 #include "GridOps.h"
+#include "StatsBuilder.h"
 #include "Table.h"
 
 namespace dovin {
@@ -144,7 +145,57 @@ TEST(DeleteGridColumn, RepeatedRemovalsByHeaderKeepTheOtherColumnsInOrder) {
     EXPECT_EQ(TableText(table), "N;Date;Speed\r\nN1;Date1;Speed1\r\n\r\n");
 }
 
-TEST(TableLine, PutsTheSeparatorOnlyAfterANonEmptyStart) {
+// The removal as the open step and the collection window describe it.
+void DeleteEachRowWithEmptyCellFromTheBottomUp(Table& table, int column) {
+    for (int r = table.rowCount() - 1; r >= 1; --r)
+        if (table.cell(column, r).empty())
+            DeleteGridRow(table, r);
+}
+
+TEST(DeleteGridRowsWithEmptyCell, EqualsDeleteGridRowForEachSuchRowFromTheBottomUpInEveryCell) {
+    // Row 0 is never examined, and a cell of blanks is not empty.
+    Table fixed(3, 6);
+    const char* dates[] = {"", "d1", "", " ", "", "d5"};
+    for (int r = 0; r < 6; ++r) {
+        fixed.setCell(0, r, std::to_string(r));
+        fixed.setCell(1, r, dates[r]);
+    }
+    EXPECT_EQ(DeleteGridRowsWithEmptyCell(fixed, 1), (std::vector<int>{2, 4}));
+    EXPECT_EQ(TableText(fixed), "0;;\r\n1;d1;\r\n3; ;\r\n5;d5;\r\n");
+
+    // Random tables against the removal one row at a time, header-only ones included.
+    std::mt19937 rng(4711);
+    for (int round = 0; round < 3000; ++round) {
+        const int cols = 1 + static_cast<int>(rng() % 5);
+        const int rows = 1 + static_cast<int>(rng() % 25);
+        const int column = static_cast<int>(rng() % 3);      // inside the column count or beyond it
+        const int emptyShare = static_cast<int>(rng() % 5);  // from no empty cells to mostly empty
+        Table table(cols, rows);
+        // Cells beyond both counts too: they must stay where they are.
+        for (int r = 0; r < rows + 3; ++r)
+            for (int c = 0; c < cols + 2; ++c) {
+                bool empty = c == column ? static_cast<int>(rng() % 4) < emptyShare : rng() % 6 == 0;
+                if (!empty)
+                    table.setCell(c, r, std::to_string(c * 1000 + r));
+            }
+        std::vector<int> expectedRemoved;
+        for (int r = 1; r < rows; ++r)
+            if (table.cell(column, r).empty())
+                expectedRemoved.push_back(r);
+        Table expected(table);
+        DeleteEachRowWithEmptyCellFromTheBottomUp(expected, column);
+        SCOPED_TRACE("round " + std::to_string(round) + ", " + std::to_string(cols) + "x" +
+                     std::to_string(rows) + ", column " + std::to_string(column));
+        ASSERT_EQ(DeleteGridRowsWithEmptyCell(table, column), expectedRemoved);
+        ASSERT_EQ(table.rowCount(), expected.rowCount());
+        ASSERT_EQ(table.colCount(), expected.colCount());
+        for (int r = 0; r < rows + 3; ++r)
+            for (int c = 0; c < cols + 2; ++c)
+                ASSERT_EQ(table.cell(c, r), expected.cell(c, r)) << "cell " << c << "," << r;
+    }
+}
+
+TEST(TableText, PutsTheSeparatorOnlyAfterANonEmptyStart) {
     const struct {
         std::vector<std::string> cells;
         std::string line;
@@ -162,19 +213,14 @@ TEST(TableLine, PutsTheSeparatorOnlyAfterANonEmptyStart) {
         {{"x\r\ny", "\xD4\xE0\xE9\xEB"}, "x\r\ny;\xD4\xE0\xE9\xEB"},
     };
     for (const auto& c : cases) {
-        Table table(static_cast<int>(c.cells.size()), 2);
+        Table table(static_cast<int>(c.cells.size()), 1);
         for (std::size_t i = 0; i < c.cells.size(); ++i)
-            table.setCell(static_cast<int>(i), 1, c.cells[i]);
-        EXPECT_EQ(TableLine(table, 1), c.line) << c.line;
+            table.setCell(static_cast<int>(i), 0, c.cells[i]);
+        EXPECT_EQ(TableText(table), c.line + "\r\n") << c.line;
     }
 }
 
-TEST(TableLine, TakesOnlyTheColumnsWithinTheCount) {
-    Table table = Labelled(2, 1);
-    EXPECT_EQ(TableLine(table, 3), "c0r3;c1r3");
-}
-
-TEST(TableText, WritesEveryRowWithinTheCountEndedByCrLf) {
+TEST(TableText, WritesEveryRowAndColumnWithinTheCountsEndedByCrLf) {
     Table table = Labelled(2, 3);
     table.setCell(0, 1, "");
     table.setCell(1, 1, "");

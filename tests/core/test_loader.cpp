@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "Analysis.h"
 #include "GridOps.h"
 #include "Loader.h"
+#include "StatsBuilder.h"
 #include "Table.h"
 #include "Texts.h"
 #include "Workspace.h"
@@ -142,7 +148,7 @@ TEST(LoadStatisticsBytes, EndingWithAnEmptyLineKeepsTheOtherColumnsOfEarlierRows
     EXPECT_EQ(table.colCount(), 1);
     EXPECT_EQ(table.rowCount(), 5);
     ExpectCells(table, {{"h0", "h1", "h2"}, {"1", "2", "3"}, {"4", "5", "6"}, {""}});
-    RemoveRowsWithoutDate(table);
+    DeleteGridRowsWithEmptyCell(table, 1);
     EXPECT_EQ(table.rowCount(), 3);  // the empty line's row and the unwritten last row go
     EXPECT_EQ(table.cell(2, 2), "6");
 }
@@ -245,10 +251,9 @@ TEST(LoadStatisticsBytes, BlockScanAgreesWithThePlainRulesOnRandomBytes) {
     }
 }
 
-TEST(LoadStatisticsBytes, ALargeFileSplitInTwoHalvesAgreesWithThePlainRules) {
-    // Files of some megabytes are split by two threads; the second half stops at a
-    // line that needs cleaning or is too long to keep as a loaded line, or at the end
-    // marker. Each case puts such a line in one half or the other.
+TEST(LoadStatisticsBytes, ALargeFileWithLongAndUncleanLinesAgreesWithThePlainRules) {
+    // Files of some megabytes whose lines are kept as lines, but for one too long to keep
+    // that way or one that needs cleaning, near the start or the end, or an end marker.
     struct Case {
         const char* name;
         double longLineAt;  // where in the file, as a share of its lines; < 0 for none
@@ -377,63 +382,6 @@ TEST(LoadStatisticsFile, FailsOnAMissingFileOrAFolderAndChangesNothing) {
     }
 }
 
-TEST(RemoveRowsWithoutDate, RemovesRowsBelowTheHeaderWithAnEmptyDateAndKeepsBlanks) {
-    Table table(5, 5);
-    LoadStatisticsBytes(table,
-                        ";\r\n"  // the header's own field 1 is empty: row 0 is never examined
-                        "1;d1;x\r\n"
-                        "2;;x\r\n"   // removed
-                        "3; ;x\r\n"  // a blank date stays
-                        "4\r\n"      // no field 1 at all: removed
-                        "5;d5;x\r\n");
-    RemoveRowsWithoutDate(table);
-    EXPECT_EQ(table.rowCount(), 4);
-    EXPECT_EQ(table.colCount(), 3);
-    EXPECT_EQ(TableText(table), "\r\n1;d1;x\r\n3; ;x\r\n5;d5;x\r\n");
-}
-
-TEST(RemoveRowsWithoutDate, LeavesAHeaderOnlyTableWithRowZero) {
-    for (std::string bytes : {std::string("a;b\r\n"), std::string()}) {
-        Table table(5, 5);
-        LoadStatisticsBytes(table, bytes);
-        RemoveRowsWithoutDate(table);
-        EXPECT_EQ(table.rowCount(), 1);
-    }
-}
-
-// The removal as the open step describes it: DeleteGridRow from the bottom up.
-void RemoveRowsWithoutDateOneByOne(Table& table) {
-    for (int r = table.rowCount() - 1; r >= 1; --r)
-        if (table.cell(1, r).empty())
-            DeleteGridRow(table, r);
-}
-
-TEST(RemoveRowsWithoutDate, EqualsRepeatedDeleteGridRowFromTheBottomUpInEveryCell) {
-    std::mt19937 rng(4711);
-    for (int round = 0; round < 3000; ++round) {
-        const int cols = 1 + static_cast<int>(rng() % 5);
-        const int rows = 1 + static_cast<int>(rng() % 25);
-        const int emptyShare = static_cast<int>(rng() % 5);  // from no empty dates to mostly empty
-        Table table(cols, rows);
-        // Cells beyond both counts too: they must stay where they are.
-        for (int r = 0; r < rows + 3; ++r)
-            for (int c = 0; c < cols + 2; ++c) {
-                bool empty = c == 1 ? static_cast<int>(rng() % 4) < emptyShare : rng() % 6 == 0;
-                if (!empty)
-                    table.setCell(c, r, std::to_string(c * 1000 + r));
-            }
-        Table expected(table);
-        RemoveRowsWithoutDateOneByOne(expected);
-        RemoveRowsWithoutDate(table);
-        ASSERT_EQ(table.rowCount(), expected.rowCount()) << "round " << round;
-        ASSERT_EQ(table.colCount(), expected.colCount()) << "round " << round;
-        for (int r = 0; r < rows + 3; ++r)
-            for (int c = 0; c < cols + 2; ++c)
-                ASSERT_EQ(table.cell(c, r), expected.cell(c, r))
-                    << "round " << round << ", " << cols << "x" << rows << ", cell " << c << "," << r;
-    }
-}
-
 TEST(OpenStatistics, LoadsAndRemovesRowsWithoutDate) {
     Workspace ws;
     OpenStatistics(ws, Fixture("loader-crlf.csv"));
@@ -454,19 +402,79 @@ TEST(OpenStatistics, AnEmptyFileKeepsTheFreshSourceTable) {
     EXPECT_EQ(ws.source.rowCount(), 1);  // rows 1 to 4 have no date
 }
 
-TEST(OpenStatistics, ReportsAnyLoadFailureAsTheStatisticsFileError) {
-    for (const std::string& path : {Fixture("loader-does-not-exist.csv"), std::string(DOVIN_FIXTURES_DIR)}) {
+TEST(OpenStatistics, KeepsTheFileLineOfEveryRowAcrossTheRemovedOnes) {
+    // Lines 3 and 5 have no date; the header is line 1.
+    Workspace ws;
+    test::OpenStatsText(ws, "h;h\r\n1;d\r\n2;\r\n3;d\r\n4\r\n5;d\r\n6;d\r\n");
+    ASSERT_EQ(ws.source.rowCount(), 5);
+    const std::int64_t lines[] = {1, 2, 4, 6, 7};
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(ws.sourceLines.lineOf(row), lines[row]) << "row " << row;
+    EXPECT_EQ(ws.source.cell(0, 3), "5");
+}
+
+TEST(OpenStatistics, NamesTheFileAndWhyItCouldNotBeRead) {
+    const struct {
+        std::string path;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {Fixture("loader-does-not-exist.csv"), ENOENT, "нет такого файла"},
+        {Fixture("loader-crlf.csv/inside"), ENOTDIR, "нет такого файла"},
+        {std::string(DOVIN_FIXTURES_DIR), EISDIR, "это папка, а не файл"},
+    };
+    for (const auto& c : cases) {
         Workspace ws;
         try {
-            OpenStatistics(ws, path);
-            ADD_FAILURE() << "no error for " << path;
+            OpenStatistics(ws, c.path);
+            ADD_FAILURE() << "no error for " << c.path;
         } catch (const StatisticsFileError& error) {
             EXPECT_EQ(std::string(error.what()), texts::kBadStatisticsFile);
+            const auto* file = std::get_if<UnreadableFile>(&error.failure());
+            ASSERT_NE(file, nullptr) << c.path;
+            EXPECT_EQ(file->path, c.path);
+            EXPECT_EQ(file->error, c.error) << c.path;
+            const std::vector<Message::Piece> where = error.where().pieces();
+            ASSERT_EQ(where.size(), 2u);
+            EXPECT_EQ(where[0].bytes, c.path);
+            EXPECT_EQ(Utf8FromCp1251(where[1].bytes), std::string(": ") + c.reason);
         }
         EXPECT_EQ(ws.source.colCount(), 5);
         EXPECT_EQ(ws.source.rowCount(), 5);
     }
 }
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+TEST(OpenStatistics, AnAllocationFailureIsNoBadStatisticsFile) {
+    // A file far larger than the memory a child process may have: its buffer cannot be had.
+    const std::string path = testing::TempDir() + "dovin-huge-" + std::to_string(::getpid()) + ".csv";
+    { std::ofstream create(path, std::ios::binary); }
+    ASSERT_EQ(::truncate(path.c_str(), std::int64_t{8} << 30), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = std::size_t{1} << 30;
+        ::setrlimit(RLIMIT_AS, &limit);
+        Workspace ws;
+        try {
+            OpenStatistics(ws, path);
+        } catch (const std::bad_alloc&) {
+            ::_exit(0);
+        } catch (const StatisticsFileError&) {
+            ::_exit(1);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::unlink(path.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a bad statistics file, 2: another error, 3: no error";
+}
+#endif
 
 }  // namespace
 }  // namespace dovin

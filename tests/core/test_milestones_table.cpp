@@ -97,7 +97,7 @@ TEST(FindMilestones, RaceCountsAreCountedInTheRangeAndShowTheSourceRow) {
     EXPECT_EQ(found[0].race, 998);
     EXPECT_EQ(found[1].kind, MilestoneKind::RaceCount);
     EXPECT_EQ(found[1].race, 999);
-    EXPECT_EQ(TableLine(MilestonesTable(races.view(), found), 2), Cp("1000-й заезд;1040;01.03.2011"));
+    EXPECT_EQ(test::RowLine(MilestonesTable(races.view(), found), 2), Cp("1000-й заезд;1040;01.03.2011"));
 
     list.pop_back();
     RaceView short999(list);

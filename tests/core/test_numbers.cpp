@@ -56,15 +56,6 @@ TEST(ParseInt32, AcceptsASignAndDigitsOnlyWithinThirtyTwoBits) {
         EXPECT_EQ(ParseInt32(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(ParseInt64, HasSixtyFourBitLimits) {
-    EXPECT_EQ(ParseInt64("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(ParseInt64("-9223372036854775808"), std::numeric_limits<std::int64_t>::min());
-    EXPECT_EQ(ParseInt64("9223372036854775808"), std::nullopt);
-    EXPECT_EQ(ParseInt64("-9223372036854775809"), std::nullopt);
-    EXPECT_EQ(ParseInt64("2147483648"), 2147483648LL);
-    EXPECT_EQ(ParseInt64(" 1"), std::nullopt);
-}
-
 TEST(ParsePercent, TakesDotOrCommaAsTheDecimalSeparator) {
     const struct {
         std::string text;

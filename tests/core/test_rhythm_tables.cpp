@@ -67,7 +67,7 @@ TEST(FindRhythm, CountsAddUpAndEmptyBucketsHaveNoMean) {
     RaceView none({});
     Table empty = BuildWeekdaysTable(none.view());
     EXPECT_EQ(empty.rowCount(), 8);
-    EXPECT_EQ(TableLine(empty, 7), Cp("Воскресенье;0;;"));
+    EXPECT_EQ(test::RowLine(empty, 7), Cp("Воскресенье;0;;"));
 }
 
 }  // namespace

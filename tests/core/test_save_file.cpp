@@ -4,14 +4,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Cp1251.h"
 #include "SaveFile.h"
 
 namespace dovin {
@@ -54,13 +57,14 @@ class SaveFileAtomically : public testing::Test {
         return names;
     }
 
-    void ExpectSaveError(const std::string& path, const std::string& content) {
+    // Expects the save to fail with a text that gives `reason` (UTF-8) and then names the path.
+    void ExpectSaveError(const std::string& path, const std::string& content, const std::string& reason) {
         try {
             dovin::SaveFileAtomically(path, content);
             ADD_FAILURE() << "no error saving " << path;
         } catch (const SaveError& error) {
             EXPECT_EQ(error.path(), path);
-            EXPECT_FALSE(error.text().empty());
+            EXPECT_EQ(Utf8FromCp1251(error.text()), "Не удалось сохранить файл (" + reason + "):\r\n");
             std::string what = error.what();
             ASSERT_GE(what.size(), path.size());
             EXPECT_EQ(what.substr(what.size() - path.size()), path);
@@ -133,21 +137,21 @@ TEST_F(SaveFileAtomically, SavesToAPathWithoutAFolderIntoTheWorkingFolder) {
 }
 
 TEST_F(SaveFileAtomically, FailsWithTheFileNamedWhenTheFolderIsMissing) {
-    ExpectSaveError(Path("missing/out.csv"), "data");
-    ExpectSaveError("", "data");
+    ExpectSaveError(Path("missing/out.csv"), "data", "нет такой папки");
+    ExpectSaveError("", "data", "не указано имя файла");
     EXPECT_TRUE(Entries().empty());
 }
 
 TEST_F(SaveFileAtomically, FailsWhenTheTargetIsAFolderAndLeavesItAlone) {
     fs::create_directory(Path("target"));
     WriteBytes(Path("target/inside.txt"), "inside");
-    ExpectSaveError(Path("target"), "data");
+    ExpectSaveError(Path("target"), "data", "это папка, а не файл");
     EXPECT_TRUE(fs::is_directory(Path("target")));
     EXPECT_EQ(ReadBytes(Path("target/inside.txt")), "inside");
     EXPECT_EQ(Entries(), std::set<std::string>{"target"});
 }
 
-// 0 when the save fails with a SaveError naming the path.
+// 0 when the save fails with a SaveError that names the path and the missing permission.
 int SaveOutcome(const std::string& path, const std::string& content) {
     try {
         dovin::SaveFileAtomically(path, content);
@@ -155,7 +159,8 @@ int SaveOutcome(const std::string& path, const std::string& content) {
     } catch (const SaveError& error) {
         std::string what = error.what();
         bool named = error.path() == path && what.size() >= path.size() &&
-                     what.compare(what.size() - path.size(), path.size(), path) == 0;
+                     what.compare(what.size() - path.size(), path.size(), path) == 0 &&
+                     Utf8FromCp1251(error.text()).find("нет прав на запись") != std::string::npos;
         return named ? 0 : 2;
     } catch (...) {
         return 3;
@@ -186,8 +191,9 @@ TEST_F(SaveFileAtomically, FailsInAReadOnlyFolderAndKeepsTheOldFile) {
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             outcome = WIFEXITED(status) ? WEXITSTATUS(status) : 5;
         }
-        EXPECT_EQ(outcome, 0) << name
-                              << ": 1 no error, 2 error without the path, 3 other error, 4 no user change";
+        EXPECT_EQ(outcome, 0)
+            << name
+            << ": 1 no error, 2 error without the path or the reason, 3 other error, 4 no user change";
     }
     EXPECT_EQ(ReadBytes(Path("old.csv")), "old content");
     EXPECT_EQ(Entries(), std::set<std::string>{"old.csv"});
@@ -202,8 +208,9 @@ TEST_F(SaveFileAtomically, FailsWhenWritingStopsHalfWayAndKeepsTheOldFile) {
     struct rlimit limited = saved;
     limited.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    ExpectSaveError(Path("old.csv"), std::string(1 << 20, 'n'));
-    ExpectSaveError(Path("new.csv"), std::string(1 << 20, 'n'));
+    // A cause with no Russian text of its own gives the system's.
+    ExpectSaveError(Path("old.csv"), std::string(1 << 20, 'n'), std::strerror(EFBIG));
+    ExpectSaveError(Path("new.csv"), std::string(1 << 20, 'n'), std::strerror(EFBIG));
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedHandler);
     EXPECT_EQ(ReadBytes(Path("old.csv")), "old content");

@@ -134,7 +134,7 @@ TEST(BuildSessionsTable, ShowsTheDateTimeCellsOfTheAnalysedRangeAsTheyStand) {
     list[2].percent = "1,25";
     Workspace ws;
     LoadStatisticsBytes(ws.source, test::StatsText(list));
-    RemoveRowsWithoutDate(ws.source);
+    DeleteGridRowsWithEmptyCell(ws.source, 1);
     AnalysisOptions options;
     options.rangeText = "12";
     RunAnalysis(ws, options);

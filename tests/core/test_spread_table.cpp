@@ -82,15 +82,15 @@ TEST(FindSpread, DeviationsStayExactWhereOnePassSumsWouldCancel) {
 TEST(BuildSpreadTable, LeavesTheVariationEmptyForAZeroMeanAndEveryValueForNoRace) {
     RaceView zero(WithPercents({-5, 5}, {0.0, 0.0}));
     Table table = BuildSpreadTable(zero.view());
-    EXPECT_EQ(TableLine(table, 8), Cp("Среднее;0,00;0,00"));
-    EXPECT_EQ(TableLine(table, 9), Cp("Стандартное отклонение;5,00;0,00"));
-    EXPECT_EQ(TableLine(table, 10), Cp("Коэффициент вариации, %;;"));
+    EXPECT_EQ(test::RowLine(table, 8), Cp("Среднее;0,00;0,00"));
+    EXPECT_EQ(test::RowLine(table, 9), Cp("Стандартное отклонение;5,00;0,00"));
+    EXPECT_EQ(test::RowLine(table, 10), Cp("Коэффициент вариации, %;;"));
 
     RaceView none({});
     Table empty = BuildSpreadTable(none.view());
     ASSERT_EQ(empty.rowCount(), 11);
-    EXPECT_EQ(TableLine(empty, 1), Cp("Минимум;;"));
-    EXPECT_EQ(TableLine(empty, 10), Cp("Коэффициент вариации, %;;"));
+    EXPECT_EQ(test::RowLine(empty, 1), Cp("Минимум;;"));
+    EXPECT_EQ(test::RowLine(empty, 10), Cp("Коэффициент вариации, %;;"));
 }
 
 }  // namespace

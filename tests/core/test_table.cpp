@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "CellLabel.h"
 #include "Loader.h"
+#include "StatsBuilder.h"
 #include "Table.h"
 
 namespace dovin {
@@ -233,12 +233,7 @@ TEST(Table, ACopyOutlivesItsOriginalAndSurvivesSelfAssignment) {
 
 TEST(Table, CellViewsStayValidAfterManyLaterWrites) {
     Table table;
-    std::string loaded = "l0;l1;l2";
-    auto bytes = std::make_unique<char[]>(loaded.size());
-    std::copy(loaded.begin(), loaded.end(), bytes.get());
-    std::uint64_t handle = table.adoptBytes(std::move(bytes), loaded.size());
-    table.setCellRef(0, 0, handle, 0, 2);
-    table.setCellRef(1, 0, handle, 3, 2);
+    LoadStatisticsBytes(table, "l0;l1;l2");
 
     std::vector<std::pair<std::string_view, std::string>> held;
     held.emplace_back(table.cell(0, 0), "l0");
@@ -266,26 +261,27 @@ TEST(Table, BehavesLikeAMapOfCellsUnderRandomOperations) {
         std::map<std::pair<int, int>, std::string> model;
         int cols = table.colCount(), rows = table.rowCount();
         std::vector<std::pair<Table, std::map<std::pair<int, int>, std::string>>> snapshots;
-        // Loaded lines: rows kept as a line and its field ends until a write unpacks them.
-        auto loadLine = [&](int row) {
-            const int fields = 1 + static_cast<int>(rng() % 8);
-            std::string line;
-            std::vector<Table::CellSpan> spans;
-            for (int c = 0; c < fields; ++c) {
-                if (c > 0)
-                    line += ';';
-                std::string text(rng() % 4, static_cast<char>('k' + c));
-                spans.push_back({line.size(), text.size()});
-                model[{c, row}] = text;
-                line += text;
+        // A loaded file: its rows are kept as lines where they are new, and written over
+        // rows already there, whose cells beyond the line's fields stay.
+        auto loadLines = [&](int lines) {
+            std::string file;
+            int fields = 0;
+            for (int row = 0; row < lines; ++row) {
+                fields = 1 + static_cast<int>(rng() % 8);
+                for (int c = 0; c < fields; ++c) {
+                    std::string text(rng() % 4, static_cast<char>('k' + c));
+                    file += (c > 0 ? ";" : "") + text;
+                    model[{c, row}] = text;
+                }
+                file += "\r\n";
             }
-            auto bytes = std::make_unique<char[]>(line.size() + 1);
-            std::copy(line.begin(), line.end(), bytes.get());
-            std::uint64_t handle = table.adoptBytes(std::move(bytes), line.size());
-            table.setRowRefs(row, handle, spans);
+            LoadStatisticsBytes(table, file);
+            if (lines > 0) {
+                cols = fields;
+                rows = lines + 1;
+            }
         };
-        for (int row = 0; row < static_cast<int>(rng() % 12); ++row)
-            loadLine(row);
+        loadLines(static_cast<int>(rng() % 12));
         for (int step = 0; step < 3000; ++step) {
             int col = static_cast<int>(rng() % 12), row = static_cast<int>(rng() % 12);
             switch (rng() % 11) {
@@ -325,23 +321,17 @@ TEST(Table, BehavesLikeAMapOfCellsUnderRandomOperations) {
                     table.reserveRow(row, static_cast<int>(rng() % 20));  // room only: no cell changes
                     break;
                 case 9: {
-                    std::string block(1 + rng() % 30, ' ');
-                    for (char& ch : block)
-                        ch = static_cast<char>('A' + rng() % 26);
-                    auto bytes = std::make_unique<char[]>(block.size());
-                    std::copy(block.begin(), block.end(), bytes.get());
-                    std::uint64_t handle = table.adoptBytes(std::move(bytes), block.size());
-                    for (int k = 0; k < 3; ++k) {
-                        std::size_t offset = rng() % block.size();
-                        std::size_t length = rng() % (block.size() - offset + 1);
-                        int c = static_cast<int>(rng() % 12), r = static_cast<int>(rng() % 12);
-                        table.setCellRef(c, r, handle, offset, length);
-                        model[{c, r}] = block.substr(offset, length);
-                    }
+                    Table other(3, 3);
+                    const int fromRow = static_cast<int>(rng() % 3), count = static_cast<int>(rng() % 6);
+                    LoadStatisticsBytes(other, "a;;bb\r\nccc;d;e;f;g;h\r\n;i\r\n");
+                    other.setCell(static_cast<int>(rng() % 6), static_cast<int>(rng() % 3), "written");
+                    table.copyRowFrom(other, fromRow, row, count);
+                    for (int c = 0; c < count; ++c)
+                        model[{c, row}] = std::string(other.cell(c, fromRow));
                     break;
                 }
                 case 10:
-                    loadLine(row);
+                    loadLines(1 + static_cast<int>(rng() % 4));
                     break;
             }
             ASSERT_EQ(table.colCount(), cols);

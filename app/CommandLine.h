@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace dovin::cli {
+
+// An option of a command-line tool: "--range N", or a flag such as "--drop-empty".
+struct Option {
+    std::string name;                  // "--range"
+    std::string valueName;             // "N" in the usage; empty for a flag
+    std::vector<std::string> help;     // its lines in the option list
+    std::vector<std::string> choices;  // when given, the value must be one of these
+    std::optional<std::pair<std::int64_t, std::int64_t>> integerRange;  // when given, an integer in it
+    std::string defaultValue;  // what the command reads when the option is not given
+};
+
+// The command line of one run, as a command receives it.
+class Invocation {
+  public:
+    std::vector<std::string> positional;       // after the command's name, in order
+    std::map<std::string, std::string> given;  // option name → value ("" for a flag)
+
+    bool has(const std::string& option) const { return given.count(option) != 0; }
+    // The value given, or else the option's default.
+    const std::string& value(const std::string& option) const;
+    // The value of an option checked as an integer.
+    std::int64_t integer(const std::string& option) const;
+
+  private:
+    friend class CommandTable;
+    const std::map<std::string, const Option*>* options_ = nullptr;
+};
+
+struct Command {
+    std::string name;
+    std::vector<std::string> positional;        // their names in the usage: "STATS", "OUT"
+    std::vector<std::string> options;           // names of the options it takes, in the usage's order
+    std::vector<std::string> help;              // its lines in the command list
+    std::function<int(const Invocation&)> run;  // returns the exit status
+};
+
+// A command line that does not fit the table; what() says what is wrong, naming it.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The commands of a tool and the options they share: a new command is one more row, and
+// the usage text lists it by itself.
+class CommandTable {
+  public:
+    CommandTable(std::string program, std::vector<Option> options, std::vector<Command> commands,
+                 std::string epilogue);
+
+    // The usage text: the synopsis of every command, the commands, the options, the epilogue.
+    std::string usage() const;
+    // The command that `args` name, with their positional arguments and options checked
+    // against its row. Throws UsageError.
+    std::pair<const Command*, Invocation> parse(const std::vector<std::string>& args) const;
+
+  private:
+    const Option* option(const std::string& name) const;
+    void check(const Command& command, const Option& option, const std::string& value) const;
+
+    std::string program_;
+    std::vector<Option> options_;
+    std::vector<Command> commands_;
+    std::string epilogue_;
+    std::map<std::string, const Option*> byName_;
+};
+
+}  // namespace dovin::cli

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "CommandLine.h"
+
+namespace dovin::exporting {
+
+// The commands of dovin-export, one row each. Every command opens and analyses STATS as
+// the main window would and writes what the window would save, byte for byte; errors are
+// thrown.
+const cli::CommandTable& Commands();
+
+}  // namespace dovin::exporting
