@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "Dialogs.h"
+#include "QtTranslation.h"
 #include "StatsToDovin.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -14,6 +15,7 @@ int RunApplication(int argc, char** argv) {
     // The name, not the display name: a display name would be appended to every
     // window title, and the main window's title is its progress line.
     QCoreApplication::setApplicationName(QStringLiteral("Dovin"));
+    InstallRussianQtTranslation();
 
     TForm1 form1(QCoreApplication::arguments().mid(1), PlatformDialogs());
     TForm2 form2(&form1);

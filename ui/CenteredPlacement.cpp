@@ -1,5 +1,9 @@
 #include "CenteredPlacement.h"
 
+#include <algorithm>
+
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace dovin::ui {
@@ -18,11 +22,26 @@ QSize OuterSize(const QWidget* window, const QWidget* shownWindow) {
     return window->size() + decorations;
 }
 
+QPoint KeptOnScreen(const QPoint& frameTopLeft, const QSize& frame, const QRect& available) {
+    auto keep = [](int at, int size, int from, int room) {
+        if (at + size > from + room)
+            at = from + room - size;
+        return std::max(at, from);  // a window larger than the screen keeps its top left in sight
+    };
+    return {keep(frameTopLeft.x(), frame.width(), available.x(), available.width()),
+            keep(frameTopLeft.y(), frame.height(), available.y(), available.height())};
+}
+
 void PlaceCentred(QWidget* window, const QWidget* mainWindow) {
     if (mainWindow == nullptr)
         return;
+    const QSize frame = OuterSize(window, mainWindow);
+    const QPoint centred = CenteredPlacement(mainWindow->frameGeometry(), frame);
+    QScreen* screen = mainWindow->screen();
+    if (QScreen* under = QGuiApplication::screenAt(mainWindow->frameGeometry().center()))
+        screen = under;
     // QWidget::move places a window by its frame's top-left corner.
-    window->move(CenteredPlacement(mainWindow->frameGeometry(), OuterSize(window, mainWindow)));
+    window->move(screen != nullptr ? KeptOnScreen(centred, frame, screen->availableGeometry()) : centred);
 }
 
 }  // namespace dovin::ui

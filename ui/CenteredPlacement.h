@@ -12,7 +12,11 @@ namespace dovin::ui {
 // outer sizes, each half taken with integer division before the subtraction.
 QPoint CenteredPlacement(const QRect& mainFrame, const QSize& ownFrame);
 
-// Moves `window` to its centred place over `mainWindow` (nothing without one).
+// Moves a frame at `frameTopLeft` the least that keeps it inside the available screen area.
+QPoint KeptOnScreen(const QPoint& frameTopLeft, const QSize& frame, const QRect& available);
+
+// Moves `window` to its centred place over `mainWindow` (nothing without one), then just
+// enough to keep its frame on the screen the main window is on.
 void PlaceCentred(QWidget* window, const QWidget* mainWindow);
 
 // A dialog's outer size before it is first shown: its frame once the window system

@@ -1,9 +1,12 @@
 #include "GridView.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace dovin::ui {
 
@@ -69,7 +72,7 @@ void GridView::reload() {
     model_->reload();
     const dovin::Table& table = model_->table();
     for (int c = 0; c < table.colCount(); ++c)
-        setColumnWidth(c, specifiedWidth(c));
+        setColumnWidth(c, std::max(specifiedWidth(c), contentWidth(c)));
     if (model_->rowCount() > 0) {
         gate_->bypass = true;
         gate_->setCurrentIndex(model_->index(0, 0),
@@ -78,6 +81,19 @@ void GridView::reload() {
                                                                       : QItemSelectionModel::NoUpdate));
         gate_->bypass = false;
     }
+}
+
+int GridView::contentWidth(int col) const {
+    const QFontMetrics cells = fontMetrics();
+    const int cellPadding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    const int rows = std::min(model_->rowCount(), kRowsMeasured);
+    int widest = 0;
+    for (int r = 0; r < rows; ++r)
+        widest = std::max(widest, cells.horizontalAdvance(model_->index(r, col).data().toString()) + cellPadding);
+    const QFontMetrics header = horizontalHeader()->fontMetrics();
+    const int headerPadding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
+    const QString title = model_->headerData(col, Qt::Horizontal).toString();
+    return std::max(widest, header.horizontalAdvance(title) + headerPadding);
 }
 
 int GridView::specifiedWidth(int col) const {
@@ -115,6 +131,18 @@ void GridView::setTopRow(int row) {
     // The scroll range follows the rows only after the delayed layout has run.
     executeDelayedItemsLayout();
     verticalScrollBar()->setValue(row - 1);
+}
+
+void GridView::showRow(int row) {
+    executeDelayedItemsLayout();
+    QModelIndex index = model_->index(row - 1, std::max(0, currentIndex().column()));
+    if (index.isValid() && !rowShown(row))
+        scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
+bool GridView::rowShown(int row) const {
+    const int top = rowViewportPosition(row - 1);
+    return top >= 0 && top + rowHeight(row - 1) <= viewport()->height() && !isRowHidden(row - 1);
 }
 
 void GridView::setSelectCellHandler(std::function<bool(int col, int row)> handler) {

@@ -29,9 +29,13 @@ class GridView : public QTableView {
     // Column widths in pixels by column index, applied at every reload.
     void setSpecifiedWidths(std::map<int, int> widths) { specifiedWidths_ = std::move(widths); }
     int specifiedWidth(int col) const;
+    // The width that shows the column's header and its widest cell among the first rows.
+    int contentWidth(int col) const;
+    static constexpr int kRowsMeasured = 1000;
 
-    // The table changed as a whole: new rows, columns and widths. The current row
-    // goes back to row 1 without raising the selection event.
+    // The table changed as a whole: new rows, columns and widths, each column at least its
+    // specified width and as wide as its content needs. The current row goes back to row 1
+    // without raising the selection event.
     void reload();
 
     // 0 when the table has no row below its header.
@@ -44,6 +48,10 @@ class GridView : public QTableView {
     // The first row shown below the header.
     int topRow() const;
     void setTopRow(int row);
+    // Scrolls the least that shows the row, when it is not shown whole already.
+    void showRow(int row);
+    // Whether the row is shown whole between the header and the grid's bottom edge.
+    bool rowShown(int row) const;
 
     // The selection event: called with the column and row about to become current,
     // before the grid moves or scrolls, however the move was started. Returning

@@ -2,6 +2,9 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -13,8 +16,11 @@ namespace dovin::ui {
 void SetHint(QWidget* widget, const QString& text);
 QString Hint(const QWidget* widget);
 
-// Gives every tool tip of the application the hints' font.
+// Gives every tool tip of the application the hints' font and opens it above the pointer.
 void InstallBalloonHints(const QFont& font);
+// Where a hint of that size opens: above the pointer from 10 pixels left of it, turned below
+// the pointer or moved left where it would leave the work area.
+QPoint HintPlace(const QPoint& pointer, const QSize& hint, const QRect& workArea);
 
 // A label that reacts to a click of the left mouse button.
 class ClickLabel : public QLabel {

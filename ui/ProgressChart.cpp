@@ -3,7 +3,12 @@
 #include <qcustomplot.h>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSlider>
 #include <algorithm>
@@ -11,15 +16,22 @@
 #include <cstdio>
 #include <limits>
 
+#include "ChartImage.h"
+#include "Controls.h"
 #include "Formats.h"
 #include "Hints.h"
 #include "Numbers.h"
 #include "TextCodec.h"
+#include "UiTexts.h"
+
+namespace texts = dovin::ui::texts;
 
 namespace {
 
 constexpr int kMarkArrowLength = 8;
 constexpr int kMinZoomDrag = 16;                      // a smaller drag is a click, not a zoom rectangle
+constexpr int kClickSlop = 4;
+constexpr int kTitleGap = 8;                         // a press and release this close are a click
 constexpr int kAxisLabelGap = 8;                      // pixels between two date labels of the bottom axis
 const QColor kFormColours[2] = {Qt::red, Qt::green};  // series colours until points bring their own
 
@@ -40,12 +52,30 @@ class PointLabelTicker : public QCPAxisTicker {
         return std::max(1.0, std::ceil(range.size() / fit));
     }
     int getSubTickCount(double) override { return 0; }
+    // Ticks at least a step apart, each on a day other than the tick before it: where a step
+    // lands on the same day (several races a day), the tick moves on to the next day's first race.
     QVector<double> createTickVector(double step, const QCPRange& range) override {
         QVector<double> ticks;
-        double first = std::max(0.0, std::ceil(range.lower / step) * step);
-        double last = std::min(range.upper, labelCount() - 1.0);
-        for (double tick = first; tick <= last; tick += step)
-            ticks.append(tick);
+        const double first = std::max(0.0, std::ceil(range.lower / step) * step);
+        const double last = std::min(range.upper, labelCount() - 1.0);
+        if (!(first <= last))
+            return ticks;
+        const auto end = static_cast<std::int64_t>(std::floor(last));
+        // A far zoomed-out view asks for steps beyond any integer: one tick is all that fits.
+        const std::int64_t stride = step < static_cast<double>(end + 1) ? static_cast<std::int64_t>(step) : end + 1;
+        std::string_view previous;
+        for (auto i = static_cast<std::int64_t>(first); i <= end; i += stride) {
+            std::string_view label = chart_->pointLabelBytes(i);
+            if (!ticks.isEmpty() && label == previous) {
+                while (i <= end && chart_->pointLabelBytes(i) == previous)
+                    ++i;
+                if (i > end)
+                    break;
+                label = chart_->pointLabelBytes(i);
+            }
+            ticks.append(static_cast<double>(i));
+            previous = label;
+        }
         return ticks;
     }
     QString getTickLabel(double tick, const QLocale&, QChar, int) override {
@@ -85,8 +115,7 @@ class ValueMarksLayerable : public QCPLayerable {
     }
     void draw(QCPPainter* painter) override {
         const QVector<ProgressChart::ValueMark> marks = chart_->visibleMarks();
-        QFont font = chart_->font();
-        font.setPointSize(8);
+        const QFont font = chart_->markFont();
         painter->setFont(font);
         QFontMetrics metrics(font);
         for (const ProgressChart::ValueMark& mark : marks) {
@@ -108,16 +137,16 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
 
     plot_ = new QCustomPlot(this);
     plot_->setMouseTracking(true);
-    dovin::ui::SetHint(plot_, QStringLiteral("Сдвигается правой кнопкой мыши"));
+    dovin::ui::SetHint(plot_, texts::kChartHint);
     plot_->setPlottingHints(QCP::phCacheLabels | QCP::phFastPolylines);
     plot_->setBackground(palette().brush(QPalette::Window));  // the back wall is transparent
 
     QFont titleFont = font();
     titleFont.setBold(true);
     plot_->plotLayout()->insertRow(0);
-    auto* title = new QCPTextElement(plot_, QStringLiteral("Прогресс"), titleFont);
-    title->setTextColor(Qt::blue);
-    plot_->plotLayout()->addElement(0, 0, title);
+    title_ = new QCPTextElement(plot_, texts::kChartTitle, titleFont);
+    title_->setTextColor(Qt::blue);
+    plot_->plotLayout()->addElement(0, 0, title_);
     plot_->legend->setVisible(false);
 
     plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new PointLabelTicker(this, plot_->xAxis)));
@@ -129,11 +158,17 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
         graphs_[s]->setAdaptiveSampling(true);
         graphs_[s]->setSelectable(QCP::stNone);
     }
-    graphs_[0]->setName(QStringLiteral("Speed"));
+    graphs_[0]->setName(texts::kSpeedSeriesName);
 
     plot_->addLayer(QStringLiteral("marks"), plot_->layer(QStringLiteral("main")), QCustomPlot::limAbove);
     marks_ = new ValueMarksLayerable(this, plot_, QStringLiteral("marks"));
     marks_->setVisible(false);
+
+    // The title on a layer of its own: it makes way for a long readout without a full redraw.
+    plot_->addLayer(QStringLiteral("title"), plot_->layer(QStringLiteral("overlay")), QCustomPlot::limAbove);
+    titleLayer_ = plot_->layer(QStringLiteral("title"));
+    titleLayer_->setMode(QCPLayer::lmBuffered);
+    title_->setLayer(titleLayer_);
 
     // The cursor line stands alone on a buffered layer, so moving it repaints nothing else.
     plot_->addLayer(QStringLiteral("cursor"), plot_->layer(QStringLiteral("overlay")), QCustomPlot::limAbove);
@@ -166,8 +201,15 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
             plot_->replot(QCustomPlot::rpQueuedReplot);
     });
     plot_->installEventFilter(this);
+    plot_->setFocusPolicy(Qt::StrongFocus);
 
-    chk8 = new QCheckBox(QStringLiteral("Отображать значения скоростей на графике"), this);
+    menu_ = new QMenu(this);
+    connect(menu_->addAction(texts::kSaveChartImage), &QAction::triggered, this,
+            &ProgressChart::saveImageRequested);
+    connect(menu_->addAction(texts::kCopyChartImage), &QAction::triggered, this, &ProgressChart::copyPicture);
+    connect(menu_->addAction(texts::kShowAll), &QAction::triggered, this, &ProgressChart::undoZoom);
+
+    chk8 = new QCheckBox(texts::kShowMarks, this);
     chk8->setObjectName(QStringLiteral("chk8"));
     QFont checkFont = chk8->font();
     checkFont.setPointSize(8);
@@ -184,19 +226,18 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
     trckbr1->setPageStep(2);
     trckbr1->setTickPosition(QSlider::TicksAbove);
     trckbr1->setTickInterval(1);
-    dovin::ui::SetHint(trckbr1, QStringLiteral("Изменить масштаб графика"));
+    dovin::ui::SetHint(trckbr1, texts::kScaleHint);
     connect(trckbr1, &QSlider::valueChanged, this, &ProgressChart::trckbr1Change);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    QFont labelFont(QStringLiteral("Tahoma"), 8);
-    labelFont.setBold(true);
-    Label1->setFont(labelFont);
+    Label1->setFont(dovin::ui::Tahoma(11, true));
     QPalette labelPalette = Label1->palette();
     labelPalette.setColor(QPalette::WindowText, Qt::gray);
     Label1->setPalette(labelPalette);
     Label1->move(300, 10);
     Label1->adjustSize();
+
 
     showRanges();
 }
@@ -247,15 +288,19 @@ void ProgressChart::setSeries(const dovin::ChartSeries& s0, const dovin::ChartSe
     plot_->replot();
 }
 
-QString ProgressChart::pointLabel(std::int64_t index) const {
+std::string_view ProgressChart::pointLabelBytes(std::int64_t index) const {
     for (const LabelStore& store : labels_) {
         if (index >= 0 && static_cast<std::uint64_t>(index) < store.size()) {
             std::size_t from = store.offsets[static_cast<std::size_t>(index)];
             std::size_t to = store.offsets[static_cast<std::size_t>(index) + 1];
-            return dovin::ui::FromCp1251(std::string_view(store.blob).substr(from, to - from));
+            return std::string_view(store.blob).substr(from, to - from);
         }
     }
-    return QString();
+    return {};
+}
+
+QString ProgressChart::pointLabel(std::int64_t index) const {
+    return dovin::ui::FromCp1251(pointLabelBytes(index));
 }
 
 double ProgressChart::pointValue(int series, std::int64_t index) const {
@@ -330,6 +375,7 @@ void ProgressChart::zoomToRect(const QRect& rect) {
 
 void ProgressChart::startPan(const QPoint& pos) {
     panning_ = true;
+    panMoved_ = false;
     panStart_ = pos;
     panBottom_ = bottom_;
     panLeft_ = left_;
@@ -358,6 +404,12 @@ void ProgressChart::chk8Click() {
     plot_->replot();
 }
 
+QFont ProgressChart::markFont() const {
+    QFont marks = font();
+    marks.setPointSize(8);
+    return marks;
+}
+
 QVector<ProgressChart::ValueMark> ProgressChart::visibleMarks() const {
     QVector<ValueMark> marks;
     const std::int64_t count = graphs_[0]->dataCount();
@@ -375,30 +427,63 @@ QVector<ProgressChart::ValueMark> ProgressChart::visibleMarks() const {
             return 0;
         return index < static_cast<double>(count) ? static_cast<std::int64_t>(index) : count;
     };
-    std::int64_t i = firstIndexFrom(keys.lower);
+    const std::int64_t from = firstIndexFrom(keys.lower);
     const std::int64_t last = firstIndexFrom(std::floor(keys.upper) + 1) - 1;
-    // One mark per pixel column: after a mark, jump to the first point of the next column.
-    auto firstOfNextColumn = [x, &firstIndexFrom](int column, std::int64_t after) {
-        return std::max(after + 1, firstIndexFrom(x->pixelToCoord(column + 1)));
+
+    // The highest point of each pixel column, so that spikes keep their marks.
+    struct Candidate {
+        std::int64_t index;
+        int column;
+        double value;
     };
+    std::vector<Candidate> columns;
     auto data = graphs_[0]->data()->constBegin();
-    int lastColumn = std::numeric_limits<int>::min();
-    while (i <= last) {
-        double px = x->coordToPixel(static_cast<double>(i));
-        int column = static_cast<int>(std::floor(px));
-        if (column == lastColumn) {
-            i = firstOfNextColumn(column, i);
+    for (std::int64_t i = from; i <= last; ++i) {
+        const double value = (data + i)->value;
+        if (value < shown.lower || value > shown.upper)
+            continue;
+        const int column = static_cast<int>(std::floor(x->coordToPixel(static_cast<double>(i))));
+        if (!columns.empty() && columns.back().column == column) {
+            if (value > columns.back().value)
+                columns.back() = {i, column, value};
             continue;
         }
-        double value = (data + i)->value;
-        if (value < shown.lower || value > shown.upper) {
-            ++i;
-            continue;
-        }
-        marks.append({static_cast<int>(i), QPointF(px, y->coordToPixel(value)), markText(value)});
-        lastColumn = column;
-        i = firstOfNextColumn(column, i);
+        columns.push_back({i, column, value});
     }
+
+    // Higher marks are placed first; a mark whose text would overlap one placed is left out.
+    std::vector<std::size_t> order(columns.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(),
+                     [&columns](std::size_t a, std::size_t b) { return columns[a].value > columns[b].value; });
+    const QFontMetrics metrics(markFont());
+    std::vector<QRectF> placed;
+    std::vector<bool> kept(columns.size(), false);
+    std::vector<ValueMark> built(columns.size());
+    for (std::size_t k : order) {
+        const Candidate& c = columns[k];
+        const QPointF anchor(x->coordToPixel(static_cast<double>(c.index)), y->coordToPixel(c.value));
+        const QString text = markText(c.value);
+        const double width = metrics.horizontalAdvance(text);
+        const QRectF box(anchor.x() - width / 2, anchor.y() - kMarkArrowLength - metrics.height(), width,
+                         metrics.height());
+        bool overlaps = false;
+        for (const QRectF& other : placed) {
+            if (other.intersects(box)) {
+                overlaps = true;
+                break;
+            }
+        }
+        if (overlaps)
+            continue;
+        placed.push_back(box);
+        kept[k] = true;
+        built[k] = {static_cast<int>(c.index), anchor, text, box};
+    }
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        if (kept[k])
+            marks.append(built[k]);
     return marks;
 }
 
@@ -506,17 +591,120 @@ void ProgressChart::cht1MouseMove(int x, int y) {
     }
     const QRect area = plottingArea();
     if (x < area.left() || x >= area.left() + area.width() || y < area.top() ||
-        y >= area.top() + area.height())
+        y >= area.top() + area.height()) {
+        dropRaceFromReadout();
         return;
+    }
     DrawCursorLine(x);
     CursorX = x;
 
-    std::optional<std::int32_t> index = cursorPointIndex(plot_->xAxis->pixelToCoord(x));
-    // An index beyond the points (the view reaches past them) names nothing to read out.
-    if (!index || *index < 0 || *index >= graphs_[0]->dataCount())
+    std::optional<std::int32_t> index = pointAt(x);
+    if (!index)
         return;
-    Label1->setText(markText(pointValue(0, *index)) + QStringLiteral(" зн/мин"));
+    readoutSpeed_ = markText(pointValue(0, *index)) + texts::kSpeedUnit;
+    Label1->setText(describe_ ? readoutSpeed_ + describe_(*index) : readoutSpeed_);
     Label1->adjustSize();
+    giveWayToReadout();
+}
+
+// In a narrow chart the readout with its race reaches the title: the title steps aside until the
+// race details go again.
+void ProgressChart::giveWayToReadout() {
+    const QFontMetrics metrics(title_->font());
+    const int titleWidth = metrics.horizontalAdvance(title_->text());
+    const int centre = title_->outerRect().center().x();
+    const int readoutRight = Label1->x() + Label1->width();
+    const bool clear = readoutRight + kTitleGap < centre - titleWidth / 2 || Label1->x() > centre + titleWidth / 2;
+    // The title keeps its room in the layout, so the plot does not move: only its colour goes.
+    if (titleShown() == clear)
+        return;
+    showTitle(clear);
+    drawingCursor_ = true;
+    titleLayer_->replot();
+    drawingCursor_ = false;
+}
+
+// The race's number and date show while the pointer is on the plot and go when it leaves.
+void ProgressChart::dropRaceFromReadout() {
+    if (!readoutSpeed_.isEmpty() && Label1->text() != readoutSpeed_) {
+        Label1->setText(readoutSpeed_);
+        Label1->adjustSize();
+    }
+    giveWayToReadout();
+}
+
+// An index beyond the points (the view reaches past them) names nothing.
+std::optional<std::int32_t> ProgressChart::pointAt(int x) const {
+    std::optional<std::int32_t> index = cursorPointIndex(plot_->xAxis->pixelToCoord(x));
+    if (!index || *index < 0 || *index >= graphs_[0]->dataCount())
+        return std::nullopt;
+    return index;
+}
+
+void ProgressChart::setPointDescription(std::function<QString(int)> describe) {
+    describe_ = std::move(describe);
+}
+
+void ProgressChart::reserveRightEdge(int pixels) {
+    plot_->axisRect()->setAutoMargins(QCP::msLeft | QCP::msTop | QCP::msBottom);
+    plot_->axisRect()->setMargins(QMargins(0, 0, pixels, 0));
+}
+
+void ProgressChart::clickAt(const QPoint& pos) {
+    if (!plottingArea().contains(pos))
+        return;
+    if (std::optional<std::int32_t> index = pointAt(pos.x()))
+        emit raceClicked(*index);
+}
+
+void ProgressChart::hideCursorLine() {
+    if (cursorLine_->visible()) {
+        cursorLine_->setVisible(false);
+        drawingCursor_ = true;
+        cursorLayer_->replot();
+        drawingCursor_ = false;
+    }
+    cursorX_ = -1;
+    CursorX = -1;
+}
+
+QPixmap ProgressChart::picture() {
+    hideCursorLine();
+    const bool shown = titleShown();
+    showTitle(true);
+    QPixmap pixmap = plot_->toPixmap(plot_->width(), plot_->height());
+    showTitle(shown);
+    return pixmap;
+}
+
+void ProgressChart::saveImage(const QString& path) {
+    hideCursorLine();
+    const bool shown = titleShown();
+    showTitle(true);
+    try {
+        dovin::ui::SaveChartImage(*plot_, path, plot_->width(), plot_->height());
+    } catch (...) {
+        showTitle(shown);
+        throw;
+    }
+    showTitle(shown);
+}
+
+bool ProgressChart::titleShown() const {
+    return title_->textColor().alpha() != 0;
+}
+
+void ProgressChart::showTitle(bool shown) {
+    title_->setTextColor(shown ? QColor(Qt::blue) : QColor(Qt::transparent));
+}
+
+void ProgressChart::copyPicture() {
+    QGuiApplication::clipboard()->setPixmap(picture());
+}
+
+void ProgressChart::showMenu(const QPoint& globalPos) {
+    hideCursorLine();
+    menu_->popup(globalPos);
 }
 
 void ProgressChart::beforeFullRedraw() {
@@ -550,25 +738,60 @@ bool ProgressChart::eventFilter(QObject* watched, QEvent* event) {
                 startPan(pos);
                 return true;
             }
-            return mouse->button() != Qt::LeftButton;  // the left button drags the zoom rectangle
+            if (mouse->button() != Qt::LeftButton)
+                return true;
+            if (event->type() == QEvent::MouseButtonDblClick) {
+                undoZoom();
+                return true;
+            }
+            leftPress_ = pos;
+            return false;  // the left button drags the zoom rectangle
         }
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             QPoint pos = mouse->position().toPoint();
-            if (panning_)
+            if (panning_ && (panMoved_ || (pos - panStart_).manhattanLength() >= kClickSlop)) {
+                panMoved_ = true;
                 panTo(pos);
+            }
             cht1MouseMove(pos.x(), pos.y());
             return panning_;
         }
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
+            QPoint pos = mouse->position().toPoint();
             if (mouse->button() == Qt::RightButton) {
                 bool wasPanning = panning_;
                 panning_ = false;
+                // A right click that did not drag opens the menu.
+                if (wasPanning && !panMoved_)
+                    showMenu(mouse->globalPosition().toPoint());
+                panMoved_ = false;
                 return wasPanning;
             }
-            return mouse->button() != Qt::LeftButton;
+            if (mouse->button() != Qt::LeftButton)
+                return true;
+            if ((pos - leftPress_).manhattanLength() < kClickSlop)
+                clickAt(pos);
+            leftPress_ = QPoint(-1000000, -1000000);
+            return false;
         }
+        case QEvent::ContextMenu: {
+            // The mouse's menu opens on release, so that the right button can still pan.
+            auto* menu = static_cast<QContextMenuEvent*>(event);
+            if (menu->reason() != QContextMenuEvent::Mouse)
+                showMenu(plot_->mapToGlobal(plottingArea().center()));
+            return true;
+        }
+        case QEvent::Leave:
+            dropRaceFromReadout();
+            return false;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Home) {
+                undoZoom();
+                return true;
+            }
+            return false;
         default:
             return false;
     }

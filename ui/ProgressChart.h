@@ -2,18 +2,22 @@
 
 #include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Workspace.h"
 
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QSlider;
 class QCustomPlot;
 class QCPGraph;
@@ -36,6 +40,20 @@ class ProgressChart : public QWidget {
     void zoomByPercent(double percent);
     // Back to the automatic ranges, which span the data.
     void undoZoom();
+
+    // Keeps the plot's right edge this many pixels inside the chart, clear of the controls
+    // that lie over it there.
+    void reserveRightEdge(int pixels);
+    // What the readout adds after the speed of point i of series 0 (its race); empty for none.
+    void setPointDescription(std::function<QString(int pointIndex)> describe);
+    // The chart's context menu: save as an image, copy the image, show the full view.
+    QMenu* contextMenu() const { return menu_; }
+    // The picture of the plot as it shows now, without the cursor line.
+    QPixmap picture();
+    void copyPicture();
+    // Saves the picture at the plot's size in the format of the path's extension (PNG, PDF,
+    // SVG), replacing any old file only once the new one is whole. Throws dovin::SaveError.
+    void saveImage(const QString& path);
 
     QCheckBox* chk8;   // value marks of series 0
     QSlider* trckbr1;  // scale, 0..50
@@ -61,17 +79,28 @@ class ProgressChart : public QWidget {
     double leftMax() const { return left_.max; }
     bool isZoomed() const { return zoomed_; }
     bool cursorLineShown() const;
+    // False while a long readout stands where the title would be drawn.
+    bool titleShown() const;
     int cursorLineX() const { return cursorX_; }
 
     struct ValueMark {
         int index;       // point of series 0
         QPointF anchor;  // the point, in chart pixels
         QString text;
+        QRectF box;      // where the text stands
     };
-    // The marks of series 0 a redraw paints now: points inside the view, one per pixel column.
+    // The marks of series 0 a redraw paints now, in point order: of the points inside the view,
+    // the highest of each pixel column whose text overlaps no higher mark.
     QVector<ValueMark> visibleMarks() const;
+    QFont markFont() const;
     // Label of point `index` for the bottom axis; empty beyond the points.
     QString pointLabel(std::int64_t index) const;
+    std::string_view pointLabelBytes(std::int64_t index) const;
+
+  signals:
+    // A click on the plot, at point `pointIndex` of series 0 by the readout's index rule.
+    void raceClicked(int pointIndex);
+    void saveImageRequested();
 
   public slots:
     void trckbr1Change();
@@ -99,10 +128,19 @@ class ProgressChart : public QWidget {
     void panTo(const QPoint& pos);
     double pointValue(int series, std::int64_t index) const;
     void beforeFullRedraw();
+    void hideCursorLine();
+    void dropRaceFromReadout();
+    void giveWayToReadout();
+    void showTitle(bool shown);
+    void clickAt(const QPoint& pos);
+    void showMenu(const QPoint& globalPos);
+    std::optional<std::int32_t> pointAt(int x) const;
 
     QCustomPlot* plot_;
     QCPGraph* graphs_[2];
     QCPLayer* cursorLayer_;
+    class QCPTextElement* title_;
+    QCPLayer* titleLayer_;
     QCPItemLine* cursorLine_;
     class ValueMarksLayerable* marks_;
 
@@ -124,6 +162,11 @@ class ProgressChart : public QWidget {
     bool drawingCursor_ = false;  // the cursor layer's own replot is no full redraw
     int axisWidthBeforeReplot_ = -1;
     bool panning_ = false;
+    bool panMoved_ = false;
     QPoint panStart_;
+    QPoint leftPress_{-1000000, -1000000};
+    QMenu* menu_;
+    std::function<QString(int)> describe_;
+    QString readoutSpeed_;  // the readout's speed part
     AxisSpan panBottom_, panLeft_;
 };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QStringList>
 #include <QWidget>
@@ -18,6 +19,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class ProgressChart;
 class TForm2;
 class TForm3;
@@ -25,6 +27,7 @@ class TForm3;
 namespace dovin::ui {
 class ClickLabel;
 class GridView;
+class SummaryPanel;
 }  // namespace dovin::ui
 
 // The main window: the open button and the options bar at first, the tables, the
@@ -52,7 +55,7 @@ class TForm1 : public QWidget {
     QString settingsFile() const { return settingsFile_; }
 
     // Controls, named as the program has always named them.
-    QFrame* pnl1;  // summary panel
+    QFrame* pnl1;  // summary panel, a SummaryPanel
     QFrame* pnl2;  // chart panel
     QFrame* pnl3;  // top bar
     QFrame* pnl4;  // options bar
@@ -98,6 +101,7 @@ class TForm1 : public QWidget {
 
     dovin::ui::FileDialogSettings dlgOpen1;
     dovin::ui::FileDialogSettings dlgSave1;
+    dovin::ui::FileDialogSettings chartImageDialog;
 
     QString ParamInputFile;
     QString ParamOutputFile;
@@ -120,6 +124,12 @@ class TForm1 : public QWidget {
     void FormResize();
     void FormClose();
 
+    // The chart's click: the race of point `pointIndex` of series 0 becomes the source
+    // table's current row, in view.
+    void showRaceOfPoint(int pointIndex);
+    // The chart's "save as image": the save dialog, then the image in the chosen format.
+    void saveChartImage();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -127,7 +137,17 @@ class TForm1 : public QWidget {
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
+    // A button in the top bar's row after "Активность по дням", with the same gap and
+    // height, shown and hidden with the others of the result state.
+    QPushButton* appendTopBarButton(const char* name, const QString& caption, int width);
+
   private:
+    static constexpr int kDefaultClientWidth = 890;
+    static constexpr int kChartPanelHeight = 194;
+    // The middle band and the chart panel at the window's drawn size: 600 - 41 - 165.
+    static constexpr int kBandAtDrawnSize = 394;
+    static constexpr int kLeastPaneHeight = 40;
+
     void buildTopBar();
     void buildOptionsBar();
     void buildTableAreas();
@@ -143,18 +163,30 @@ class TForm1 : public QWidget {
     bool guarded(const std::function<void()>& work);
 
     void alignPanels();
+    void alignMiddleBand();
+    int chartHeightFor(int band) const;
+    void splitterMoved();
     void setOuterHeight(int height);
     void setCaption(std::string_view captionCp1251);
     void showWorkspace();
     void reloadTables();
-    void keepSummaryClear();
     std::string param(int number) const;
+    // The source row of point `pointIndex` of series 0, 0 for none: the points of the last
+    // analysis are the series' last ones, after those that failed analyses left.
+    int rowOfPoint(int pointIndex) const;
+    QString describeRace(int pointIndex) const;
+    void showAnalysedRange();
 
     QStringList params_;
     dovin::ui::Dialogs& dialogs_;
     QString settingsFile_;
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
+    dovin::ui::SummaryPanel* summaryPanel_ = nullptr;
+    QSplitter* splitter_ = nullptr;  // the middle band over the chart panel
+    QWidget* middle_ = nullptr;      // the left table area and the records area
+    int chartExtra_ = 0;
+    std::vector<QPushButton*> topBarRow_;  // the result state's buttons from the left
     dovin::Workspace ws_;
     dovin::ui::FileEncoding fileEncoding_ = dovin::ui::FileEncoding::Cp1251;
     bool batchRun_ = false;

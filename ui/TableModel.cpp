@@ -1,5 +1,7 @@
 #include "TableModel.h"
 
+#include <QColor>
+
 namespace dovin::ui {
 
 TableModel::TableModel(const dovin::Table& table, HeaderOrigin header, const FileEncoding& encoding,
@@ -19,9 +21,19 @@ int TableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TableModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
+        return {};
+    if (role == Qt::ForegroundRole)
+        return index.row() + 1 < greyedBefore_ ? QVariant(QColor(Qt::gray)) : QVariant();
+    if (role != Qt::DisplayRole)
         return {};
     return DecodeFileText(table_.cell(index.column(), index.row() + 1), encoding_);
+}
+
+void TableModel::setGreyedRowsBefore(int tableRow) {
+    greyedBefore_ = tableRow;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::ForegroundRole});
 }
 
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {

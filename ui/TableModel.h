@@ -33,10 +33,15 @@ class TableModel : public QAbstractTableModel {
     // The table changed as a whole.
     void reload();
 
+    // Rows above `tableRow` are drawn grey: the races before the analysed range.
+    void setGreyedRowsBefore(int tableRow);
+    int greyedRowsBefore() const { return greyedBefore_; }
+
   private:
     const dovin::Table& table_;
     HeaderOrigin header_;
     const FileEncoding& encoding_;
+    int greyedBefore_ = 0;
 };
 
 }  // namespace dovin::ui

@@ -2,62 +2,49 @@
 
 #include <exception>
 
-#include <QFrame>
 #include <QPushButton>
-#include <QShowEvent>
 
-#include "CenteredPlacement.h"
 #include "Collection.h"
-#include "GridView.h"
-#include "SecondaryWindow.h"
+#include "Controls.h"
 #include "Texts.h"
 #include "ThrottledProgress.h"
+#include "UiTexts.h"
 
 using dovin::ui::FromCp1251;
+namespace texts = dovin::ui::texts;
 
 TForm2::TForm2(QWidget* mainWindow, dovin::ui::Dialogs& dialogs)
-    : QDialog(mainWindow), mainWindow_(mainWindow), dialogs_(dialogs) {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Form2"));
-    dovin::ui::SetUpSecondaryWindow(this, QSize(321, 602));
-
-    pnl1 = dovin::ui::TopPanel(this, "pnl1");
-    btn3 = dovin::ui::PanelButton(pnl1, "btn3", QStringLiteral("Сохранить коллекцию в файл"),
-                                  QRect(2, 8, 162, 25));
-    btn1 = dovin::ui::PanelButton(pnl1, "btn1", QStringLiteral("Удалить пустые скорости"),
-                                  QRect(172, 8, 145, 25));
-
-    strngrd1 = new dovin::ui::GridView(table_, dovin::ui::TableModel::HeaderOrigin::Program, encoding_,
-                                       dovin::ui::GridView::Selection::Rows, this);
-    strngrd1->setObjectName(QStringLiteral("strngrd1"));
-    strngrd1->setGeometry(0, 41, 321, 561);
+    : TableWindow(mainWindow, dialogs,
+                  {"Form2", QSize(321, 602), "pnl1", "strngrd1", dovin::ui::GridView::Selection::Rows,
+                   texts::kSaveCollection, QRect(2, 8, 162, 25)},
+                  dovin::Table(4, 2)) {
+    setWindowTitle(texts::kCollectionFormCaption);
+    pnl1 = topPanel();
+    btn3 = saveButton();
+    strngrd1 = grid();
+    btn1 = dovin::ui::Button(pnl1, "btn1", texts::kDeleteEmptySpeeds, QRect(172, 8, 145, 25));
     strngrd1->setSpecifiedWidths({{1, 100}});
-    dovin::ui::StyleGrid(strngrd1);
-
-    dlgSave1.filter = QStringLiteral("csv-файл (*.csv)");
-    dlgSave1.defaultSuffix = QStringLiteral("csv");
 
     connect(btn1, &QPushButton::clicked, this, &TForm2::btn1Click);
     connect(btn3, &QPushButton::clicked, this, &TForm2::btn3Click);
 }
 
 bool TForm2::build(const dovin::Workspace& ws, const dovin::Progress& progress) {
-    setWindowTitle(QStringLiteral("Коллекция скоростей"));
+    setWindowTitle(texts::kCollectionCaption);
     dovin::ui::ThrottledProgress throttled(progress);
     dovin::Table built;
     try {
         dovin::BuildCollection(ws.source, ws.values, built, throttled.callback());
     } catch (const std::exception& e) {
         throttled.flush();
-        dialogs_.error(mainWindow_, FromCp1251(e.what()));
+        dialogs().error(mainWindow(), FromCp1251(e.what()));
         // The caption would otherwise keep the count of the speed that failed.
         if (progress)
             progress(dovin::texts::kAppTitle);
         return false;
     }
     throttled.flush();
-    table_ = std::move(built);
-    strngrd1->reload();
+    showTable(std::move(built));
     return true;
 }
 
@@ -66,25 +53,11 @@ void TForm2::buildAndShow(dovin::Workspace& ws, const dovin::Progress& progress)
         exec();
 }
 
-void TForm2::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TForm2::FormShow() {
-    dovin::ui::PlaceCentred(this, mainWindow_);
-}
-
 void TForm2::btn1Click() {
-    dovin::DeleteEmptySpeeds(table_);
+    dovin::DeleteEmptySpeeds(editableTable());
     strngrd1->reload();
 }
 
 void TForm2::btn3Click() {
-    if (!dialogs_.executeSave(this, dlgSave1))
-        return;
-    if (dovin::ui::SaveTable(this, dialogs_, table_, dlgSave1.fileName)) {
-        dialogs_.information(this, FromCp1251(dovin::texts::kCollectionSaved) + dlgSave1.fileName);
-    }
+    saveThroughDialog(dovin::texts::kCollectionSaved);
 }

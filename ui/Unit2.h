@@ -4,21 +4,15 @@
 
 #include "Analysis.h"
 #include "Dialogs.h"
-#include "Table.h"
-#include "TextCodec.h"
+#include "TableWindow.h"
 #include "Workspace.h"
 
 class QFrame;
 class QPushButton;
-class QShowEvent;
-
-namespace dovin::ui {
-class GridView;
-}
 
 // The speed collection window: for every speed from MinSpeed to RecordSpeed, how
 // many races reached it and their most and fewest errors.
-class TForm2 : public QDialog {
+class TForm2 : public dovin::ui::TableWindow {
     Q_OBJECT
 
   public:
@@ -30,26 +24,12 @@ class TForm2 : public QDialog {
     // The build alone; false after a failure, which has been shown in the error box.
     bool build(const dovin::Workspace& ws, const dovin::Progress& progress);
 
-    const dovin::Table& table() const { return table_; }
-
     QFrame* pnl1;
     QPushButton* btn3;  // "Сохранить коллекцию в файл"
     QPushButton* btn1;  // "Удалить пустые скорости"
     dovin::ui::GridView* strngrd1;
-    dovin::ui::FileDialogSettings dlgSave1;
 
   public slots:
     void btn1Click();
     void btn3Click();
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
-    void FormShow();
-
-    QWidget* mainWindow_;
-    dovin::ui::Dialogs& dialogs_;
-    dovin::Table table_{4, 2};
-    const dovin::ui::FileEncoding encoding_ = dovin::ui::FileEncoding::Cp1251;
 };

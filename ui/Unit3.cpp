@@ -2,36 +2,25 @@
 
 #include <exception>
 
-#include <QFrame>
 #include <QPushButton>
-#include <QShowEvent>
 
-#include "CenteredPlacement.h"
 #include "DayTable.h"
-#include "GridView.h"
-#include "SecondaryWindow.h"
 #include "Texts.h"
+#include "UiTexts.h"
 
 using dovin::ui::FromCp1251;
+namespace texts = dovin::ui::texts;
 
 TForm3::TForm3(QWidget* mainWindow, dovin::ui::Dialogs& dialogs)
-    : QDialog(mainWindow), mainWindow_(mainWindow), dialogs_(dialogs) {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Активность по дням"));
-    dovin::ui::SetUpSecondaryWindow(this, QSize(766, 602));
-
-    Panel1 = dovin::ui::TopPanel(this, "Panel1");
-    btn3 = dovin::ui::PanelButton(Panel1, "btn3", QStringLiteral("Сохранить в файл"), QRect(302, 8, 162, 25));
-
-    StringGrid1 = new dovin::ui::GridView(table_, dovin::ui::TableModel::HeaderOrigin::Program, encoding_,
-                                          dovin::ui::GridView::Selection::Cells, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(0, 41, 766, 561);
+    : TableWindow(mainWindow, dialogs,
+                  {"Form3", QSize(766, 602), "Panel1", "StringGrid1", dovin::ui::GridView::Selection::Cells,
+                   texts::kSaveDays, QRect(302, 8, 162, 25)},
+                  dovin::Table(11, 1)) {
+    setWindowTitle(texts::kDaysCaption);
+    Panel1 = topPanel();
+    btn3 = saveButton();
+    StringGrid1 = grid();
     StringGrid1->setSpecifiedWidths({{0, 35}, {3, 75}, {4, 76}, {5, 76}, {6, 76}, {7, 76}});
-    dovin::ui::StyleGrid(StringGrid1);
-
-    dlgSave1.filter = QStringLiteral("csv-файл (*.csv)");
-    dlgSave1.defaultSuffix = QStringLiteral("csv");
 
     connect(btn3, &QPushButton::clicked, this, &TForm3::btn3Click);
 }
@@ -41,11 +30,10 @@ bool TForm3::build(const dovin::Workspace& ws, const std::string& rangeTextCp125
     try {
         dovin::BuildDayTable(ws.source, rangeTextCp1251, built);
     } catch (const std::exception& e) {
-        dialogs_.error(mainWindow_, FromCp1251(e.what()));
+        dialogs().error(mainWindow(), FromCp1251(e.what()));
         return false;
     }
-    table_ = std::move(built);
-    StringGrid1->reload();
+    showTable(std::move(built));
     return true;
 }
 
@@ -54,20 +42,6 @@ void TForm3::buildAndShow(const dovin::Workspace& ws, const std::string& rangeTe
         exec();
 }
 
-void TForm3::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TForm3::FormShow() {
-    dovin::ui::PlaceCentred(this, mainWindow_);
-}
-
 void TForm3::btn3Click() {
-    if (!dialogs_.executeSave(this, dlgSave1))
-        return;
-    if (dovin::ui::SaveTable(this, dialogs_, table_, dlgSave1.fileName)) {
-        dialogs_.information(this, FromCp1251(dovin::texts::kDaysSaved) + dlgSave1.fileName);
-    }
+    saveThroughDialog(dovin::texts::kDaysSaved);
 }

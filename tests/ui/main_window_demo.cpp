@@ -7,11 +7,13 @@
 #include <cstdio>
 
 #include "FixedFileDialogs.h"
+#include "QtTranslation.h"
 #include "StatsToDovin.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Dovin"));
+    dovin::ui::InstallRussianQtTranslation();
     if (argc < 2) {
         std::fprintf(stderr, "usage: main_window_demo FILE [SECONDS]\n");
         return 2;

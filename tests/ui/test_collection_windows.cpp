@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -91,12 +92,32 @@ QString HeaderText(const QTableView* grid, int col) {
 
 }  // namespace
 
+namespace {
+
+// Every column is at least its specified width and shows its header and its cells whole.
+void VerifyColumnsFit(const dovin::ui::GridView* grid) {
+    const QFontMetrics cells(grid->font());
+    const QFontMetrics header(grid->horizontalHeader()->font());
+    const QAbstractItemModel* model = grid->model();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const int width = grid->columnWidth(c);
+        QVERIFY(width >= grid->specifiedWidth(c));
+        QVERIFY(width > header.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()));
+        for (int r = 0; r < std::min(1000, model->rowCount()); ++r)
+            QVERIFY2(width > cells.horizontalAdvance(model->index(r, c).data().toString()),
+                     qPrintable(model->index(r, c).data().toString()));
+    }
+}
+}  // namespace
+
 class TestCollectionWindows : public QObject {
     Q_OBJECT
 
   private slots:
     void placementCentresByOuterSizesWithTruncatingHalves_data();
     void placementCentresByOuterSizesWithTruncatingHalves();
+    void framesAreKeptOnTheScreen_data();
+    void framesAreKeptOnTheScreen();
     void windowsArePlacedOverTheMainWindowWhenShown();
     void collectionShowsTheBuiltTableAndDeletesEmptySpeeds();
     void collectionSavesThroughTheDialogAndConfirms();
@@ -104,6 +125,7 @@ class TestCollectionWindows : public QObject {
     void failedBuildShowsAnErrorBoxAndNoWindow();
     void progressReachesTheMainCaptionThrottledButComplete();
     void dayWindowShowsAndSavesTheDayTable();
+    void keyboardReachesSavesAndCloses();
     void buildAndShowIsModal();
 
   private:
@@ -141,6 +163,25 @@ void TestCollectionWindows::placementCentresByOuterSizesWithTruncatingHalves() {
     QCOMPARE(dovin::ui::CenteredPlacement(mainFrame, own), expected);
 }
 
+void TestCollectionWindows::framesAreKeptOnTheScreen_data() {
+    QTest::addColumn<QPoint>("centred");
+    QTest::addColumn<QPoint>("kept");
+    // On a 1600 × 1000 screen, a 321 × 602 window with a frame: 323 × 632 outside.
+    QTest::newRow("inside") << QPoint(100, 200) << QPoint(100, 200);
+    QTest::newRow("above the top") << QPoint(100, -16) << QPoint(100, 0);
+    QTest::newRow("below the bottom") << QPoint(100, 500) << QPoint(100, 1000 - 632);
+    QTest::newRow("off the left") << QPoint(-40, 10) << QPoint(0, 10);
+    QTest::newRow("off the right") << QPoint(1500, 10) << QPoint(1600 - 323, 10);
+}
+
+void TestCollectionWindows::framesAreKeptOnTheScreen() {
+    QFETCH(QPoint, centred);
+    QFETCH(QPoint, kept);
+    QCOMPARE(dovin::ui::KeptOnScreen(centred, QSize(323, 632), QRect(0, 0, 1600, 1000)), kept);
+    // A frame taller than the screen keeps its top in sight.
+    QCOMPARE(dovin::ui::KeptOnScreen(QPoint(5, -50), QSize(323, 1200), QRect(0, 20, 1600, 1000)), QPoint(5, 20));
+}
+
 void TestCollectionWindows::windowsArePlacedOverTheMainWindowWhenShown() {
     QWidget* main = mainWindow(QRect(33, 44, 891, 611));
     AnsweringDialogs dialogs;
@@ -152,20 +193,25 @@ void TestCollectionWindows::windowsArePlacedOverTheMainWindowWhenShown() {
     QCOMPARE(form2.frameGeometry().topLeft(),
              dovin::ui::CenteredPlacement(main->frameGeometry(), form2.frameGeometry().size()));
 
-    // Shown again after the main window moved: placed again, by the rule alone even
-    // where the window then reaches beyond the screen.
+    // Shown again after the main window moved: placed again, then kept on the screen.
     form2.hide();
     main->move(-600, -500);
     form2.show();
+    const QRect screen = main->screen()->availableGeometry();
     QCOMPARE(form2.frameGeometry().topLeft(),
-             dovin::ui::CenteredPlacement(main->frameGeometry(), form2.frameGeometry().size()));
+             dovin::ui::KeptOnScreen(
+                 dovin::ui::CenteredPlacement(main->frameGeometry(), form2.frameGeometry().size()),
+                 form2.frameGeometry().size(), screen));
+    QVERIFY(form2.frameGeometry().top() >= screen.top());
     QCOMPARE(form2.size(), QSize(321, 602));
 
     TForm3 form3(main, dialogs);
     QVERIFY(form3.build(ws, W("все")));
     form3.show();
     QCOMPARE(form3.frameGeometry().topLeft(),
-             dovin::ui::CenteredPlacement(main->frameGeometry(), form3.frameGeometry().size()));
+             dovin::ui::KeptOnScreen(
+                 dovin::ui::CenteredPlacement(main->frameGeometry(), form3.frameGeometry().size()),
+                 form3.frameGeometry().size(), screen));
     QCOMPARE(form3.size(), QSize(766, 602));
 }
 
@@ -184,8 +230,8 @@ void TestCollectionWindows::collectionShowsTheBuiltTableAndDeletesEmptySpeeds() 
     QTableView* grid = form.strngrd1;
     QCOMPARE(grid->model()->rowCount(), 5);  // 298 to 302
     QCOMPARE(HeaderText(grid, 1), QStringLiteral("Кол-во попаданий"));
-    QCOMPARE(grid->columnWidth(1), 100);
-    QCOMPARE(grid->columnWidth(2), 64);
+    QCOMPARE(form.strngrd1->specifiedWidth(1), 100);
+    VerifyColumnsFit(form.strngrd1);
     QCOMPARE(grid->model()->index(4, 2).data().toString(), QStringLiteral("5"));
 
     QTest::mouseClick(form.btn1, Qt::LeftButton);
@@ -329,7 +375,8 @@ void TestCollectionWindows::dayWindowShowsAndSavesTheDayTable() {
     QCOMPARE(grid->model()->index(0, 3).data().toString(), QStringLiteral("2 м 0 с"));
     const int widths[] = {35, 64, 64, 75, 76, 76, 76, 76, 64, 64, 64};
     for (int c = 0; c < 11; ++c)
-        QCOMPARE(grid->columnWidth(c), widths[c]);
+        QCOMPARE(form.StringGrid1->specifiedWidth(c), widths[c]);
+    VerifyColumnsFit(form.StringGrid1);
 
     QVERIFY(form.build(ws, "1"));
     QCOMPARE(grid->model()->rowCount(), 1);
@@ -342,6 +389,27 @@ void TestCollectionWindows::dayWindowShowsAndSavesTheDayTable() {
                                      "1;02.03.2011;1;1 м 0 с;302;302;302,00;1;1;1,00;60\r\n")));
     QCOMPARE(dialogs.infos,
              QStringList{QStringLiteral("Активность по дням сохранена и находится по адресу:\r\n") + path});
+}
+
+// Tab reaches every button, Ctrl+S saves as the save button does, Esc closes the window.
+void TestCollectionWindows::keyboardReachesSavesAndCloses() {
+    AnsweringDialogs dialogs;
+    dovin::Workspace ws = Collection300To302();
+    TForm2 form2(nullptr, dialogs);
+    TForm3 form3(nullptr, dialogs);
+    QVERIFY(form2.build(ws, {}));
+    QVERIFY(form3.build(ws, W("все")));
+    int saves = 0;
+    for (QDialog* window : {static_cast<QDialog*>(&form2), static_cast<QDialog*>(&form3)}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            QVERIFY(button->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs.saveDialogs, ++saves);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+    }
 }
 
 void TestCollectionWindows::buildAndShowIsModal() {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <deque>
@@ -21,8 +23,10 @@
 #include "Hints.h"
 #include "Loader.h"
 #include "ProgressChart.h"
+#include <qcustomplot.h>
 #include "Report.h"
 #include "StatsToDovin.h"
+#include "SummaryPanel.h"
 #include "Texts.h"
 
 using dovin::ui::FromCp1251;
@@ -84,6 +88,21 @@ dovin::Workspace CoreAfter(std::initializer_list<const char*> fixtures) {
     return ws;
 }
 
+// Every column is at least its specified width and shows its header and its cells whole.
+void VerifyColumnsFit(const dovin::ui::GridView* grid) {
+    const QFontMetrics cells(grid->font());
+    const QFontMetrics header(grid->horizontalHeader()->font());
+    const QAbstractItemModel* model = grid->model();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const int width = grid->columnWidth(c);
+        QVERIFY(width >= grid->specifiedWidth(c));
+        QVERIFY(width > header.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()));
+        for (int r = 0; r < std::min(1000, model->rowCount()); ++r)
+            QVERIFY2(width > cells.horizontalAdvance(model->index(r, c).data().toString()),
+                     qPrintable(model->index(r, c).data().toString()));
+    }
+}
+
 QByteArray Bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -125,6 +144,10 @@ class TestMainWindow : public QObject {
     }
 
     QLabel* label(const char* name) const { return form->findChild<QLabel*>(QLatin1String(name)); }
+
+    QRect inForm(const QWidget* widget) const {
+        return QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size());
+    }
 
     void verifyStartState() {
         QVERIFY(!form->btn1->isHidden());
@@ -264,20 +287,67 @@ class TestMainWindow : public QObject {
         QCOMPARE(source->headerData(0, Qt::Horizontal).toString(), QStringLiteral("ID заезда"));
         QCOMPARE(source->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Процент ошибок"));
         QCOMPARE(source->index(15, 3).data().toString(), QStringLiteral("395"));
-        QCOMPARE(form->strngrd1->columnWidth(1), 120);
-        QCOMPARE(form->strngrd1->columnWidth(0), 64);
+        QCOMPARE(form->strngrd1->specifiedWidth(1), 120);
         dovin::ui::TableModel* records = form->strngrd2->tableModel();
         QCOMPARE(records->rowCount(), 5);
         QCOMPARE(records->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Номер заезда"));
         QCOMPARE(records->index(3, 0).data().toString(), QStringLiteral("10"));
         QCOMPARE(records->index(0, 6).data().toString(), QStringLiteral("1,5"));
-        QCOMPARE(form->strngrd2->columnWidth(0), 100);
-        QCOMPARE(form->strngrd2->columnWidth(2), 120);
+        QCOMPARE(form->strngrd2->specifiedWidth(0), 100);
+        QCOMPARE(form->strngrd2->specifiedWidth(2), 120);
+        QCOMPARE(form->strngrd3->specifiedWidth(1), 120);
+        QCOMPARE(form->strngrd4->specifiedWidth(1), 120);
+        for (const dovin::ui::GridView* grid : {form->strngrd1, form->strngrd2, form->strngrd3, form->strngrd4})
+            VerifyColumnsFit(grid);
         QCOMPARE(form->strngrd3->tableModel()->rowCount(), 6);  // five bad races and the empty last row
         QCOMPARE(form->strngrd3->tableModel()->headerData(3, Qt::Horizontal).toString(),
                  QStringLiteral("Скорость"));
         QCOMPARE(form->strngrd1->currentRow(), 1);
         QCOMPARE(form->strngrd2->currentRow(), 1);
+    }
+
+    // Each value label stays between its caption and the end of its column at the drawn size,
+    // even with texts wider than the form left room for.
+    void summaryValuesStayInTheirColumns() {
+        dovin::Summary summary;
+        for (dovin::SummaryLine& line : summary.lines)
+            line.value = dovin::Cp1251FromUtf8("88888 (88,88%)");
+        summary[dovin::Figure::Rank].value = dovin::Cp1251FromUtf8("Кибергонщик");
+        summary[dovin::Figure::TimeSpent].value = dovin::Cp1251FromUtf8("12 д 23 ч 59 м 59 с");
+        summary[dovin::Figure::UpperCriticalSpeed].value = "888,88";
+        summary[dovin::Figure::LowerCriticalSpeed].value = "888,88";
+        for (const dovin::Summary& shown : {summary, CoreAfter({"ui-small.csv"}).summary}) {
+            dovin::ui::SummaryPanel panel(nullptr);
+            panel.resize(890, 165);
+            panel.showSummary(shown);
+            for (std::size_t f = 0; f < dovin::kFigureCount; ++f) {
+                const auto figure = static_cast<dovin::Figure>(f);
+                const QLabel* caption = panel.captionLabel(figure);
+                const QLabel* value = panel.valueLabel(figure);
+                const int end = caption->x() < 316 ? 316 : caption->x() < 656 ? 656 : 890;
+                const int limit = figure == dovin::Figure::UpperCriticalSpeed ? panel.label(36)->x() : end;
+                QVERIFY2(value->x() + value->width() <= limit, qPrintable(value->objectName()));
+                QVERIFY2(value->x() >= caption->x() + caption->width(), qPrintable(value->objectName()));
+                QVERIFY(value->width() >= value->sizeHint().width());
+            }
+            // Values that fit stay where the form puts them.
+            QCOMPARE(panel.label(13)->x(), 180);
+        }
+    }
+
+    // Hints open above the pointer, from 10 pixels left of it, and turn where the work area ends.
+    void hintsOpenAboveThePointer_data() {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("room above") << QPoint(500, 400) << QPoint(490, 400 - 4 - 60);
+        QTest::newRow("at the top") << QPoint(500, 30) << QPoint(490, 30 + 20);
+        QTest::newRow("at the right") << QPoint(1590, 400) << QPoint(1600 - 110, 336);
+        QTest::newRow("at the left") << QPoint(3, 400) << QPoint(0, 336);
+    }
+    void hintsOpenAboveThePointer() {
+        QFETCH(QPoint, pointer);
+        QFETCH(QPoint, expected);
+        QCOMPARE(dovin::ui::HintPlace(pointer, QSize(110, 60), QRect(0, 0, 1600, 1000)), expected);
     }
 
     void progressCaptionsFollowTheStepsAndEndAtDovin() {
@@ -471,10 +541,59 @@ class TestMainWindow : public QObject {
         QCOMPARE(form->cht1->x() + form->cht1->trckbr1->x() + form->cht1->trckbr1->width(), chartRight + 1);
         QCOMPARE(form->cht1->x() + form->cht1->width(), chartRight + 1);
         QCOMPARE(form->btn3->x() + form->btn3->width(), form->pnl3->width() - 2);
-        // The middle band lies between the bars and the chart.
-        QCOMPARE(form->pnl6->y(), form->pnl3->height());
-        QCOMPARE(form->pnl6->y() + form->pnl6->height(), form->pnl2->y());
-        QCOMPARE(form->pnl1->y() + form->pnl1->height(), form->height());
+        // At the drawn height the panels stand exactly where the form puts them: the middle band
+        // between the top bar and the 194-pixel chart panel, the summary panel at the bottom.
+        QCOMPARE(inForm(form->pnl6), QRect(0, 41, clientWidth - records, 200));
+        QCOMPARE(inForm(form->pnl5), QRect(clientWidth - records, 41, records, 200));
+        QCOMPARE(inForm(form->pnl2), QRect(0, 241, clientWidth, 194));
+        QCOMPARE(inForm(form->pnl1), QRect(0, 435, clientWidth, 165));
+    }
+
+    // A taller window shares its extra height between the tables and the chart; the user's
+    // split is kept in Settings.ini and restored; without it the drawn layout returns.
+    void splitterSharesHeightAndIsRestored() {
+        makeForm();
+        open("ui-small.csv");
+        form->resize(890, 800);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->pnl2->height(), 194 + 100);
+        QCOMPARE(form->pnl6->height(), 200 + 100);
+
+        // Drag the handle about 60 pixels up: the chart grows by as much.
+        QSplitter* splitter = form->findChild<QSplitter*>(QStringLiteral("splitter"));
+        QVERIFY(splitter != nullptr);
+        QSplitterHandle* handle = splitter->handle(1);
+        const QPoint grip(handle->width() / 2, handle->height() / 2);
+        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grip - QPoint(0, 60)),
+                         QPointF(handle->mapToGlobal(grip - QPoint(0, 60))), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &move);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(0, 60));
+        const int dragged = form->pnl2->height() - 294;  // the handle's grip is a few pixels tall
+        QVERIFY2(dragged >= 56 && dragged <= 64, qPrintable(QString::number(dragged)));
+        QCOMPARE(form->pnl6->height(), 300 - dragged);
+        QCOMPARE(form->cht1->height(), 294 + dragged - 2);
+
+        // Growing the window by 40 gives each side 20.
+        form->resize(890, 840);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->pnl2->height(), 294 + dragged + 20);
+        form->resize(890, 800);
+        form->close();
+
+        makeForm();
+        open("ui-small.csv");
+        QCOMPARE(form->height(), 800);
+        QCOMPARE(form->pnl2->height(), 294 + dragged);
+
+        // A Settings.ini with the geometry alone gives the drawn layout.
+        form.reset();
+        QFile::remove(settingsPath());
+        writeSettings(0, 0, 890, 600);
+        makeForm();
+        open("ui-small.csv");
+        QCOMPARE(inForm(form->pnl2), QRect(0, 241, 890, 194));
     }
 
     void togglesSwitchTheLeftTableCaptionAndHints_data() {
@@ -553,12 +672,15 @@ class TestMainWindow : public QObject {
         QCOMPARE(form->strngrd1->topRow(), 38);
     }
 
-    void keyMovePastTheVisibleRowsUsesTheTopRowFromBeforeTheScroll() {
+    // The specified top row n + t - r is kept while it shows the race; where t, read before the
+    // records table scrolled, would leave the race just below the visible rows, the source table
+    // scrolls the least that shows it.
+    void keyMovePastTheVisibleRowsScrollsTheRaceIntoView() {
         writeSettings(0, 0, 890, 600);
         makeForm();
         open("ui-many.csv");
         GridViewRef records = *form->strngrd2;
-        // Down from row 1 until a key press makes the records table scroll.
+        GridViewRef source = *form->strngrd1;
         QCOMPARE(records.currentRow(), 1);
         for (int press = 0; press < 20; ++press) {
             const int t = records.topRow();
@@ -566,12 +688,76 @@ class TestMainWindow : public QObject {
             const int r = records.currentRow();
             QCOMPARE(r, press + 2);
             const int n = records.tableModel()->index(r - 1, 0).data().toInt();
-            QCOMPARE(form->strngrd1->currentRow(), n);
-            QCOMPARE(form->strngrd1->topRow(), n + t - r);
-            if (records.topRow() > t)
-                return;  // scrolled after the sync had read t
+            QCOMPARE(source.currentRow(), n);
+            QVERIFY(source.rowShown(n));
+            if (records.topRow() == t) {
+                QCOMPARE(source.topRow(), n + t - r);
+                continue;
+            }
+            // Scrolled after the sync had read t: the race stands on the last visible row.
+            QVERIFY(source.topRow() > n + t - r);
+            QVERIFY(!source.rowShown(n + 1));
+            return;
         }
         QFAIL("the records table never scrolled");
+    }
+
+    void jumpFarBelowShowsTheRaceWithTheLeastScroll() {
+        writeSettings(0, 0, 890, 600);
+        makeForm();
+        open("ui-many.csv");
+        GridViewRef records = *form->strngrd2;
+        GridViewRef source = *form->strngrd1;
+        const int last = records.tableModel()->rowCount();
+        const int n = records.tableModel()->index(last - 1, 0).data().toInt();
+        records.setCurrentRow(last);
+        QCOMPARE(source.currentRow(), n);
+        QVERIFY(source.rowShown(n));
+        QVERIFY(!source.rowShown(n + 1) || n == source.tableModel()->rowCount());
+    }
+
+    // The last 100 of 200 races: the source table opens on the range's first race with the
+    // races before it greyed; a click on the chart selects its race, back in the source view.
+    void chartPointsAtTheRacesOfTheAnalysedRange() {
+        writeSettings(0, 0, 890, 600);
+        makeForm();
+        form->cbb1->setCurrentText(QStringLiteral("100"));
+        open("ui-many.csv");
+        GridViewRef source = *form->strngrd1;
+        QCOMPARE(source.tableModel()->rowCount(), 200);
+        QCOMPARE(form->workspace().range.firstRow, 101);
+        QCOMPARE(source.topRow(), 101);
+        QCOMPARE(source.currentRow(), 101);
+        const QVariant grey = QColor(Qt::gray);
+        QCOMPARE(source.tableModel()->index(99, 2).data(Qt::ForegroundRole), grey);  // row 100
+        QVERIFY(!source.tableModel()->index(100, 2).data(Qt::ForegroundRole).isValid());
+
+        QTest::mouseClick(form->lbl22, Qt::LeftButton);
+        QVERIFY(source.isHidden());
+        ProgressChart* chart = form->cht1;
+        const int x = static_cast<int>(std::lround(chart->plot()->xAxis->coordToPixel(10.3)));
+        const int y = chart->plottingArea().center().y();
+        QTest::mouseClick(chart->plot(), Qt::LeftButton, {}, QPoint(x, y));
+        QVERIFY(!source.isHidden());
+        QCOMPARE(form->lblzagtabl1->text(), QStringLiteral("Исходная таблица"));
+        QCOMPARE(source.currentRow(), 111);
+        QVERIFY(source.rowShown(111));
+
+        chart->cht1MouseMove(x, y);
+        const QString speed = source.tableModel()->index(110, 3).data().toString();
+        const QString date = source.tableModel()->index(110, 1).data().toString();
+        QCOMPARE(chart->Label1->text(), speed + QStringLiteral(" зн/мин · заезд 111 · ") + date);
+        // At the drawn width the long readout reaches the title, which steps aside until the
+        // pointer leaves the plot and the readout is the speed alone again.
+        QVERIFY(!chart->titleShown());
+        chart->cht1MouseMove(x, chart->plottingArea().bottom() + 5);
+        QCOMPARE(chart->Label1->text(), speed + QStringLiteral(" зн/мин"));
+        QVERIFY(chart->titleShown());
+
+        // The newest races are not hidden under the zoom buttons.
+        const int plotRight = chart->mapTo(form->pnl2, chart->plottingArea().topRight()).x();
+        QVERIFY(plotRight < form->btn4->x());
+        QVERIFY(plotRight < form->btn5->x());
     }
 
     void syncMovesTheSourceTableWhileAnotherTableShows() {
@@ -602,6 +788,11 @@ class TestMainWindow : public QObject {
         dialogs.saves.push_back(out);
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(QFile::exists(out));
+
+        // Tab reaches every button and the chart, where Home shows the full view.
+        for (QPushButton* button : form->findChildren<QPushButton*>())
+            QVERIFY2(button->focusPolicy() & Qt::TabFocus, qPrintable(button->objectName()));
+        QVERIFY(form->cht1->plot()->focusPolicy() & Qt::TabFocus);
     }
 
     void jumpLinkSelectsTheJumpRecordOnceOnly() {

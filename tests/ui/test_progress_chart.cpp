@@ -3,11 +3,16 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 
 #include "Hints.h"
 #include "ProgressChart.h"
+#include "SaveFile.h"
 
 namespace {
 
@@ -375,7 +380,7 @@ class TestProgressChart : public QObject {
         QVERIFY(chart->plot()->grab().toImage() == plain);
     }
 
-    void marksStayInsideTheViewOnePerPixelColumn() {
+    void marksAreTheHighestOfTheirColumnAndNeverOverlap() {
         std::vector<double> speeds(200000);
         for (std::size_t i = 0; i < speeds.size(); ++i)
             speeds[i] = 300 + static_cast<double>(i * 7919 % 400);
@@ -383,17 +388,29 @@ class TestProgressChart : public QObject {
         chart->chk8->setChecked(true);
         chart->zoomByPercent(115);
         QVector<ProgressChart::ValueMark> marks = chart->visibleMarks();
-        const QCPRange x = chart->plot()->xAxis->range(), y = chart->plot()->yAxis->range();
-        QVERIFY(marks.size() > area().width() / 2);
-        QVERIFY(marks.size() <= area().width() + 1);
+        QCPAxis* xAxis = chart->plot()->xAxis;
+        const QCPRange x = xAxis->range(), y = chart->plot()->yAxis->range();
+        QVERIFY(marks.size() > 10);
         int lastColumn = -1;
-        for (const ProgressChart::ValueMark& mark : marks) {
+        for (int k = 0; k < marks.size(); ++k) {
+            const ProgressChart::ValueMark& mark = marks[k];
             const double value = speeds[static_cast<std::size_t>(mark.index)];
             QVERIFY(x.contains(mark.index));
             QVERIFY(y.contains(value));
-            QVERIFY(static_cast<int>(std::floor(mark.anchor.x())) > lastColumn);
-            lastColumn = static_cast<int>(std::floor(mark.anchor.x()));
+            const int column = static_cast<int>(std::floor(mark.anchor.x()));
+            QVERIFY(column > lastColumn);
+            lastColumn = column;
+            // No point of the same pixel column inside the view stands higher.
+            for (int i = mark.index - 3; i <= mark.index + 3; ++i) {
+                if (i < 0 || i >= static_cast<int>(speeds.size()) || !y.contains(speeds[static_cast<std::size_t>(i)]))
+                    continue;
+                if (static_cast<int>(std::floor(xAxis->coordToPixel(i))) == column)
+                    QVERIFY(speeds[static_cast<std::size_t>(i)] <= value);
+            }
+            for (int other = 0; other < k; ++other)
+                QVERIFY(!marks[other].box.intersects(mark.box));
         }
+
         // Few points: every one inside the view gets its mark. The points lie on the diagonal of the
         // full view, so zooming on the middle keeps them in sight.
         for (std::size_t i = 0; i < speeds.size(); ++i)
@@ -432,6 +449,210 @@ class TestProgressChart : public QObject {
         chart->undoZoom();
         QCOMPARE(chart->bottomMax(), 10.0);
         QCOMPARE(chart->visibleMarks().size(), static_cast<int>(kSpeeds.size()));
+    }
+
+    // Ten spikes of 510 to 600 among three thousand races of about 300: several races share a
+    // pixel column, and every spike gets its mark.
+    void spikesGetTheirMarks() {
+        std::vector<double> speeds(3000);
+        for (std::size_t i = 0; i < speeds.size(); ++i)
+            speeds[i] = 295 + static_cast<double>(i % 11);
+        std::vector<std::size_t> spikes;
+        for (int k = 0; k < 10; ++k) {
+            const std::size_t at = 137 + static_cast<std::size_t>(k) * 283;
+            speeds[at] = 510 + 10 * k;
+            spikes.push_back(at);
+        }
+        load(speeds, {});
+        chart->chk8->setChecked(true);
+        QVERIFY(static_cast<int>(speeds.size()) > 2 * area().width());
+        const QVector<ProgressChart::ValueMark> marks = chart->visibleMarks();
+        for (std::size_t at : spikes) {
+            const auto found = std::find_if(marks.begin(), marks.end(), [at](const ProgressChart::ValueMark& m) {
+                return m.index == static_cast<int>(at);
+            });
+            QVERIFY2(found != marks.end(), qPrintable(QString::number(speeds[at])));
+            QCOMPARE(found->text, ProgressChart::markText(speeds[at]));
+        }
+    }
+
+    // Several races a day: no two neighbouring date labels are equal, and ticks stand on a day's
+    // races however the view is zoomed.
+    void dateLabelsFallOnDistinctDays_data() {
+        QTest::addColumn<int>("racesPerDay");
+        QTest::addColumn<int>("trackBar");
+        QTest::newRow("3 a day, full view") << 3 << 0;
+        QTest::newRow("7 a day, full view") << 7 << 0;
+        QTest::newRow("7 a day, zoomed") << 7 << 30;
+        QTest::newRow("40 a day, full view") << 40 << 0;
+    }
+    void dateLabelsFallOnDistinctDays() {
+        QFETCH(int, racesPerDay);
+        QFETCH(int, trackBar);
+        dovin::ChartSeries speeds;
+        for (int i = 0; i < 2000; ++i)
+            speeds.append(300 + i % 13, DateLabel(i / racesPerDay), dovin::kColourRed);
+        chart->setSeries(speeds, {});
+        chart->trckbr1->setValue(trackBar);
+        QCoreApplication::processEvents();
+        QCPAxis* axis = chart->plot()->xAxis;
+        const QVector<QString> labels = axis->tickVectorLabels();
+        const QVector<double> ticks = axis->tickVector();
+        QVERIFY(labels.size() >= 3);
+        QFontMetrics metrics(axis->tickLabelFont());
+        for (int k = 1; k < labels.size(); ++k) {
+            QVERIFY2(labels[k] != labels[k - 1], qPrintable(labels[k]));
+            const double gap = axis->coordToPixel(ticks[k]) - axis->coordToPixel(ticks[k - 1]);
+            QVERIFY(gap > metrics.horizontalAdvance(labels[k]));
+        }
+    }
+
+    // After any zoom, pan or track bar position, a double-click, Home or the menu's "Показать всё"
+    // shows the full ranges and leaves the track bar where it is.
+    void fullViewReturnsAfterAnyZoom_data() {
+        QTest::addColumn<int>("trackBar");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"double-click", "Home", "menu"}) {
+            QTest::addRow("%s after +", how) << 0 << 115.0 << QString::fromLatin1(how);
+            QTest::addRow("%s after -", how) << 0 << 85.0 << QString::fromLatin1(how);
+            QTest::addRow("%s after the track bar and +", how) << 20 << 115.0 << QString::fromLatin1(how);
+        }
+    }
+    void fullViewReturnsAfterAnyZoom() {
+        QFETCH(int, trackBar);
+        QFETCH(double, percent);
+        QFETCH(QString, how);
+        const Span fullX = bottom(), fullY = left();
+        chart->trckbr1->setValue(trackBar);
+        chart->zoomByPercent(percent);
+        const QPoint c = area().center();
+        sendMouse(QEvent::MouseButtonPress, c, Qt::RightButton, Qt::RightButton);
+        sendMouse(QEvent::MouseMove, c + QPoint(30, 10), Qt::NoButton, Qt::RightButton);
+        sendMouse(QEvent::MouseButtonRelease, c + QPoint(30, 10), Qt::RightButton, Qt::NoButton);
+        QVERIFY(chart->isZoomed());
+
+        if (how == QLatin1String("double-click")) {
+            sendMouse(QEvent::MouseButtonDblClick, c, Qt::LeftButton, Qt::LeftButton);
+        } else if (how == QLatin1String("Home")) {
+            chart->plot()->setFocus();
+            QTest::keyClick(chart->plot(), Qt::Key_Home);
+        } else {
+            const QList<QAction*> actions = chart->contextMenu()->actions();
+            QCOMPARE(actions.size(), 3);
+            QCOMPARE(actions[2]->text(), QStringLiteral("Показать всё"));
+            actions[2]->trigger();
+        }
+        QVERIFY(!chart->isZoomed());
+        QCOMPARE(bottom().min, fullX.min);
+        QCOMPARE(bottom().max, fullX.max);
+        QCOMPARE(left().min, fullY.min);
+        QCOMPARE(left().max, fullY.max);
+        QCOMPARE(chart->trckbr1->value(), trackBar);
+    }
+
+    // A click names the point under the cursor by the readout's rule; a drag or a right click
+    // names none, and the readout gives the race the window describes.
+    void aClickNamesThePointUnderTheCursor() {
+        QSignalSpy clicked(chart, &ProgressChart::raceClicked);
+        chart->setPointDescription([](int i) { return QStringLiteral(" · заезд %1").arg(i + 100); });
+        const int x = pixelOfPoint(6.4);  // 6.4 reads point 6
+        const int y = area().center().y();
+        sendMouse(QEvent::MouseButtonPress, QPoint(x, y), Qt::LeftButton, Qt::LeftButton);
+        sendMouse(QEvent::MouseButtonRelease, QPoint(x + 1, y), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.front().front().toInt(), 6);
+
+        chart->cht1MouseMove(x, y);
+        QCOMPARE(chart->Label1->text(), QStringLiteral("1") + kNbsp + QStringLiteral("234,5 зн/мин · заезд 106"));
+
+        const QPoint from(area().left() + 100, area().top() + 20);
+        sendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(QEvent::MouseMove, from + QPoint(200, 60), Qt::NoButton, Qt::LeftButton);
+        sendMouse(QEvent::MouseButtonRelease, from + QPoint(200, 60), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(clicked.size(), 1);
+    }
+
+    // The picture is saved at the plot's size in the format its extension names; a save that
+    // cannot be made leaves the old file as it was and names the file.
+    void savedImagesAreValidFilesOfThePlotsSize_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("png") << QStringLiteral("chart.png");
+        QTest::newRow("svg") << QStringLiteral("chart.svg");
+        QTest::newRow("pdf") << QStringLiteral("график.PDF");
+    }
+    void savedImagesAreValidFilesOfThePlotsSize() {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        chart->zoomByPercent(115);
+        chart->saveImage(path);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+
+        const QSize size = chart->plot()->size();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (name.endsWith(QLatin1String(".png"))) {
+            QImage image;
+            QVERIFY(image.loadFromData(bytes, "PNG"));
+            QCOMPARE(image.size(), size);
+        } else if (name.endsWith(QLatin1String(".svg"))) {
+            QSvgRenderer svg(bytes);
+            QVERIFY(svg.isValid());
+            QCOMPARE(svg.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(size)));
+            // Millimetres at 96 dots per inch: a browser's pixels.
+            const QRegularExpression width(QStringLiteral("<svg[^>]* width=\"([0-9.]+)mm\""));
+            const QRegularExpressionMatch mm = width.match(QString::fromUtf8(bytes));
+            QVERIFY(mm.hasMatch());
+            QCOMPARE(std::lround(mm.captured(1).toDouble() / 25.4 * 96), static_cast<long>(size.width()));
+        } else {
+            QVERIFY(bytes.startsWith("%PDF-"));
+            QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+            // The page is the plot's size in points.
+            const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+            const QRegularExpressionMatch page = box.match(QString::fromLatin1(bytes));
+            QVERIFY(page.hasMatch());
+            QCOMPARE(std::lround(page.captured(1).toDouble()), static_cast<long>(size.width()));
+            QCOMPARE(std::lround(page.captured(2).toDouble()), static_cast<long>(size.height()));
+        }
+    }
+
+    void aFailedImageSaveKeepsTheOldFile() {
+        QTemporaryDir dir;
+        const QString kept = dir.filePath(QStringLiteral("kept.png"));
+        QFile old(kept);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the old picture");
+        old.close();
+        struct Case {
+            QString path;
+        };
+        // A folder in the way of the file; a folder that does not exist; a format not offered.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("in the way.png")));
+        const QStringList paths = {dir.filePath(QStringLiteral("in the way.png")),
+                                   dir.filePath(QStringLiteral("missing/chart.png")),
+                                   dir.filePath(QStringLiteral("kept.bmp"))};
+        for (const QString& path : paths) {
+            try {
+                chart->saveImage(path);
+                QFAIL(qPrintable(QStringLiteral("saved: ") + path));
+            } catch (const dovin::SaveError& e) {
+                QCOMPARE(QString::fromStdString(e.path()), path);
+                QVERIFY(!e.text().empty());
+            }
+        }
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("in the way.png"))).isDir());
+        QFile again(kept);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), QByteArray("the old picture"));
+        // Nothing but what was there before: no temporary file stays behind.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("in the way.png"), QStringLiteral("kept.png")}));
     }
 
     void controlsCarryTheirTextsAndPlaces() {
