@@ -1,0 +1,155 @@
+#include "OverviewParts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "Controls.h"
+#include "TableWindow.h"
+#include "UiTexts.h"
+
+namespace dovin::ui {
+
+namespace {
+
+constexpr int kAxisLabelGap = 12;  // pixels between two labels of the bottom axis
+
+}  // namespace
+
+OverviewTable::OverviewTable(Dialogs& dialogs, const QString& offeredName, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    bar_ = new QHBoxLayout;
+    bar_->setContentsMargins(4, 4, 4, 0);
+    bar_->addStretch(1);
+    save_ = Button(this, "saveTable", texts::kSaveTable, QRect(0, 0, 120, 25));
+    FitText(save_);
+    save_->setFixedSize(save_->size());
+    bar_->addWidget(save_);
+    column->addLayout(bar_);
+
+    grid_ = new GridView(table_, TableModel::HeaderOrigin::Program, encoding_, GridView::Selection::Rows, this);
+    grid_->setTextElideMode(Qt::ElideNone);
+    column->addWidget(grid_, 1);
+
+    saveDialog.filter = texts::kCsvFilter;
+    saveDialog.defaultSuffix = texts::kCsvSuffix;
+    saveDialog.fileName = offeredName;
+    connect(save_, &QPushButton::clicked, this, &OverviewTable::save);
+}
+
+void OverviewTable::setTable(dovin::Table table) {
+    table_ = std::move(table);
+    grid_->reload();
+}
+
+QSize OverviewTable::sizeHint() const {
+    const int rows = preferredRows_ > 0 ? preferredRows_ : std::max(1, table_.rowCount() - 1);
+    const int grid = grid_->horizontalHeader()->height() + rows * grid_->verticalHeader()->defaultSectionSize() +
+                     2 * grid_->frameWidth() + 2;
+    const int bar = save_->height() + 8;
+    return {QWidget::sizeHint().width(), bar + grid};
+}
+
+void OverviewTable::save() {
+    if (!dialogs_.executeSave(this, saveDialog) || saveDialog.fileName.isEmpty())
+        return;
+    if (SaveTable(this, dialogs_, table_, saveDialog.fileName))
+        dialogs_.information(this, texts::kTableSaved + saveDialog.fileName);
+}
+
+QCustomPlot* OverviewPlot(QWidget* parent) {
+    auto* plot = new QCustomPlot(parent);
+    plot->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    plot->setBackground(parent->palette().brush(QPalette::Window));
+    plot->axisRect()->setBackground(Qt::white);
+    plot->setPlottingHints(QCP::phCacheLabels | QCP::phFastPolylines);
+    plot->setNoAntialiasingOnDrag(true);
+    const QFont ticks = Tahoma(11);
+    const QFont titles = Tahoma(11, true);
+    for (QCPAxis* axis : plot->axisRect()->axes()) {
+        axis->setTickLabelFont(ticks);
+        axis->setLabelFont(titles);
+        axis->setNumberFormat(QStringLiteral("f"));
+        axis->setNumberPrecision(0);
+    }
+    plot->legend->setFont(ticks);
+    plot->setMinimumSize(200, 120);
+    return plot;
+}
+
+QCPAxis* ShowRightAxis(QCustomPlot* plot, const QString& title) {
+    QCPAxis* right = plot->yAxis2;
+    right->setVisible(true);
+    right->setTickLabels(true);
+    right->setLabel(title);
+    return right;
+}
+
+void ShowLegend(QCustomPlot* plot, Qt::Alignment corner) {
+    plot->legend->setVisible(true);
+    plot->legend->setBrush(QColor(255, 255, 255, 210));
+    plot->legend->setBorderPen(QPen(QColor(180, 180, 180)));
+    plot->axisRect()->insetLayout()->setInsetAlignment(0, corner);
+}
+
+QSplitter* PaneSplitter(Qt::Orientation orientation, QWidget* first, QWidget* second, QWidget* parent) {
+    auto* splitter = new QSplitter(orientation, parent);
+    splitter->addWidget(first);
+    splitter->addWidget(second);
+    splitter->setChildrenCollapsible(false);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setHandleWidth(6);
+    return splitter;
+}
+
+IndexLabelTicker::IndexLabelTicker(const QCPAxis* axis, std::int64_t count,
+                                   std::function<std::string_view(std::int64_t)> key,
+                                   std::function<QString(std::int64_t)> text, QString widest)
+    : axis_(axis), count_(count), key_(std::move(key)), text_(std::move(text)), widest_(std::move(widest)) {}
+
+double IndexLabelTicker::getTickStep(const QCPRange& range) {
+    const QFontMetrics metrics(axis_->tickLabelFont());
+    const int labelWidth = metrics.horizontalAdvance(widest_) + kAxisLabelGap;
+    const int fit = std::max(1, axis_->axisRect()->width() / std::max(1, labelWidth));
+    return std::max(1.0, std::ceil(range.size() / fit));
+}
+
+QVector<double> IndexLabelTicker::createTickVector(double step, const QCPRange& range) {
+    QVector<double> ticks;
+    const double first = std::max(0.0, std::ceil(range.lower / step) * step);
+    const double last = std::min(range.upper, static_cast<double>(count_ - 1));
+    if (!(first <= last))
+        return ticks;
+    const auto end = static_cast<std::int64_t>(std::floor(last));
+    const std::int64_t stride =
+        step < static_cast<double>(end + 1) ? std::max<std::int64_t>(1, static_cast<std::int64_t>(step)) : end + 1;
+    std::string_view previous;
+    for (auto i = static_cast<std::int64_t>(first); i <= end; i += stride) {
+        std::string_view key = key_(i);
+        if (!ticks.isEmpty() && key == previous) {
+            while (i <= end && key_(i) == previous)
+                ++i;
+            if (i > end)
+                break;
+            key = key_(i);
+        }
+        ticks.append(static_cast<double>(i));
+        previous = key;
+    }
+    return ticks;
+}
+
+QString IndexLabelTicker::getTickLabel(double tick, const QLocale&, QChar, int) {
+    return text_(std::llround(tick));
+}
+
+}  // namespace dovin::ui

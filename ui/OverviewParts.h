@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include <QString>
+#include <QWidget>
+#include <qcustomplot.h>
+
+#include "Dialogs.h"
+#include "GridView.h"
+#include "Table.h"
+#include "TextCodec.h"
+
+class QHBoxLayout;
+class QPushButton;
+class QSplitter;
+
+// The parts every tab of the progress overview is made of.
+namespace dovin::ui {
+
+// One table of a tab as the core built it, in the grid of the other windows, with a bar
+// above it that holds the tab's selectors and the save button. The save writes exactly
+// the table's bytes, as the command line does.
+class OverviewTable : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `offeredName` is the file name the save dialog offers the first time.
+    OverviewTable(Dialogs& dialogs, const QString& offeredName, QWidget* parent = nullptr);
+
+    void setTable(dovin::Table table);
+    const dovin::Table& table() const { return table_; }
+    GridView* grid() const { return grid_; }
+    QPushButton* saveButton() const { return save_; }
+    // Selectors and captions go here, left of the save button.
+    QHBoxLayout* bar() const { return bar_; }
+    // The height asked of a splitter: the bar, the header and this many rows (all of the
+    // table's rows while 0).
+    void setPreferredRows(int rows) { preferredRows_ = rows; }
+    QSize sizeHint() const override;
+
+    FileDialogSettings saveDialog;
+
+  public slots:
+    // The save dialog, the file written through the safe write, then the confirmation.
+    void save();
+
+  private:
+    Dialogs& dialogs_;
+    dovin::Table table_;
+    const FileEncoding encoding_ = FileEncoding::Cp1251;
+    QHBoxLayout* bar_;
+    GridView* grid_;
+    QPushButton* save_;
+    int preferredRows_ = 0;
+};
+
+// A plot in the overview's look: the window's font, Russian number formats, no interaction
+// unless a tab asks for it.
+QCustomPlot* OverviewPlot(QWidget* parent);
+
+// A second value axis on the right, for a series of another unit.
+QCPAxis* ShowRightAxis(QCustomPlot* plot, const QString& title);
+
+// A legend in the plot's top left corner that leaves the data visible under it.
+void ShowLegend(QCustomPlot* plot, Qt::Alignment corner = Qt::AlignTop | Qt::AlignLeft);
+
+// A splitter that gives its first pane the room it asks for, the second pane the rest, and
+// lets neither vanish.
+QSplitter* PaneSplitter(Qt::Orientation orientation, QWidget* first, QWidget* second, QWidget* parent = nullptr);
+
+// Bottom-axis labels for points at whole indices 0 .. count - 1: as many as fit without
+// overlapping, each naming something other than the tick before it (a tick that would
+// repeat the day moves on to the next day's first point).
+class IndexLabelTicker : public QCPAxisTicker {
+  public:
+    // `key` tells whether two indices name the same thing; `text` is the label shown;
+    // `widest` a label as wide as any.
+    IndexLabelTicker(const QCPAxis* axis, std::int64_t count, std::function<std::string_view(std::int64_t)> key,
+                     std::function<QString(std::int64_t)> text, QString widest);
+
+  protected:
+    double getTickStep(const QCPRange& range) override;
+    int getSubTickCount(double) override { return 0; }
+    QVector<double> createTickVector(double step, const QCPRange& range) override;
+    QString getTickLabel(double tick, const QLocale&, QChar, int) override;
+
+  private:
+    const QCPAxis* axis_;
+    std::int64_t count_;
+    std::function<std::string_view(std::int64_t)> key_;
+    std::function<QString(std::int64_t)> text_;
+    QString widest_;
+};
+
+}  // namespace dovin::ui
