@@ -100,6 +100,36 @@ void ShowLegend(QCustomPlot* plot, Qt::Alignment corner) {
     plot->axisRect()->insetLayout()->setInsetAlignment(0, corner);
 }
 
+void ZoomAlongBottomAxis(QCustomPlot* plot, std::function<void()> showAll) {
+    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    plot->axisRect()->setRangeDrag(Qt::Horizontal);
+    plot->axisRect()->setRangeZoom(Qt::Horizontal);
+    QObject::connect(plot, &QCustomPlot::mouseDoubleClick, plot, [showAll = std::move(showAll)](QMouseEvent*) { showAll(); });
+}
+
+void FitValueAxis(QCPAxis* axis, bool fromZero) {
+    bool found = false;
+    QCPRange span;
+    for (QCPAbstractPlottable* plottable : axis->plottables()) {
+        if (!plottable->visible())
+            continue;
+        bool has = false;
+        const QCPRange range = plottable->getValueRange(has, QCP::sdBoth);
+        if (!has)
+            continue;
+        span = found ? QCPRange(std::min(span.lower, range.lower), std::max(span.upper, range.upper)) : range;
+        found = true;
+    }
+    if (!found) {
+        axis->setRange(0, 1);
+        return;
+    }
+    if (fromZero)
+        span.lower = std::min(0.0, span.lower);
+    const double pad = std::max(span.size() * 0.06, 1.0);
+    axis->setRange(fromZero && span.lower == 0 ? 0 : span.lower - pad, span.upper + pad);
+}
+
 QSplitter* PaneSplitter(Qt::Orientation orientation, QWidget* first, QWidget* second, QWidget* parent) {
     auto* splitter = new QSplitter(orientation, parent);
     splitter->addWidget(first);

@@ -67,6 +67,13 @@ QCPAxis* ShowRightAxis(QCustomPlot* plot, const QString& title);
 // A legend in the plot's top left corner that leaves the data visible under it.
 void ShowLegend(QCustomPlot* plot, Qt::Alignment corner = Qt::AlignTop | Qt::AlignLeft);
 
+// The wheel zooms and dragging pans along the bottom axis; a double-click calls `showAll`.
+void ZoomAlongBottomAxis(QCustomPlot* plot, std::function<void()> showAll);
+
+// Fits a value axis to what the axis's visible graphs and bars hold, with a little room,
+// from 0 when `fromZero`.
+void FitValueAxis(QCPAxis* axis, bool fromZero);
+
 // A splitter that gives its first pane the room it asks for, the second pane the rest, and
 // lets neither vanish.
 QSplitter* PaneSplitter(Qt::Orientation orientation, QWidget* first, QWidget* second, QWidget* parent = nullptr);

@@ -13,6 +13,7 @@
 #include "CenteredPlacement.h"
 #include "Controls.h"
 #include "OverviewFormTab.h"
+#include "OverviewPeriodsTab.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {
@@ -45,6 +46,8 @@ OverviewWindow::OverviewWindow(const QWidget* mainWindow, const dovin::Workspace
     tabs_->setDocumentMode(true);
     form_ = new OverviewFormTab(context_);
     tabs_->addTab(form_, texts::kTabForm);
+    periods_ = new OverviewPeriodsTab(context_);
+    tabs_->addTab(periods_, texts::kTabPeriods);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         if (shownOnce_)
             buildCurrentTab();
