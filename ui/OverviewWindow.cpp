@@ -12,6 +12,7 @@
 
 #include "CenteredPlacement.h"
 #include "Controls.h"
+#include "OverviewCalendarTab.h"
 #include "OverviewFormTab.h"
 #include "OverviewPeriodsTab.h"
 #include "UiTexts.h"
@@ -48,6 +49,8 @@ OverviewWindow::OverviewWindow(const QWidget* mainWindow, const dovin::Workspace
     tabs_->addTab(form_, texts::kTabForm);
     periods_ = new OverviewPeriodsTab(context_);
     tabs_->addTab(periods_, texts::kTabPeriods);
+    calendar_ = new OverviewCalendarTab(context_);
+    tabs_->addTab(calendar_, texts::kTabCalendar);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         if (shownOnce_)
             buildCurrentTab();
