@@ -96,7 +96,8 @@ OverviewFormTab::OverviewFormTab(OverviewContext& context, QWidget* parent) : Ov
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
-    column->addWidget(PaneSplitter(Qt::Vertical, table_, chart), 1);
+    split_ = new PaneSplitter(Qt::Vertical, table_, chart);
+    column->addWidget(split_, 1);
 }
 
 void OverviewFormTab::build() {
@@ -154,7 +155,7 @@ void OverviewFormTab::build() {
     cursor_->setVisible(false);
 
     showAll();
-    table_->updateGeometry();
+    split_->fitFirstPaneOnce();
 }
 
 void OverviewFormTab::showAll() {

@@ -54,6 +54,7 @@ class OverviewFormTab : public OverviewTab {
     std::array<QCPGraph*, LineCount> graphs_{};
     QCPItemStraightLine* cursor_ = nullptr;
     QCPItemRect* window_ = nullptr;
+    PaneSplitter* split_;
     std::vector<dovin::FormRow> rows_;
 };
 

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -55,7 +56,10 @@ QSize OverviewTable::sizeHint() const {
     const int grid = grid_->horizontalHeader()->height() + rows * grid_->verticalHeader()->defaultSectionSize() +
                      2 * grid_->frameWidth() + 2;
     const int bar = save_->height() + 8;
-    return {QWidget::sizeHint().width(), bar + grid};
+    int columns = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width() + 2;
+    for (int c = 0; c < table_.colCount(); ++c)
+        columns += grid_->columnWidth(c);
+    return {std::max(columns, bar_->sizeHint().width()), bar + grid};
 }
 
 void OverviewTable::save() {
@@ -93,11 +97,23 @@ QCPAxis* ShowRightAxis(QCustomPlot* plot, const QString& title) {
     return right;
 }
 
-void ShowLegend(QCustomPlot* plot, Qt::Alignment corner) {
-    plot->legend->setVisible(true);
-    plot->legend->setBrush(QColor(255, 255, 255, 210));
-    plot->legend->setBorderPen(QPen(QColor(180, 180, 180)));
-    plot->axisRect()->insetLayout()->setInsetAlignment(0, corner);
+void ShowLegend(QCustomPlot* plot) {
+    QCPLegend* legend = plot->legend;
+    legend->setVisible(true);
+    plot->axisRect()->insetLayout()->take(legend);
+    plot->plotLayout()->insertRow(0);
+    plot->plotLayout()->setRowStretchFactor(0, 0.001);
+    // As wide as its items, at the left, rather than spread over the plot's width.
+    auto* row = new QCPLayoutGrid;
+    plot->plotLayout()->addElement(0, 0, row);
+    row->addElement(0, 0, legend);
+    row->addElement(0, 1, new QCPLayoutElement(plot));
+    row->setColumnStretchFactor(0, 0.001);
+    legend->setFillOrder(QCPLegend::foColumnsFirst);
+    legend->setBorderPen(Qt::NoPen);
+    legend->setBrush(Qt::NoBrush);
+    legend->setMargins(QMargins(4, 2, 4, 0));
+    legend->setColumnSpacing(16);
 }
 
 void ZoomAlongBottomAxis(QCustomPlot* plot, std::function<void()> showAll) {
@@ -130,15 +146,40 @@ void FitValueAxis(QCPAxis* axis, bool fromZero) {
     axis->setRange(fromZero && span.lower == 0 ? 0 : span.lower - pad, span.upper + pad);
 }
 
-QSplitter* PaneSplitter(Qt::Orientation orientation, QWidget* first, QWidget* second, QWidget* parent) {
-    auto* splitter = new QSplitter(orientation, parent);
-    splitter->addWidget(first);
-    splitter->addWidget(second);
-    splitter->setChildrenCollapsible(false);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setHandleWidth(6);
-    return splitter;
+PaneSplitter::PaneSplitter(Qt::Orientation orientation, QWidget* first, QWidget* second, QWidget* parent)
+    : QSplitter(orientation, parent) {
+    addWidget(first);
+    addWidget(second);
+    setChildrenCollapsible(false);
+    setHandleWidth(6);
+    setStretchFactor(0, 0);
+    setStretchFactor(1, 1);
+}
+
+void PaneSplitter::fitFirstPaneOnce() {
+    if (fit_ != Fit::NotAsked)
+        return;
+    fit_ = Fit::Pending;
+    if (isVisible() && (orientation() == Qt::Horizontal ? width() : height()) > 0)
+        fitFirstPane();
+}
+
+void PaneSplitter::resizeEvent(QResizeEvent* event) {
+    QSplitter::resizeEvent(event);
+    if (fit_ == Fit::Pending)
+        fitFirstPane();
+}
+
+void PaneSplitter::fitFirstPane() {
+    const bool across = orientation() == Qt::Horizontal;
+    const int total = (across ? width() : height()) - handleWidth();
+    if (total <= 0)
+        return;
+    const QSize wanted = widget(0)->sizeHint();
+    // The second pane keeps at least a third of the room.
+    const int first = std::min(across ? wanted.width() : wanted.height(), total * 2 / 3);
+    setSizes({first, total - first});
+    fit_ = Fit::Done;
 }
 
 IndexLabelTicker::IndexLabelTicker(const QCPAxis* axis, std::int64_t count,
@@ -164,8 +205,8 @@ QVector<double> IndexLabelTicker::createTickVector(double step, const QCPRange& 
         step < static_cast<double>(end + 1) ? std::max<std::int64_t>(1, static_cast<std::int64_t>(step)) : end + 1;
     std::string_view previous;
     for (auto i = static_cast<std::int64_t>(first); i <= end; i += stride) {
-        std::string_view key = key_(i);
-        if (!ticks.isEmpty() && key == previous) {
+        std::string_view key = key_ ? key_(i) : std::string_view();
+        if (key_ && !ticks.isEmpty() && key == previous) {
             while (i <= end && key_(i) == previous)
                 ++i;
             if (i > end)

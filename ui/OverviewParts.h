@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include <QSplitter>
 #include <QString>
 #include <QWidget>
 #include <qcustomplot.h>
@@ -15,7 +16,6 @@
 
 class QHBoxLayout;
 class QPushButton;
-class QSplitter;
 
 // The parts every tab of the progress overview is made of.
 namespace dovin::ui {
@@ -64,8 +64,8 @@ QCustomPlot* OverviewPlot(QWidget* parent);
 // A second value axis on the right, for a series of another unit.
 QCPAxis* ShowRightAxis(QCustomPlot* plot, const QString& title);
 
-// A legend in the plot's top left corner that leaves the data visible under it.
-void ShowLegend(QCustomPlot* plot, Qt::Alignment corner = Qt::AlignTop | Qt::AlignLeft);
+// The legend in a row of its own above the plot, so that it hides no data.
+void ShowLegend(QCustomPlot* plot);
 
 // The wheel zooms and dragging pans along the bottom axis; a double-click calls `showAll`.
 void ZoomAlongBottomAxis(QCustomPlot* plot, std::function<void()> showAll);
@@ -74,17 +74,31 @@ void ZoomAlongBottomAxis(QCustomPlot* plot, std::function<void()> showAll);
 // from 0 when `fromZero`.
 void FitValueAxis(QCPAxis* axis, bool fromZero);
 
-// A splitter that gives its first pane the room it asks for, the second pane the rest, and
-// lets neither vanish.
-QSplitter* PaneSplitter(Qt::Orientation orientation, QWidget* first, QWidget* second, QWidget* parent = nullptr);
+// Two panes that the user may resize, neither of which may vanish; extra room goes to the
+// second.
+class PaneSplitter : public QSplitter {
+  public:
+    PaneSplitter(Qt::Orientation orientation, QWidget* first, QWidget* second, QWidget* parent = nullptr);
+
+    // Once, after the panes got their content: the first pane the size it asks for, the
+    // second the rest (at the splitter's first resize if it has no size yet).
+    void fitFirstPaneOnce();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void fitFirstPane();
+    enum class Fit { NotAsked, Pending, Done } fit_ = Fit::NotAsked;
+};
 
 // Bottom-axis labels for points at whole indices 0 .. count - 1: as many as fit without
 // overlapping, each naming something other than the tick before it (a tick that would
 // repeat the day moves on to the next day's first point).
 class IndexLabelTicker : public QCPAxisTicker {
   public:
-    // `key` tells whether two indices name the same thing; `text` is the label shown;
-    // `widest` a label as wide as any.
+    // `key` tells whether two indices name the same thing (none: every index names its
+    // own); `text` is the label shown; `widest` a label as wide as any.
     IndexLabelTicker(const QCPAxis* axis, std::int64_t count, std::function<std::string_view(std::int64_t)> key,
                      std::function<QString(std::int64_t)> text, QString widest);
 

@@ -63,7 +63,8 @@ OverviewPeriodsTab::OverviewPeriodsTab(OverviewContext& context, QWidget* parent
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
-    column->addWidget(PaneSplitter(Qt::Vertical, table_, plot_), 1);
+    split_ = new PaneSplitter(Qt::Vertical, table_, plot_);
+    column->addWidget(split_, 1);
 }
 
 dovin::PeriodKind OverviewPeriodsTab::kind() const {
@@ -90,6 +91,7 @@ void OverviewPeriodsTab::build() {
         [this](std::int64_t i) { return std::string_view(rows_[static_cast<std::size_t>(i)].name); },
         [this](std::int64_t i) { return FromCp1251(rows_[static_cast<std::size_t>(i)].name); }, WidestName(by))));
     showAll();
+    split_->fitFirstPaneOnce();
 }
 
 void OverviewPeriodsTab::showAll() {

@@ -36,6 +36,7 @@ class OverviewPeriodsTab : public OverviewTab {
     QCustomPlot* plot_;
     QCPBars* bars_;
     QCPGraph* means_;
+    PaneSplitter* split_;
     std::vector<dovin::PeriodRow> rows_;
 };
 

@@ -15,6 +15,8 @@
 #include "OverviewCalendarTab.h"
 #include "OverviewFormTab.h"
 #include "OverviewPeriodsTab.h"
+#include "OverviewRhythmTab.h"
+#include "OverviewSessionsTab.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {
@@ -51,6 +53,10 @@ OverviewWindow::OverviewWindow(const QWidget* mainWindow, const dovin::Workspace
     tabs_->addTab(periods_, texts::kTabPeriods);
     calendar_ = new OverviewCalendarTab(context_);
     tabs_->addTab(calendar_, texts::kTabCalendar);
+    sessions_ = new OverviewSessionsTab(context_);
+    tabs_->addTab(sessions_, texts::kTabSessions);
+    rhythm_ = new OverviewRhythmTab(context_);
+    tabs_->addTab(rhythm_, texts::kTabRhythm);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         if (shownOnce_)
             buildCurrentTab();
