@@ -156,29 +156,30 @@ PaneSplitter::PaneSplitter(Qt::Orientation orientation, QWidget* first, QWidget*
     setStretchFactor(1, 1);
 }
 
-void PaneSplitter::fitFirstPaneOnce() {
+void PaneSplitter::fitPaneOnce(int pane) {
     if (fit_ != Fit::NotAsked)
         return;
     fit_ = Fit::Pending;
+    fitted_ = pane;
     if (isVisible() && (orientation() == Qt::Horizontal ? width() : height()) > 0)
-        fitFirstPane();
+        fitPane();
 }
 
 void PaneSplitter::resizeEvent(QResizeEvent* event) {
     QSplitter::resizeEvent(event);
     if (fit_ == Fit::Pending)
-        fitFirstPane();
+        fitPane();
 }
 
-void PaneSplitter::fitFirstPane() {
+void PaneSplitter::fitPane() {
     const bool across = orientation() == Qt::Horizontal;
     const int total = (across ? width() : height()) - handleWidth();
     if (total <= 0)
         return;
-    const QSize wanted = widget(0)->sizeHint();
-    // The second pane keeps at least a third of the room.
-    const int first = std::min(across ? wanted.width() : wanted.height(), total * 2 / 3);
-    setSizes({first, total - first});
+    const QSize wanted = widget(fitted_)->sizeHint();
+    // The other pane keeps at least a third of the room.
+    const int fitted = std::min(across ? wanted.width() : wanted.height(), total * 2 / 3);
+    setSizes(fitted_ == 0 ? QList<int>{fitted, total - fitted} : QList<int>{total - fitted, fitted});
     fit_ = Fit::Done;
 }
 

@@ -80,16 +80,18 @@ class PaneSplitter : public QSplitter {
   public:
     PaneSplitter(Qt::Orientation orientation, QWidget* first, QWidget* second, QWidget* parent = nullptr);
 
-    // Once, after the panes got their content: the first pane the size it asks for, the
-    // second the rest (at the splitter's first resize if it has no size yet).
-    void fitFirstPaneOnce();
+    // Once, after the panes got their content: one pane (the first unless told) the size it
+    // asks for, the other the rest (at the splitter's first resize if it has no size yet).
+    void fitPaneOnce(int pane = 0);
+    void fitFirstPaneOnce() { fitPaneOnce(0); }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void fitFirstPane();
+    void fitPane();
     enum class Fit { NotAsked, Pending, Done } fit_ = Fit::NotAsked;
+    int fitted_ = 0;
 };
 
 // Bottom-axis labels for points at whole indices 0 .. count - 1: as many as fit without

@@ -13,6 +13,7 @@
 #include "CenteredPlacement.h"
 #include "Controls.h"
 #include "OverviewCalendarTab.h"
+#include "OverviewDistributionTab.h"
 #include "OverviewFormTab.h"
 #include "OverviewPeriodsTab.h"
 #include "OverviewRhythmTab.h"
@@ -57,6 +58,8 @@ OverviewWindow::OverviewWindow(const QWidget* mainWindow, const dovin::Workspace
     tabs_->addTab(sessions_, texts::kTabSessions);
     rhythm_ = new OverviewRhythmTab(context_);
     tabs_->addTab(rhythm_, texts::kTabRhythm);
+    distribution_ = new OverviewDistributionTab(context_);
+    tabs_->addTab(distribution_, texts::kTabDistribution);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         if (shownOnce_)
             buildCurrentTab();

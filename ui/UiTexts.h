@@ -160,7 +160,8 @@ inline const QString kSeriesCumulative = QStringLiteral("Накопленная 
 inline const QString kMarkerP10 = QStringLiteral("P10");
 inline const QString kMarkerMedian = QStringLiteral("Медиана");
 inline const QString kMarkerP90 = QStringLiteral("P90");
-inline const QString kAxisDeviation = QStringLiteral("Ст. отклонение 100 заездов, зн/мин");
+inline const QString kAxisDeviation = QStringLiteral("зн/мин");
+inline const QString kSeriesDeviation = QStringLiteral("Стандартное отклонение скорости в 100 заездах");
 inline const QString kSpreadCaption = QStringLiteral("Разброс");
 // Milestones tab.
 inline const QString kMilestonesHint = QStringLiteral("Двойной щелчок по вехе выделяет её заезд в исходной таблице");
