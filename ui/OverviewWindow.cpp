@@ -15,6 +15,7 @@
 #include "OverviewCalendarTab.h"
 #include "OverviewDistributionTab.h"
 #include "OverviewFormTab.h"
+#include "OverviewMilestonesTab.h"
 #include "OverviewPeriodsTab.h"
 #include "OverviewRhythmTab.h"
 #include "OverviewSessionsTab.h"
@@ -60,6 +61,8 @@ OverviewWindow::OverviewWindow(const QWidget* mainWindow, const dovin::Workspace
     tabs_->addTab(rhythm_, texts::kTabRhythm);
     distribution_ = new OverviewDistributionTab(context_);
     tabs_->addTab(distribution_, texts::kTabDistribution);
+    milestones_ = new OverviewMilestonesTab(context_);
+    tabs_->addTab(milestones_, texts::kTabMilestones);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         if (shownOnce_)
             buildCurrentTab();
