@@ -50,7 +50,7 @@ class ScriptedDialogs : public dovin::ui::Dialogs {
 };
 
 struct Race {
-    const char* dateTime;
+    std::string dateTime;
     int speed;
     int seconds = 60;
     const char* errorPercent = "1.5";
