@@ -48,9 +48,22 @@ QVector<QCPGraphData> Points(const dovin::LargeVector<double>& values) {
     std::size_t first = 0;
     while (first < values.size() && std::isnan(values[first]))
         ++first;
-    QVector<QCPGraphData> points(static_cast<qsizetype>(values.size() - first));
-    for (std::size_t i = first; i < values.size(); ++i)
-        points[static_cast<qsizetype>(i - first)] = QCPGraphData(static_cast<double>(i), values[i]);
+    QVector<QCPGraphData> points = PlotPoints(static_cast<qsizetype>(values.size() - first));
+    QCPGraphData* out = points.data();
+    for (std::size_t i = first; i < values.size(); ++i, ++out) {
+        out->key = static_cast<double>(i);
+        out->value = values[i];
+    }
+    return points;
+}
+
+// A step line needs only the points where it steps, and its last one: the same picture
+// from a few hundred points instead of a million.
+QVector<QCPGraphData> StepPoints(const dovin::LargeVector<double>& values) {
+    QVector<QCPGraphData> points;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (i == 0 || i + 1 == values.size() || values[i] != values[i - 1])
+            points.append(QCPGraphData(static_cast<double>(i), values[i]));
     return points;
 }
 
@@ -110,7 +123,8 @@ void OverviewFormTab::build() {
                                                             &series.mean1000, &series.personalBest};
     for (int line = 0; line < LineCount; ++line) {
         QCPGraph* graph = plot_->addGraph();
-        graph->data()->set(Points(*sources[line]), /*alreadySorted*/ true);
+        graph->data()->set(line == PersonalBest ? StepPoints(*sources[line]) : Points(*sources[line]),
+                           /*alreadySorted*/ true);
         graph->setName(Look(line).name);
         graph->setAdaptiveSampling(true);
         if (line == Speeds) {
@@ -163,7 +177,9 @@ void OverviewFormTab::showAll() {
     const double last = std::max<double>(0, static_cast<double>(races().races.size()) - 1);
     plot_->xAxis->setRange(-0.5, last + 0.5);
     fitValueAxis();
-    plot_->replot();
+    // Before the first display the plot is drawn when it gets its size.
+    if (plot_->isVisible())
+        plot_->replot();
 }
 
 void OverviewFormTab::showBestWindow(int index) {

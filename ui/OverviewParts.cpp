@@ -1,6 +1,9 @@
 #include "OverviewParts.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 #include <QHBoxLayout>
@@ -67,6 +70,20 @@ void OverviewTable::save() {
         return;
     if (SaveTable(this, dialogs_, table_, saveDialog.fileName))
         dialogs_.information(this, texts::kTableSaved + saveDialog.fileName);
+}
+
+QVector<QCPGraphData> PlotPoints(qsizetype count) {
+    QVector<QCPGraphData> points;
+    points.reserve(count);
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    const auto from = (reinterpret_cast<std::uintptr_t>(points.data()) + kHugePage - 1) & ~(kHugePage - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(points.data() + count)) & ~(kHugePage - 1);
+    if (to > from)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
+    points.resize(count);
+    return points;
 }
 
 QCustomPlot* OverviewPlot(QWidget* parent) {

@@ -57,6 +57,11 @@ class OverviewTable : public QWidget {
     int preferredRows_ = 0;
 };
 
+// Room for `count` points of a graph, not yet written. A million points take 16 MB, which
+// 4 KiB pages would fill with a page fault each: the room is asked for on huge pages where
+// the kernel offers them.
+QVector<QCPGraphData> PlotPoints(qsizetype count);
+
 // A plot in the overview's look: the window's font, Russian number formats, no interaction
 // unless a tab asks for it.
 QCustomPlot* OverviewPlot(QWidget* parent);
