@@ -428,11 +428,11 @@ void TForm1::FormResize() {
 void TForm1::fitOverviewButton() {
     if (btn3->isHidden())
         return;
-    const int gap = Button1->x() - (btn7->x() + btn7->width());
-    const int room = btn3->x() - gap - btn8->x();
+    constexpr int kLeastGap = 8;
+    const int room = btn3->x() - kLeastGap - btn8->x();
     for (const QString& caption : {texts::kOverview, texts::kOverviewShort}) {
         btn8->setText(caption);
-        const int wanted = std::max(btn8->sizeHint().width(), btn8->fontMetrics().horizontalAdvance(caption) + 16);
+        const int wanted = btn8->fontMetrics().horizontalAdvance(caption) + 16;
         if (wanted <= room) {
             btn8->resize(wanted, btn8->height());
             btn8->show();

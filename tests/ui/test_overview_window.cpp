@@ -67,12 +67,11 @@ class TestOverviewWindow : public QObject {
         QCOMPARE(windows, 1);
     }
 
-    // At every width the button keeps clear of "Сохранить данные в файл": whole, shortened, or
-    // hidden where even the short text has no room.
+    // At every width the button keeps at least 8 pixels clear of "Сохранить данные в файл": whole,
+    // shortened, or hidden where even the short text has no room.
     void buttonNeverOverlapsTheReportButton() {
         MainWindow main(settingsPath());
         QVERIFY(main.open(twelveOfSixteen()));
-        const int gap = main->Button1->x() - (main->btn7->x() + main->btn7->width());
         // Narrowing the window only ever shortens, then hides the button.
         const QStringList states = {QStringLiteral("Обзор прогресса"), QStringLiteral("Обзор"), QStringLiteral("hidden")};
         QSet<QString> seen;
@@ -87,7 +86,7 @@ class TestOverviewWindow : public QObject {
             seen << now;
             if (main->btn8->isHidden())
                 continue;
-            QVERIFY2(main->btn8->x() + main->btn8->width() + gap <= main->btn3->x(), qPrintable(QString::number(width)));
+            QVERIFY2(main->btn8->x() + main->btn8->width() + 8 <= main->btn3->x(), qPrintable(QString::number(width)));
             QVERIFY(main->btn8->width() > main->btn8->fontMetrics().horizontalAdvance(main->btn8->text()));
         }
         QCOMPARE(seen, QSet<QString>(states.begin(), states.end()));
