@@ -94,17 +94,20 @@ OverviewFormTab::OverviewFormTab(OverviewContext& context, QWidget* parent) : Ov
             }
         });
     }
-    toggles->addStretch(1);
     readout_ = new QLabel(chart);
+    // The readout takes the room the check boxes leave and asks for none of its own.
+    readout_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     readout_->setFont(Tahoma(11, true));
     SetTextColour(readout_, Qt::darkGray);
-    toggles->addWidget(readout_);
+    // Until the pointer first reaches the plot, the readout's place tells how to move about it.
+    readout_->setText(texts::kChartFullViewHint);
+    toggles->addWidget(readout_, 1);
     chartColumn->addLayout(toggles);
 
     plot_ = OverviewPlot(chart);
     plot_->setMouseTracking(true);
     plot_->installEventFilter(this);
-    SetHint(plot_, texts::kChartFullViewHint);
     chartColumn->addWidget(plot_, 1);
 
     auto* column = new QVBoxLayout(this);
@@ -206,7 +209,16 @@ void OverviewFormTab::fitValueAxis() {
         if (graph == nullptr || !graph->visible())
             continue;
         bool has = false;
-        const QCPRange range = graph->getValueRange(has, QCP::sdBoth, plot_->xAxis->range());
+        QCPRange range = graph->getValueRange(has, QCP::sdBoth, plot_->xAxis->range());
+        // The step line holds its last step before the view all across it.
+        if (graph == graphs_[PersonalBest]) {
+            auto held = graph->data()->findBegin(plot_->xAxis->range().lower, /*expandedRange*/ false);
+            if (held != graph->data()->constBegin()) {
+                const double value = (held - 1)->value;
+                range = has ? QCPRange(std::min(range.lower, value), std::max(range.upper, value)) : QCPRange(value, value);
+                has = true;
+            }
+        }
         if (!has)
             continue;
         span = found ? QCPRange(std::min(span.lower, range.lower), std::max(span.upper, range.upper)) : range;

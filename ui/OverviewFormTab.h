@@ -28,6 +28,7 @@ class OverviewFormTab : public OverviewTab {
     QCustomPlot* plot() const { return plot_; }
     QCPGraph* graph(Line line) const { return graphs_[line]; }
     QCheckBox* lineToggle(Line line) const { return toggles_[line]; }
+    // The race under the pointer; before the pointer reaches the plot, how to zoom and pan.
     QLabel* readout() const { return readout_; }
     const std::vector<dovin::FormRow>& rows() const { return rows_; }
 

@@ -114,7 +114,7 @@ inline const QString kFormDoubleClickHint =
 inline const QString kAxisRaces = QStringLiteral("Заезды (по датам)");
 inline const QString kAxisSpeed = QStringLiteral("Скорость, зн/мин");
 inline const QString kChartFullViewHint =
-    QStringLiteral("Колесо мыши меняет масштаб, перетаскивание сдвигает, двойной щелчок показывает всё");
+    QStringLiteral("Колесо мыши — масштаб, перетаскивание — сдвиг, двойной щелчок — всё");
 // Periods tab.
 inline const QString kPeriodBy = QStringLiteral("Период:");
 inline const QString kPeriodDay = QStringLiteral("день");
