@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "CalendarYear.h"
@@ -83,8 +83,9 @@ int main(int argc, char** argv) {
     dovin::ui::OverviewWindow* overview = form.overviewWindow();
     const double built = timer.nsecsElapsed() / 1e6;
     const double shown = UntilPainted(overview->formTab()->plot(), timer);
-    std::printf("overview: click to the form tab shown      %9.1f ms  (CPU %.1f ms; built %.1f ms; %zu races)\n", shown,
-                CpuMs() - cpu, built, overview->races().races.size());
+    std::printf(
+        "overview: click to the form tab shown      %9.1f ms  (CPU %.1f ms; built %.1f ms; %zu races)\n",
+        shown, CpuMs() - cpu, built, overview->races().races.size());
 
     for (int tab = 1; tab < overview->tabs()->count(); ++tab) {
         timer.restart();

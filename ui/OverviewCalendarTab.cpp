@@ -13,7 +13,8 @@
 
 namespace dovin::ui {
 
-OverviewCalendarTab::OverviewCalendarTab(OverviewContext& context, QWidget* parent) : OverviewTab(context, parent) {
+OverviewCalendarTab::OverviewCalendarTab(OverviewContext& context, QWidget* parent)
+    : OverviewTab(context, parent) {
     auto* selector = new QHBoxLayout;
     selector->setContentsMargins(4, 4, 4, 0);
     selector->addWidget(new QLabel(texts::kCalendarYear, this));

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,8 +28,8 @@ struct LineLook {
 
 const LineLook& Look(int line) {
     static const LineLook looks[] = {
-        {texts::kFormRaces, QColor(110, 140, 200)},  {texts::kFormMean10, QColor(240, 150, 40)},
-        {texts::kFormMean100, QColor(30, 150, 60)},  {texts::kFormMean1000, QColor(20, 40, 160)},
+        {texts::kFormRaces, QColor(110, 140, 200)}, {texts::kFormMean10, QColor(240, 150, 40)},
+        {texts::kFormMean100, QColor(30, 150, 60)}, {texts::kFormMean1000, QColor(20, 40, 160)},
         {texts::kFormBest, QColor(210, 30, 30)},
     };
     return looks[line];
@@ -146,7 +146,8 @@ void OverviewFormTab::build() {
 
     const std::int64_t count = static_cast<std::int64_t>(view.races.size());
     plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new IndexLabelTicker(
-        plot_->xAxis, count, [this](std::int64_t i) { return races().races[static_cast<std::size_t>(i)].dateText(); },
+        plot_->xAxis, count,
+        [this](std::int64_t i) { return races().races[static_cast<std::size_t>(i)].dateText(); },
         [this](std::int64_t i) { return FromCp1251(races().races[static_cast<std::size_t>(i)].dateText()); },
         QStringLiteral("00.00.0000"))));
     plot_->xAxis->setLabel(texts::kAxisRaces);
@@ -186,7 +187,8 @@ void OverviewFormTab::showAll() {
 }
 
 void OverviewFormTab::showBestWindow(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= rows_.size() || !rows_[static_cast<std::size_t>(index)].hasBest)
+    if (index < 0 || static_cast<std::size_t>(index) >= rows_.size() ||
+        !rows_[static_cast<std::size_t>(index)].hasBest)
         return;
     const dovin::FormRow& row = rows_[static_cast<std::size_t>(index)];
     const double from = row.bestFirstPosition - 0.5;
@@ -215,7 +217,8 @@ void OverviewFormTab::fitValueAxis() {
             auto held = graph->data()->findBegin(plot_->xAxis->range().lower, /*expandedRange*/ false);
             if (held != graph->data()->constBegin()) {
                 const double value = (held - 1)->value;
-                range = has ? QCPRange(std::min(range.lower, value), std::max(range.upper, value)) : QCPRange(value, value);
+                range = has ? QCPRange(std::min(range.lower, value), std::max(range.upper, value))
+                            : QCPRange(value, value);
                 has = true;
             }
         }

@@ -74,7 +74,8 @@ const dovin::CalendarDay* OverviewHeatmap::dayAt(const QPoint& point) const {
     const int column = local.x() / p;
     const int row = local.y() / p;
     // The gap between cells belongs to no day.
-    if (row >= kRows || column >= year_->columns || local.x() % p >= p - kCellGap || local.y() % p >= p - kCellGap)
+    if (row >= kRows || column >= year_->columns || local.x() % p >= p - kCellGap ||
+        local.y() % p >= p - kCellGap)
         return nullptr;
     return year_->at(column, row);
 }
@@ -116,8 +117,8 @@ void OverviewHeatmap::paintEvent(QPaintEvent*) {
     if (year_ == nullptr)
         return;
     for (int month = 0; month < 12; ++month)
-        painter.drawText(at.x() + year_->monthColumns[static_cast<std::size_t>(month)] * p, at.y() - kMargin / 2 - metrics.descent(),
-                         texts::kMonthNames[month]);
+        painter.drawText(at.x() + year_->monthColumns[static_cast<std::size_t>(month)] * p,
+                         at.y() - kMargin / 2 - metrics.descent(), texts::kMonthNames[month]);
     painter.setPen(Qt::NoPen);
     for (const dovin::CalendarDay& day : year_->days)
         painter.fillRect(cellRect(day.column, day.row), shadeColour(day.shade));
@@ -132,7 +133,8 @@ void OverviewHeatmap::paintEvent(QPaintEvent*) {
     const int swatch = std::min(p - kCellGap, metrics.height());
     for (int shade = 4; shade >= 0; --shade) {
         right -= swatch;
-        painter.fillRect(QRect(right, legendTop + (metrics.height() - swatch) / 2, swatch, swatch), shadeColour(shade));
+        painter.fillRect(QRect(right, legendTop + (metrics.height() - swatch) / 2, swatch, swatch),
+                         shadeColour(shade));
         right -= kCellGap;
     }
     const int lessWidth = metrics.horizontalAdvance(texts::kCalendarLegendLess);

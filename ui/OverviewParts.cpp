@@ -3,8 +3,8 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,7 +39,8 @@ OverviewTable::OverviewTable(Dialogs& dialogs, const QString& offeredName, QWidg
     bar_->addWidget(save_);
     column->addLayout(bar_);
 
-    grid_ = new GridView(table_, TableModel::HeaderOrigin::Program, encoding_, GridView::Selection::Rows, this);
+    grid_ =
+        new GridView(table_, TableModel::HeaderOrigin::Program, encoding_, GridView::Selection::Rows, this);
     grid_->setTextElideMode(Qt::ElideNone);
     column->addWidget(grid_, 1);
 
@@ -56,8 +57,8 @@ void OverviewTable::setTable(dovin::Table table) {
 
 QSize OverviewTable::sizeHint() const {
     const int rows = preferredRows_ > 0 ? preferredRows_ : std::max(1, table_.rowCount() - 1);
-    const int grid = grid_->horizontalHeader()->height() + rows * grid_->verticalHeader()->defaultSectionSize() +
-                     2 * grid_->frameWidth() + 2;
+    const int grid = grid_->horizontalHeader()->height() +
+                     rows * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth() + 2;
     const int bar = save_->height() + 8;
     int columns = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width() + 2;
     for (int c = 0; c < table_.colCount(); ++c)
@@ -137,7 +138,8 @@ void ZoomAlongBottomAxis(QCustomPlot* plot, std::function<void()> showAll) {
     plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     plot->axisRect()->setRangeDrag(Qt::Horizontal);
     plot->axisRect()->setRangeZoom(Qt::Horizontal);
-    QObject::connect(plot, &QCustomPlot::mouseDoubleClick, plot, [showAll = std::move(showAll)](QMouseEvent*) { showAll(); });
+    QObject::connect(plot, &QCustomPlot::mouseDoubleClick, plot,
+                     [showAll = std::move(showAll)](QMouseEvent*) { showAll(); });
 }
 
 void FitValueAxis(QCPAxis* axis, bool fromZero) {
@@ -219,8 +221,9 @@ QVector<double> IndexLabelTicker::createTickVector(double step, const QCPRange& 
     if (!(first <= last))
         return ticks;
     const auto end = static_cast<std::int64_t>(std::floor(last));
-    const std::int64_t stride =
-        step < static_cast<double>(end + 1) ? std::max<std::int64_t>(1, static_cast<std::int64_t>(step)) : end + 1;
+    const std::int64_t stride = step < static_cast<double>(end + 1)
+                                    ? std::max<std::int64_t>(1, static_cast<std::int64_t>(step))
+                                    : end + 1;
     std::string_view previous;
     for (auto i = static_cast<std::int64_t>(first); i <= end; i += stride) {
         std::string_view key = key_ ? key_(i) : std::string_view();

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string_view>
 
+#include <qcustomplot.h>
 #include <QSplitter>
 #include <QString>
 #include <QWidget>
-#include <qcustomplot.h>
 
 #include "Dialogs.h"
 #include "GridView.h"
@@ -106,7 +106,8 @@ class IndexLabelTicker : public QCPAxisTicker {
   public:
     // `key` tells whether two indices name the same thing (none: every index names its
     // own); `text` is the label shown; `widest` a label as wide as any.
-    IndexLabelTicker(const QCPAxis* axis, std::int64_t count, std::function<std::string_view(std::int64_t)> key,
+    IndexLabelTicker(const QCPAxis* axis, std::int64_t count,
+                     std::function<std::string_view(std::int64_t)> key,
                      std::function<QString(std::int64_t)> text, QString widest);
 
   protected:

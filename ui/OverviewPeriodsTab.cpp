@@ -28,14 +28,16 @@ QString WidestName(dovin::PeriodKind kind) {
 
 }  // namespace
 
-OverviewPeriodsTab::OverviewPeriodsTab(OverviewContext& context, QWidget* parent) : OverviewTab(context, parent) {
+OverviewPeriodsTab::OverviewPeriodsTab(OverviewContext& context, QWidget* parent)
+    : OverviewTab(context, parent) {
     table_ = new OverviewTable(dialogs(), QStringLiteral("periods.csv"));
     table_->setPreferredRows(8);
     kind_ = new QComboBox(table_);
-    const std::pair<const QString&, dovin::PeriodKind> kinds[] = {{texts::kPeriodDay, dovin::PeriodKind::Day},
-                                                                  {texts::kPeriodWeek, dovin::PeriodKind::Week},
-                                                                  {texts::kPeriodMonth, dovin::PeriodKind::Month},
-                                                                  {texts::kPeriodYear, dovin::PeriodKind::Year}};
+    const std::pair<const QString&, dovin::PeriodKind> kinds[] = {
+        {texts::kPeriodDay, dovin::PeriodKind::Day},
+        {texts::kPeriodWeek, dovin::PeriodKind::Week},
+        {texts::kPeriodMonth, dovin::PeriodKind::Month},
+        {texts::kPeriodYear, dovin::PeriodKind::Year}};
     for (const auto& [name, kind] : kinds)
         kind_->addItem(name, static_cast<int>(kind));
     kind_->setCurrentIndex(kind_->findData(static_cast<int>(dovin::PeriodKind::Month)));
@@ -85,11 +87,13 @@ void OverviewPeriodsTab::build() {
     bars_->setData(keys, counts, /*alreadySorted*/ true);
     means_->setData(keys, means, /*alreadySorted*/ true);
     // Thousands of days leave no room for a marker on each.
-    means_->setScatterStyle(QCPScatterStyle(rows_.size() > 200 ? QCPScatterStyle::ssNone : QCPScatterStyle::ssDisc, 4));
+    means_->setScatterStyle(
+        QCPScatterStyle(rows_.size() > 200 ? QCPScatterStyle::ssNone : QCPScatterStyle::ssDisc, 4));
     plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new IndexLabelTicker(
         plot_->xAxis, static_cast<std::int64_t>(rows_.size()),
         [this](std::int64_t i) { return std::string_view(rows_[static_cast<std::size_t>(i)].name); },
-        [this](std::int64_t i) { return FromCp1251(rows_[static_cast<std::size_t>(i)].name); }, WidestName(by))));
+        [this](std::int64_t i) { return FromCp1251(rows_[static_cast<std::size_t>(i)].name); },
+        WidestName(by))));
     showAll();
     split_->fitFirstPaneOnce();
 }

@@ -7,7 +7,8 @@
 
 namespace dovin::ui {
 
-OverviewRhythmTab::OverviewRhythmTab(OverviewContext& context, QWidget* parent) : OverviewTab(context, parent) {
+OverviewRhythmTab::OverviewRhythmTab(OverviewContext& context, QWidget* parent)
+    : OverviewTab(context, parent) {
     QStringList hours;
     for (int hour = 0; hour < 24; ++hour)
         hours << QString::number(hour);

@@ -13,7 +13,8 @@
 
 namespace dovin::ui {
 
-OverviewSessionsTab::OverviewSessionsTab(OverviewContext& context, QWidget* parent) : OverviewTab(context, parent) {
+OverviewSessionsTab::OverviewSessionsTab(OverviewContext& context, QWidget* parent)
+    : OverviewTab(context, parent) {
     table_ = new OverviewTable(dialogs(), QStringLiteral("sessions.csv"));
     table_->setPreferredRows(10);
     gap_ = new QSpinBox(table_);
@@ -75,7 +76,9 @@ void OverviewSessionsTab::build() {
         QCPScatterStyle(warmUp.change.size() > 300 ? QCPScatterStyle::ssNone : QCPScatterStyle::ssDisc, 5));
     plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new IndexLabelTicker(
         plot_->xAxis, static_cast<std::int64_t>(keys.size()), {},
-        [this](std::int64_t k) { return QString::number(sessions_.warmUp.sessions[static_cast<std::size_t>(k)] + 1); },
+        [this](std::int64_t k) {
+            return QString::number(sessions_.warmUp.sessions[static_cast<std::size_t>(k)] + 1);
+        },
         QString::number(sessions_.sessions.size()))));
 
     const bool any = !warmUp.change.empty();

@@ -22,7 +22,8 @@ struct OverviewContext {
 // A tab of the overview: a thin view over core builders, built when it is first shown.
 class OverviewTab : public QWidget {
   public:
-    explicit OverviewTab(OverviewContext& context, QWidget* parent = nullptr) : QWidget(parent), context_(context) {}
+    explicit OverviewTab(OverviewContext& context, QWidget* parent = nullptr)
+        : QWidget(parent), context_(context) {}
 
     void ensureBuilt() {
         if (built_)

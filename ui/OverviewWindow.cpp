@@ -117,7 +117,8 @@ void OverviewWindow::restoreGeometry() {
         }
     }
     QSize size(kDefaultWidth, kDefaultHeight);
-    if (const QScreen* screen = mainWindow_ != nullptr ? mainWindow_->screen() : QGuiApplication::primaryScreen())
+    if (const QScreen* screen =
+            mainWindow_ != nullptr ? mainWindow_->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
     resize(size);
     PlaceCentred(this, mainWindow_);

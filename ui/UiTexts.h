@@ -92,7 +92,8 @@ inline const QString kSaveDays = QStringLiteral("Сохранить в файл"
 // Progress overview window and its button in the main window's top bar.
 inline const QString kOverview = QStringLiteral("Обзор прогресса");
 inline const QString kOverviewShort = QStringLiteral("Обзор");
-inline const QString kOverviewHint = QStringLiteral("Форма, периоды, календарь, сессии, распределение и вехи");
+inline const QString kOverviewHint =
+    QStringLiteral("Форма, периоды, календарь, сессии, распределение и вехи");
 inline const QString kOverviewCaption = QStringLiteral("Обзор прогресса");
 inline const QString kTabForm = QStringLiteral("Форма");
 inline const QString kTabPeriods = QStringLiteral("Периоды");
@@ -128,16 +129,17 @@ inline const QString kSeriesRaceCount = QStringLiteral("Заездов");
 inline const QString kSeriesMeanSpeed = QStringLiteral("Средняя скорость");
 // Calendar tab.
 inline const QString kCalendarYear = QStringLiteral("Год:");
-inline const QString kCalendarHint = QStringLiteral("Щелчок по дню выделяет его первый заезд в исходной таблице");
+inline const QString kCalendarHint =
+    QStringLiteral("Щелчок по дню выделяет его первый заезд в исходной таблице");
 inline const QString kCalendarLegendLess = QStringLiteral("меньше");
 inline const QString kCalendarLegendMore = QStringLiteral("больше");
 inline const QString kCalendarTip = QStringLiteral("%1\nЗаездов: %2\nВремя: %3\nСредняя скорость: %4");
 inline const QString kCalendarTipEmpty = QStringLiteral("%1\nЗаездов нет");
 inline const QString kStreaksCaption = QStringLiteral("Серии");
-inline const QString kMonthNames[12] = {
-    QStringLiteral("Янв"), QStringLiteral("Фев"), QStringLiteral("Мар"), QStringLiteral("Апр"),
-    QStringLiteral("Май"), QStringLiteral("Июн"), QStringLiteral("Июл"), QStringLiteral("Авг"),
-    QStringLiteral("Сен"), QStringLiteral("Окт"), QStringLiteral("Ноя"), QStringLiteral("Дек")};
+inline const QString kMonthNames[12] = {QStringLiteral("Янв"), QStringLiteral("Фев"), QStringLiteral("Мар"),
+                                        QStringLiteral("Апр"), QStringLiteral("Май"), QStringLiteral("Июн"),
+                                        QStringLiteral("Июл"), QStringLiteral("Авг"), QStringLiteral("Сен"),
+                                        QStringLiteral("Окт"), QStringLiteral("Ноя"), QStringLiteral("Дек")};
 inline const QString kWeekdayNames[7] = {QStringLiteral("Пн"), QStringLiteral("Вт"), QStringLiteral("Ср"),
                                          QStringLiteral("Чт"), QStringLiteral("Пт"), QStringLiteral("Сб"),
                                          QStringLiteral("Вс")};
@@ -164,7 +166,8 @@ inline const QString kAxisDeviation = QStringLiteral("зн/мин");
 inline const QString kSeriesDeviation = QStringLiteral("Стандартное отклонение скорости в 100 заездах");
 inline const QString kSpreadCaption = QStringLiteral("Разброс");
 // Milestones tab.
-inline const QString kMilestonesHint = QStringLiteral("Двойной щелчок по вехе выделяет её заезд в исходной таблице");
+inline const QString kMilestonesHint =
+    QStringLiteral("Двойной щелчок по вехе выделяет её заезд в исходной таблице");
 inline const QString kProjections = QStringLiteral("Прогноз");
 
 }  // namespace dovin::ui::texts

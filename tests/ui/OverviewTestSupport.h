@@ -113,7 +113,8 @@ inline std::vector<Race> TwelveOfSixteen() {
 // The main window of a test, with its settings file in a folder of its own.
 class MainWindow {
   public:
-    explicit MainWindow(const QString& settingsFile) : form_(std::make_unique<TForm1>(QStringList(), dialogs, settingsFile)) {
+    explicit MainWindow(const QString& settingsFile)
+        : form_(std::make_unique<TForm1>(QStringList(), dialogs, settingsFile)) {
         form_->show();
         if (!QTest::qWaitForWindowExposed(form_.get()))
             qWarning("the main window was not exposed");

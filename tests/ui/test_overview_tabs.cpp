@@ -3,8 +3,8 @@
 // main window, and what the charts are given.
 #include <sys/resource.h>
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <numeric>
 
@@ -72,7 +72,8 @@ class TestOverviewTabs : public QObject {
 
     // The main window on the twelve of sixteen races, with the overview open.
     OverviewWindow* openTwelve(MainWindow& main) {
-        if (!main.open(WriteStats(*dir, QStringLiteral("twelve.csv"), TwelveOfSixteen()), QStringLiteral("12")))
+        if (!main.open(WriteStats(*dir, QStringLiteral("twelve.csv"), TwelveOfSixteen()),
+                       QStringLiteral("12")))
             return nullptr;
         return main.openOverview();
     }
@@ -88,8 +89,9 @@ class TestOverviewTabs : public QObject {
         MainWindow main(settingsPath());
         OverviewWindow* overview = openTwelve(main);
         QVERIFY(overview != nullptr);
-        const QStringList names = {QStringLiteral("Форма"),  QStringLiteral("Периоды"),       QStringLiteral("Календарь"),
-                                   QStringLiteral("Сессии"), QStringLiteral("Часы и дни"), QStringLiteral("Распределение"),
+        const QStringList names = {QStringLiteral("Форма"),      QStringLiteral("Периоды"),
+                                   QStringLiteral("Календарь"),  QStringLiteral("Сессии"),
+                                   QStringLiteral("Часы и дни"), QStringLiteral("Распределение"),
                                    QStringLiteral("Вехи")};
         QCOMPARE(overview->tabs()->count(), names.size());
         for (int i = 0; i < names.size(); ++i) {
@@ -146,9 +148,12 @@ class TestOverviewTabs : public QObject {
             {"form", shown(overview->formTab(), overview->formTab()->table()), dovin::BuildFormTable(view)},
             {"periods, default", shown(overview->periodsTab(), overview->periodsTab()->table()),
              dovin::BuildPeriodsTable(view)},
-            {"periods by day", [&] { return periods(PeriodKind::Day); }, dovin::BuildPeriodsTable(view, PeriodKind::Day)},
-            {"periods by week", [&] { return periods(PeriodKind::Week); }, dovin::BuildPeriodsTable(view, PeriodKind::Week)},
-            {"periods by year", [&] { return periods(PeriodKind::Year); }, dovin::BuildPeriodsTable(view, PeriodKind::Year)},
+            {"periods by day", [&] { return periods(PeriodKind::Day); },
+             dovin::BuildPeriodsTable(view, PeriodKind::Day)},
+            {"periods by week", [&] { return periods(PeriodKind::Week); },
+             dovin::BuildPeriodsTable(view, PeriodKind::Week)},
+            {"periods by year", [&] { return periods(PeriodKind::Year); },
+             dovin::BuildPeriodsTable(view, PeriodKind::Year)},
             {"periods by month", [&] { return periods(PeriodKind::Month); },
              dovin::BuildPeriodsTable(view, PeriodKind::Month)},
             {"streaks", shown(overview->calendarTab(), overview->calendarTab()->streaksTable()),
@@ -157,12 +162,15 @@ class TestOverviewTabs : public QObject {
              dovin::BuildSessionsTable(view)},
             {"sessions, gap 1", [&] { return sessions(1); }, dovin::BuildSessionsTable(view, 1)},
             {"sessions, gap 1440", [&] { return sessions(1440); }, dovin::BuildSessionsTable(view, 1440)},
-            {"hours", shown(overview->rhythmTab(), overview->rhythmTab()->hoursTable()), dovin::BuildHoursTable(view)},
+            {"hours", shown(overview->rhythmTab(), overview->rhythmTab()->hoursTable()),
+             dovin::BuildHoursTable(view)},
             {"weekdays", shown(overview->rhythmTab(), overview->rhythmTab()->weekdaysTable()),
              dovin::BuildWeekdaysTable(view)},
-            {"distribution, default", shown(overview->distributionTab(), overview->distributionTab()->table()),
+            {"distribution, default",
+             shown(overview->distributionTab(), overview->distributionTab()->table()),
              dovin::BuildDistributionTable(view)},
-            {"distribution, width 1", [&] { return distribution(1); }, dovin::BuildDistributionTable(view, 1)},
+            {"distribution, width 1", [&] { return distribution(1); },
+             dovin::BuildDistributionTable(view, 1)},
             {"distribution, width 1000", [&] { return distribution(1000); },
              dovin::BuildDistributionTable(view, 1000)},
             {"spread", shown(overview->distributionTab(), overview->distributionTab()->spreadTable()),
@@ -244,7 +252,8 @@ class TestOverviewTabs : public QObject {
         QCOMPARE(main.dialogs.errors.size(), 2);
         QVERIFY2(main.dialogs.errors.back().endsWith(missing), qPrintable(main.dialogs.errors.back()));
         // No temporary file stays behind.
-        QStringList left = QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList left =
+            QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         left.removeAll(QStringLiteral("Settings.ini"));
         QCOMPARE(left, QStringList{QStringLiteral("keep.csv")});
     }
@@ -316,8 +325,9 @@ class TestOverviewTabs : public QObject {
         overview->tabs()->setCurrentWidget(overview->milestonesTab());
         auto* tab = overview->milestonesTab();
         const dovin::Table& table = tab->table()->table();
-        QCOMPARE(dovin::TableText(table), dovin::Cp1251FromUtf8("Веха;Номер заезда;Дата\r\nСкорость 350;6;03.03.2011\r\n"
-                                                                "Скорость 400;7;03.03.2011\r\n"));
+        QCOMPARE(dovin::TableText(table),
+                 dovin::Cp1251FromUtf8("Веха;Номер заезда;Дата\r\nСкорость 350;6;03.03.2011\r\n"
+                                       "Скорость 400;7;03.03.2011\r\n"));
         main->lbl24Click();  // the optimal races shown: the selection goes back to the source table
         DoubleClickRow(tab->table()->grid(), 1);
         QCOMPARE(main->strngrd1->currentRow(), 7);
@@ -328,8 +338,10 @@ class TestOverviewTabs : public QObject {
         const auto command = AnalyseAsCommand(dir->filePath(QStringLiteral("twelve.csv")), "12");
         QCOMPARE(tab->raceCountProjection()->text(),
                  dovin::ui::FromCp1251(dovin::ProjectRaceCount(command->races).text));
-        QCOMPARE(tab->averageProjection()->text(), dovin::ui::FromCp1251(dovin::ProjectAverage(command->races).text));
-        QVERIFY(tab->raceCountProjection()->text().startsWith(QStringLiteral("до 1000-го заезда 988 заездов")));
+        QCOMPARE(tab->averageProjection()->text(),
+                 dovin::ui::FromCp1251(dovin::ProjectAverage(command->races).text));
+        QVERIFY(
+            tab->raceCountProjection()->text().startsWith(QStringLiteral("до 1000-го заезда 988 заездов")));
     }
 
     // Per day: 03.03 three races (mean 360), 05.03 five (400), 07.03 four (375).
@@ -339,11 +351,13 @@ class TestOverviewTabs : public QObject {
         QVERIFY(overview != nullptr);
         overview->tabs()->setCurrentWidget(overview->periodsTab());
         auto* tab = overview->periodsTab();
-        tab->periodSelector()->setCurrentIndex(tab->periodSelector()->findData(static_cast<int>(dovin::PeriodKind::Day)));
+        tab->periodSelector()->setCurrentIndex(
+            tab->periodSelector()->findData(static_cast<int>(dovin::PeriodKind::Day)));
         QCOMPARE(Values(*tab->raceBars()->data()), (QVector<double>{3, 5, 4}));
         QCOMPARE(Values(*tab->meanSpeedLine()->data()), (QVector<double>{360, 400, 375}));
         QCOMPARE(tab->meanSpeedLine()->valueAxis(), tab->plot()->yAxis2);
-        tab->periodSelector()->setCurrentIndex(tab->periodSelector()->findData(static_cast<int>(dovin::PeriodKind::Year)));
+        tab->periodSelector()->setCurrentIndex(
+            tab->periodSelector()->findData(static_cast<int>(dovin::PeriodKind::Year)));
         QCOMPARE(Values(*tab->raceBars()->data()), (QVector<double>{12}));
     }
 
@@ -371,8 +385,11 @@ class TestOverviewTabs : public QObject {
     // a session of three is left out.
     void sessionChartDrawsTheWarmUpAndItsMean() {
         auto at = [](const char* day, int hour, int minute) {
-            return QStringLiteral("%1 %2:%3:00").arg(QLatin1String(day)).arg(hour, 2, 10, QLatin1Char('0'))
-                .arg(minute, 2, 10, QLatin1Char('0')).toStdString();
+            return QStringLiteral("%1 %2:%3:00")
+                .arg(QLatin1String(day))
+                .arg(hour, 2, 10, QLatin1Char('0'))
+                .arg(minute, 2, 10, QLatin1Char('0'))
+                .toStdString();
         };
         std::vector<Race> races;
         const int morning[] = {300, 300, 300, 300, 300, 350, 350, 400, 400, 400, 400, 400};
@@ -417,7 +434,8 @@ class TestOverviewTabs : public QObject {
         QCOMPARE(Values(*tab->cumulativeLine()->data()).back(), 100.0);
         QCOMPARE(tab->cumulativeLine()->valueAxis(), tab->histogram()->yAxis2);
         const double markers[] = {300.5, 400.5, 400.5};
-        const QString texts[] = {QStringLiteral("P10: 300"), QStringLiteral("Медиана: 400"), QStringLiteral("P90: 400")};
+        const QString texts[] = {QStringLiteral("P10: 300"), QStringLiteral("Медиана: 400"),
+                                 QStringLiteral("P90: 400")};
         for (int k = 0; k < 3; ++k) {
             QCOMPARE(tab->marker(k)->point1->coords().x(), markers[k]);
             QCOMPARE(tab->markerText(k)->text(), texts[k]);

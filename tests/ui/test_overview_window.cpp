@@ -24,7 +24,9 @@ class TestOverviewWindow : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir;
     QString settingsPath() const { return dir->filePath(QStringLiteral("Settings.ini")); }
-    QString twelveOfSixteen() const { return WriteStats(*dir, QStringLiteral("twelve.csv"), TwelveOfSixteen()); }
+    QString twelveOfSixteen() const {
+        return WriteStats(*dir, QStringLiteral("twelve.csv"), TwelveOfSixteen());
+    }
 
   private slots:
     void init() {
@@ -40,7 +42,8 @@ class TestOverviewWindow : public QObject {
 
         QVERIFY(main->btn8->isVisible());
         QCOMPARE(main->btn8->text(), QStringLiteral("Обзор прогресса"));
-        QCOMPARE(dovin::ui::Hint(main->btn8), QStringLiteral("Форма, периоды, календарь, сессии, распределение и вехи"));
+        QCOMPARE(dovin::ui::Hint(main->btn8),
+                 QStringLiteral("Форма, периоды, календарь, сессии, распределение и вехи"));
         QCOMPARE(main->btn8->y(), main->Button1->y());
         QCOMPARE(main->btn8->height(), main->Button1->height());
         const int gap = main->Button1->x() - (main->btn7->x() + main->btn7->width());
@@ -73,7 +76,8 @@ class TestOverviewWindow : public QObject {
         MainWindow main(settingsPath());
         QVERIFY(main.open(twelveOfSixteen()));
         // Narrowing the window only ever shortens, then hides the button.
-        const QStringList states = {QStringLiteral("Обзор прогресса"), QStringLiteral("Обзор"), QStringLiteral("hidden")};
+        const QStringList states = {QStringLiteral("Обзор прогресса"), QStringLiteral("Обзор"),
+                                    QStringLiteral("hidden")};
         QSet<QString> seen;
         int state = 0;
         for (int width = 1400; width >= 520; width -= 10) {
@@ -86,7 +90,8 @@ class TestOverviewWindow : public QObject {
             seen << now;
             if (main->btn8->isHidden())
                 continue;
-            QVERIFY2(main->btn8->x() + main->btn8->width() + 8 <= main->btn3->x(), qPrintable(QString::number(width)));
+            QVERIFY2(main->btn8->x() + main->btn8->width() + 8 <= main->btn3->x(),
+                     qPrintable(QString::number(width)));
             QVERIFY(main->btn8->width() > main->btn8->fontMetrics().horizontalAdvance(main->btn8->text()));
         }
         QCOMPARE(seen, QSet<QString>(states.begin(), states.end()));
@@ -140,7 +145,8 @@ class TestOverviewWindow : public QObject {
         QTest::mouseClick(tab->table()->saveButton(), Qt::LeftButton);
         QVERIFY2(main.dialogs.errors.isEmpty(), qPrintable(main.dialogs.errors.join('\n')));
         QCOMPARE(main.dialogs.infos.size(), 1);
-        QVERIFY(main.dialogs.infos.front().endsWith(QStringLiteral("сохранена и находится по адресу:\r\n") + path));
+        QVERIFY(main.dialogs.infos.front().endsWith(QStringLiteral("сохранена и находится по адресу:\r\n") +
+                                                    path));
 
         const auto command = AnalyseAsCommand(stats, "1000");
         QCOMPARE(ReadBytes(path), Bytes(dovin::TableText(dovin::BuildFormTable(command->races))));
@@ -153,7 +159,8 @@ class TestOverviewWindow : public QObject {
         OverviewFormTab* tab = main.openOverview()->formTab();
         const dovin::Table& table = tab->table()->table();
         QCOMPARE(table.rowCount(), 6);
-        QCOMPARE(dovin::TableLine(table, 1), dovin::Cp1251FromUtf8("10 заездов;10;390,00;1,50;398,00;6;15;07.03.2011"));
+        QCOMPARE(dovin::TableLine(table, 1),
+                 dovin::Cp1251FromUtf8("10 заездов;10;390,00;1,50;398,00;6;15;07.03.2011"));
         QCOMPARE(tab->table()->grid()->model()->rowCount(), 5);
 
         using Line = OverviewFormTab::Line;
@@ -197,7 +204,7 @@ class TestOverviewWindow : public QObject {
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
         };
-        doubleClick(1);  // "7 дней"
+        doubleClick(1);                             // "7 дней"
         QCOMPARE(main->strngrd1->currentRow(), 5);  // the range's first race, as the analysis left it
         QCOMPARE(tab->plot()->xAxis->range().lower, -0.5);
 
