@@ -35,7 +35,7 @@ std::optional<int> ReadKey(QSettings& settings, const char* key) {
 
 }  // namespace
 
-OverviewWindow::OverviewWindow(const QWidget* mainWindow, const dovin::Workspace& ws, Dialogs& dialogs,
+OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, Dialogs& dialogs,
                                QString settingsFile, std::function<void(int row)> selectSourceRow)
     : QWidget(nullptr, Qt::Window),
       mainWindow_(mainWindow),
@@ -73,14 +73,17 @@ OverviewWindow::OverviewWindow(const QWidget* mainWindow, const dovin::Workspace
     column->addWidget(tabs_);
 }
 
-OverviewWindow::~OverviewWindow() = default;
+OverviewWindow::~OverviewWindow() {
+    // The tabs refer to the context, which goes before the QWidget part would delete them.
+    delete tabs_;
+}
 
 bool OverviewWindow::showAndRaise() {
     if (!shownOnce_) {
         try {
             context_.races = dovin::ReadAnalysedRaces(ws_);
         } catch (const std::exception& e) {
-            context_.dialogs.error(const_cast<QWidget*>(mainWindow_), FromCp1251(e.what()));
+            context_.dialogs.error(mainWindow_, FromCp1251(e.what()));
             return false;
         }
         restoreGeometry();
@@ -96,8 +99,14 @@ bool OverviewWindow::showAndRaise() {
 }
 
 void OverviewWindow::buildCurrentTab() {
-    if (auto* tab = dynamic_cast<OverviewTab*>(tabs_->currentWidget()))
+    auto* tab = dynamic_cast<OverviewTab*>(tabs_->currentWidget());
+    if (tab == nullptr)
+        return;
+    try {
         tab->ensureBuilt();
+    } catch (const std::exception& e) {
+        context_.dialogs.error(this, FromCp1251(e.what()));
+    }
 }
 
 // The place as it was kept; the first time, or when the screen it was on is gone, the

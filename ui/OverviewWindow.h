@@ -31,8 +31,8 @@ class OverviewWindow : public QWidget {
   public:
     // `ws` holds a completed analysis and outlives the window; `selectSourceRow` makes a
     // row of the main window's source table current.
-    OverviewWindow(const QWidget* mainWindow, const dovin::Workspace& ws, Dialogs& dialogs,
-                   QString settingsFile, std::function<void(int row)> selectSourceRow);
+    OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, Dialogs& dialogs, QString settingsFile,
+                   std::function<void(int row)> selectSourceRow);
     ~OverviewWindow() override;
 
     // The first time: the place from Settings.ini, the range read, the first tab built,
@@ -62,7 +62,7 @@ class OverviewWindow : public QWidget {
     void restoreGeometry();
     void buildCurrentTab();
 
-    const QWidget* mainWindow_;
+    QWidget* mainWindow_;
     const dovin::Workspace& ws_;
     QString settingsFile_;
     OverviewContext context_;

@@ -38,6 +38,12 @@ class TestOverviewWindow : public QObject {
     void buttonAppearsAfterAnAnalysisAndOpensOneWindowOnTheFormTab() {
         MainWindow main(settingsPath());
         QVERIFY(main->btn8->isHidden());
+        // A file the analysis refuses leaves the start state, without the button at any width.
+        QVERIFY(!main.open(QStringLiteral(DOVIN_FIXTURES_DIR "/ui-bad-speed.csv")));
+        main.dialogs.errors.clear();
+        main->resize(1200, main->height());
+        QCoreApplication::processEvents();
+        QVERIFY(main->btn8->isHidden());
         QVERIFY(main.open(twelveOfSixteen(), QStringLiteral("12")));
 
         QVERIFY(main->btn8->isVisible());
