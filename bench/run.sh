@@ -64,3 +64,4 @@ DOVIN_BENCH_STATS="$data/races-1000000.csv" "$build/core_bench" --benchmark_min_
 DOVIN_BENCH_STATS="$data/races-1000000.csv" "$build/tables_bench" || true
 QT_QPA_PLATFORM=offscreen "$build/chart_bench" || true
 QT_QPA_PLATFORM=offscreen "$build/window_bench" "$data/races-1000000.csv" || true
+QT_QPA_PLATFORM=offscreen "$build/overview_bench" "$data/races-1000000.csv" || true

@@ -57,6 +57,10 @@ void TForm1::buildTopBar() {
     connect(btn6, &QPushButton::clicked, this, &TForm1::btn6Click);
     connect(btn7, &QPushButton::clicked, this, &TForm1::btn7Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    btn8 = appendTopBarButton("btn8", texts::kOverview, 121);
+    SetHint(btn8, texts::kOverviewHint);
+    connect(btn8, &QPushButton::clicked, this, &TForm1::btn8Click);
 }
 
 QPushButton* TForm1::appendTopBarButton(const char* name, const QString& caption, int width) {

@@ -28,6 +28,7 @@
 #include "Hints.h"
 #include "Loader.h"
 #include "Numbers.h"
+#include "OverviewWindow.h"
 #include "ProgressChart.h"
 #include "Report.h"
 #include "SaveFile.h"
@@ -181,6 +182,13 @@ void TForm1::Button1Click() {
     if (form3_ == nullptr)
         return;
     form3_->buildAndShow(ws_, dovin::ui::ToCp1251(cbb1->currentText()));
+}
+
+void TForm1::btn8Click() {
+    if (!overview_)
+        overview_ = std::make_unique<dovin::ui::OverviewWindow>(this, ws_, dialogs_, settingsFile_,
+                                                                [this](int row) { showSourceRace(row); });
+    overview_->showAndRaise();
 }
 
 bool TForm1::guarded(const std::function<void()>& work) {
@@ -375,8 +383,11 @@ QString TForm1::describeRace(int pointIndex) const {
 
 void TForm1::showRaceOfPoint(int pointIndex) {
     const int row = rowOfPoint(pointIndex);
-    if (row == 0)
-        return;
+    if (row != 0)
+        showSourceRace(row);
+}
+
+void TForm1::showSourceRace(int row) {
     if (!strngrd3->isHidden())
         lbl22Click();
     else if (!strngrd4->isHidden())
@@ -409,9 +420,31 @@ void TForm1::FormResize() {
     btn5->move(pnl2->width() - btn5->width() - 2, btn5->y());
     cht1->trckbr1->move(pnl2->width() - cht1->trckbr1->width() - 2, cht1->trckbr1->y());
     btn3->move(pnl3->width() - btn3->width() - 2, btn3->y());
+    fitOverviewButton();
+}
+
+// The overview's button keeps clear of btn3: shortened where the row is short of room,
+// hidden where even the short text does not fit.
+void TForm1::fitOverviewButton() {
+    if (btn3->isHidden())
+        return;
+    constexpr int kLeastGap = 8;
+    const int room = btn3->x() - kLeastGap - btn8->x();
+    for (const QString& caption : {texts::kOverview, texts::kOverviewShort}) {
+        btn8->setText(caption);
+        const int wanted = btn8->fontMetrics().horizontalAdvance(caption) + 16;
+        if (wanted <= room) {
+            btn8->resize(wanted, btn8->height());
+            btn8->show();
+            return;
+        }
+    }
+    btn8->hide();
 }
 
 void TForm1::FormClose() {
+    if (overview_)
+        overview_->close();
     QSettings settings(settingsFile_, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("Position"));
     settings.setValue(QStringLiteral("X"), x());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@ class TForm3;
 namespace dovin::ui {
 class ClickLabel;
 class GridView;
+class OverviewWindow;
 class SummaryPanel;
 }  // namespace dovin::ui
 
@@ -74,6 +76,7 @@ class TForm1 : public QWidget {
     QPushButton* btn6;
     QPushButton* btn7;
     QPushButton* Button1;
+    QPushButton* btn8;  // the progress overview
 
     QGroupBox* grp1;
     QCheckBox* chk1;
@@ -119,6 +122,7 @@ class TForm1 : public QWidget {
     void btn6Click();
     void btn7Click();
     void Button1Click();
+    void btn8Click();
     void lbl22Click();
     void lbl24Click();
     void lbl29Click();
@@ -133,6 +137,13 @@ class TForm1 : public QWidget {
     void showRaceOfPoint(int pointIndex);
     // The chart's "save as image": the save dialog, then the image in the chosen format.
     void saveChartImage();
+    // A race of the source table ("Номер заезда") becomes its current row, in view, with
+    // the source table shown.
+    void showSourceRace(int row);
+
+  public:
+    // The progress overview, once btn8 has opened it.
+    dovin::ui::OverviewWindow* overviewWindow() const { return overview_.get(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -176,6 +187,7 @@ class TForm1 : public QWidget {
     int rowOfPoint(int pointIndex) const;
     QString describeRace(int pointIndex) const;
     void showAnalysedRange();
+    void fitOverviewButton();
 
     QStringList params_;
     dovin::ui::Dialogs& dialogs_;
@@ -188,6 +200,8 @@ class TForm1 : public QWidget {
     int chartExtra_ = 0;
     std::vector<QPushButton*> topBarRow_;  // the result state's buttons from the left
     dovin::Workspace ws_;
+    // Refers into the workspace, so it goes first.
+    std::unique_ptr<dovin::ui::OverviewWindow> overview_;
     dovin::ui::FileEncoding fileEncoding_ = dovin::ui::FileEncoding::Cp1251;
     bool batchRun_ = false;
     int batchExitCode_ = 0;

@@ -89,4 +89,85 @@ inline const QString kDeleteEmptySpeeds = QStringLiteral("Удалить пус�
 inline const QString kDaysCaption = QStringLiteral("Активность по дням");
 inline const QString kSaveDays = QStringLiteral("Сохранить в файл");
 
+// Progress overview window and its button in the main window's top bar.
+inline const QString kOverview = QStringLiteral("Обзор прогресса");
+inline const QString kOverviewShort = QStringLiteral("Обзор");
+inline const QString kOverviewHint =
+    QStringLiteral("Форма, периоды, календарь, сессии, распределение и вехи");
+inline const QString kOverviewCaption = QStringLiteral("Обзор прогресса");
+inline const QString kTabForm = QStringLiteral("Форма");
+inline const QString kTabPeriods = QStringLiteral("Периоды");
+inline const QString kTabCalendar = QStringLiteral("Календарь");
+inline const QString kTabSessions = QStringLiteral("Сессии");
+inline const QString kTabRhythm = QStringLiteral("Часы и дни");
+inline const QString kTabDistribution = QStringLiteral("Распределение");
+inline const QString kTabMilestones = QStringLiteral("Вехи");
+inline const QString kSaveTable = QStringLiteral("Сохранить в файл");
+inline const QString kTableSaved = QStringLiteral("Таблица сохранена и находится по адресу:\r\n");
+// Form tab.
+inline const QString kFormRaces = QStringLiteral("Заезды");
+inline const QString kFormMean10 = QStringLiteral("Среднее 10");
+inline const QString kFormMean100 = QStringLiteral("Среднее 100");
+inline const QString kFormMean1000 = QStringLiteral("Среднее 1000");
+inline const QString kFormBest = QStringLiteral("Личный рекорд");
+inline const QString kFormDoubleClickHint =
+    QStringLiteral("Двойной щелчок по строке с лучшим окном показывает его на графике");
+inline const QString kAxisRaces = QStringLiteral("Заезды (по датам)");
+inline const QString kAxisSpeed = QStringLiteral("Скорость, зн/мин");
+inline const QString kChartFullViewHint =
+    QStringLiteral("Колесо мыши — масштаб, перетаскивание — сдвиг, двойной щелчок — всё");
+// Periods tab.
+inline const QString kPeriodBy = QStringLiteral("Период:");
+inline const QString kPeriodDay = QStringLiteral("день");
+inline const QString kPeriodWeek = QStringLiteral("неделя");
+inline const QString kPeriodMonth = QStringLiteral("месяц");
+inline const QString kPeriodYear = QStringLiteral("год");
+inline const QString kAxisPeriod = QStringLiteral("Период");
+inline const QString kAxisRaceCount = QStringLiteral("Заездов");
+inline const QString kAxisMeanSpeed = QStringLiteral("Средняя скорость, зн/мин");
+inline const QString kSeriesRaceCount = QStringLiteral("Заездов");
+inline const QString kSeriesMeanSpeed = QStringLiteral("Средняя скорость");
+// Calendar tab.
+inline const QString kCalendarYear = QStringLiteral("Год:");
+inline const QString kCalendarHint =
+    QStringLiteral("Щелчок по дню выделяет его первый заезд в исходной таблице");
+inline const QString kCalendarLegendLess = QStringLiteral("меньше");
+inline const QString kCalendarLegendMore = QStringLiteral("больше");
+inline const QString kCalendarTip = QStringLiteral("%1\nЗаездов: %2\nВремя: %3\nСредняя скорость: %4");
+inline const QString kCalendarTipEmpty = QStringLiteral("%1\nЗаездов нет");
+inline const QString kStreaksCaption = QStringLiteral("Серии");
+inline const QString kMonthNames[12] = {QStringLiteral("Янв"), QStringLiteral("Фев"), QStringLiteral("Мар"),
+                                        QStringLiteral("Апр"), QStringLiteral("Май"), QStringLiteral("Июн"),
+                                        QStringLiteral("Июл"), QStringLiteral("Авг"), QStringLiteral("Сен"),
+                                        QStringLiteral("Окт"), QStringLiteral("Ноя"), QStringLiteral("Дек")};
+inline const QString kWeekdayNames[7] = {QStringLiteral("Пн"), QStringLiteral("Вт"), QStringLiteral("Ср"),
+                                         QStringLiteral("Чт"), QStringLiteral("Пт"), QStringLiteral("Сб"),
+                                         QStringLiteral("Вс")};
+// Sessions tab.
+inline const QString kSessionGap = QStringLiteral("Перерыв между сессиями:");
+inline const QString kMinutesSuffix = QStringLiteral(" мин");
+inline const QString kAxisSession = QStringLiteral("Сессия (из 10 заездов и более)");
+inline const QString kAxisWarmUp = QStringLiteral("Последние 5 − Первые 5, зн/мин");
+inline const QString kSeriesWarmUp = QStringLiteral("Последние 5 − Первые 5");
+inline const QString kSeriesWarmUpMean = QStringLiteral("Среднее: %1");
+inline const QString kNoWarmUp = QStringLiteral("Нет сессий из 10 заездов и более");
+// Hours and weekdays tab.
+inline const QString kAxisHour = QStringLiteral("Час");
+inline const QString kAxisWeekday = QStringLiteral("День недели");
+// Distribution tab.
+inline const QString kBinWidth = QStringLiteral("Ширина интервала:");
+inline const QString kAxisCumulative = QStringLiteral("Накопленная доля, %");
+inline const QString kSeriesBins = QStringLiteral("Заездов в интервале");
+inline const QString kSeriesCumulative = QStringLiteral("Накопленная доля");
+inline const QString kMarkerP10 = QStringLiteral("P10");
+inline const QString kMarkerMedian = QStringLiteral("Медиана");
+inline const QString kMarkerP90 = QStringLiteral("P90");
+inline const QString kAxisDeviation = QStringLiteral("зн/мин");
+inline const QString kSeriesDeviation = QStringLiteral("Стандартное отклонение скорости в 100 заездах");
+inline const QString kSpreadCaption = QStringLiteral("Разброс");
+// Milestones tab.
+inline const QString kMilestonesHint =
+    QStringLiteral("Двойной щелчок по вехе выделяет её заезд в исходной таблице");
+inline const QString kProjections = QStringLiteral("Прогноз");
+
 }  // namespace dovin::ui::texts

@@ -336,14 +336,17 @@ class TestMainWindow : public QObject {
         }
     }
 
-    // A button appended to the top bar stands after "Активность по дням" with the same gap,
-    // top and height, and comes and goes with the result state's buttons.
+    // A button appended to the top bar stands after the last of the row ("Активность по дням",
+    // then the overview's button) with the same gap, top and height, and comes and goes with
+    // the result state's buttons.
     void topBarTakesAnotherButton() {
         makeForm();
-        QPushButton* extra = form->appendTopBarButton("btnExtra", QStringLiteral("Ещё"), 169);
         const int gap = form->Button1->x() - (form->btn7->x() + form->btn7->width());
         QVERIFY(gap > 0);
-        QCOMPARE(extra->geometry(), QRect(form->Button1->x() + form->Button1->width() + gap, 8, 169, 25));
+        QCOMPARE(form->btn8->x(), form->Button1->x() + form->Button1->width() + gap);
+        const QPushButton* last = form->btn8;
+        QPushButton* extra = form->appendTopBarButton("btnExtra", QStringLiteral("Ещё"), 169);
+        QCOMPARE(extra->geometry(), QRect(last->x() + last->width() + gap, 8, 169, 25));
         QCOMPARE(extra->parentWidget(), form->pnl3);
         QVERIFY(extra->isHidden());
         open("ui-small.csv");

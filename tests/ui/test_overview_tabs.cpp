@@ -1,0 +1,525 @@
+// The overview's tabs: every save writes the bytes the command line writes for the same
+// file and option, a failed save keeps the old file, the clicks that select races in the
+// main window, and what the charts are given.
+#include <sys/resource.h>
+
+#include <cmath>
+#include <csignal>
+#include <functional>
+#include <numeric>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "DistributionTable.h"
+#include "GridOps.h"
+#include "GridView.h"
+#include "MilestoneProjections.h"
+#include "MilestonesTable.h"
+#include "OverviewCalendarTab.h"
+#include "OverviewDistributionTab.h"
+#include "OverviewFormTab.h"
+#include "OverviewHeatmap.h"
+#include "OverviewMilestonesTab.h"
+#include "OverviewPeriodsTab.h"
+#include "OverviewRhythmTab.h"
+#include "OverviewSessionsTab.h"
+#include "OverviewTestSupport.h"
+#include "PeriodsTable.h"
+#include "RhythmTables.h"
+#include "SessionsTable.h"
+#include "SpreadTable.h"
+#include "StreaksTable.h"
+
+using namespace overview_test;
+using dovin::ui::OverviewTable;
+using dovin::ui::OverviewWindow;
+
+namespace {
+
+QVector<double> Values(const QCPDataContainer<QCPGraphData>& data) {
+    QVector<double> values;
+    for (auto it = data.constBegin(); it != data.constEnd(); ++it)
+        values << it->value;
+    return values;
+}
+
+QVector<double> Values(const QCPDataContainer<QCPBarsData>& data) {
+    QVector<double> values;
+    for (auto it = data.constBegin(); it != data.constEnd(); ++it)
+        values << it->value;
+    return values;
+}
+
+void DoubleClickRow(dovin::ui::GridView* grid, int row) {
+    const QPoint at = grid->visualRect(grid->model()->index(row, 0)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+}  // namespace
+
+class TestOverviewTabs : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString settingsPath() const { return dir->filePath(QStringLiteral("Settings.ini")); }
+
+    // The main window on the twelve of sixteen races, with the overview open.
+    OverviewWindow* openTwelve(MainWindow& main) {
+        if (!main.open(WriteStats(*dir, QStringLiteral("twelve.csv"), TwelveOfSixteen()),
+                       QStringLiteral("12")))
+            return nullptr;
+        return main.openOverview();
+    }
+
+  private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+    }
+    void cleanup() { dir.reset(); }
+
+    void tabsAreBuiltWhenFirstShown() {
+        MainWindow main(settingsPath());
+        OverviewWindow* overview = openTwelve(main);
+        QVERIFY(overview != nullptr);
+        const QStringList names = {QStringLiteral("Форма"),      QStringLiteral("Периоды"),
+                                   QStringLiteral("Календарь"),  QStringLiteral("Сессии"),
+                                   QStringLiteral("Часы и дни"), QStringLiteral("Распределение"),
+                                   QStringLiteral("Вехи")};
+        QCOMPARE(overview->tabs()->count(), names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(overview->tabs()->tabText(i), names[i]);
+            auto* tab = dynamic_cast<dovin::ui::OverviewTab*>(overview->tabs()->widget(i));
+            QVERIFY(tab != nullptr);
+            QCOMPARE(tab->built(), i == 0);
+        }
+        overview->tabs()->setCurrentIndex(3);
+        QVERIFY(overview->sessionsTab()->built());
+        QVERIFY(!overview->periodsTab()->built());
+        QCOMPARE(overview->sessionsTab()->table()->table().rowCount(), 4);
+    }
+
+    // Each tab's save, at its defaults and at other options, writes exactly the bytes of the
+    // command's table for the same file, range and option.
+    void everySaveWritesTheCommandsBytes() {
+        const QString stats = QStringLiteral(DOVIN_SAMPLES_DIR "/normal.csv");
+        MainWindow main(settingsPath());
+        QVERIFY(main.open(stats, QStringLiteral("2000")));
+        OverviewWindow* overview = main.openOverview();
+        const auto command = AnalyseAsCommand(stats, "2000");
+        const dovin::AnalysedRaces& view = command->races;
+
+        auto periods = [overview](dovin::PeriodKind kind) {
+            overview->tabs()->setCurrentWidget(overview->periodsTab());
+            QComboBox* box = overview->periodsTab()->periodSelector();
+            box->setCurrentIndex(box->findData(static_cast<int>(kind)));
+            return overview->periodsTab()->table();
+        };
+        auto sessions = [overview](int gap) {
+            overview->tabs()->setCurrentWidget(overview->sessionsTab());
+            overview->sessionsTab()->gapSelector()->setValue(gap);
+            return overview->sessionsTab()->table();
+        };
+        auto distribution = [overview](int width) {
+            overview->tabs()->setCurrentWidget(overview->distributionTab());
+            overview->distributionTab()->binWidthSelector()->setValue(width);
+            return overview->distributionTab()->table();
+        };
+        auto shown = [overview](QWidget* tab, OverviewTable* table) {
+            return [overview, tab, table] {
+                overview->tabs()->setCurrentWidget(tab);
+                return table;
+            };
+        };
+        using dovin::PeriodKind;
+        struct Case {
+            const char* name;
+            std::function<OverviewTable*()> choose;
+            dovin::Table expected;
+        };
+        const Case cases[] = {
+            {"form", shown(overview->formTab(), overview->formTab()->table()), dovin::BuildFormTable(view)},
+            {"periods, default", shown(overview->periodsTab(), overview->periodsTab()->table()),
+             dovin::BuildPeriodsTable(view)},
+            {"periods by day", [&] { return periods(PeriodKind::Day); },
+             dovin::BuildPeriodsTable(view, PeriodKind::Day)},
+            {"periods by week", [&] { return periods(PeriodKind::Week); },
+             dovin::BuildPeriodsTable(view, PeriodKind::Week)},
+            {"periods by year", [&] { return periods(PeriodKind::Year); },
+             dovin::BuildPeriodsTable(view, PeriodKind::Year)},
+            {"periods by month", [&] { return periods(PeriodKind::Month); },
+             dovin::BuildPeriodsTable(view, PeriodKind::Month)},
+            {"streaks", shown(overview->calendarTab(), overview->calendarTab()->streaksTable()),
+             dovin::BuildStreaksTable(view)},
+            {"sessions, default", shown(overview->sessionsTab(), overview->sessionsTab()->table()),
+             dovin::BuildSessionsTable(view)},
+            {"sessions, gap 1", [&] { return sessions(1); }, dovin::BuildSessionsTable(view, 1)},
+            {"sessions, gap 1440", [&] { return sessions(1440); }, dovin::BuildSessionsTable(view, 1440)},
+            {"hours", shown(overview->rhythmTab(), overview->rhythmTab()->hoursTable()),
+             dovin::BuildHoursTable(view)},
+            {"weekdays", shown(overview->rhythmTab(), overview->rhythmTab()->weekdaysTable()),
+             dovin::BuildWeekdaysTable(view)},
+            {"distribution, default",
+             shown(overview->distributionTab(), overview->distributionTab()->table()),
+             dovin::BuildDistributionTable(view)},
+            {"distribution, width 1", [&] { return distribution(1); },
+             dovin::BuildDistributionTable(view, 1)},
+            {"distribution, width 1000", [&] { return distribution(1000); },
+             dovin::BuildDistributionTable(view, 1000)},
+            {"spread", shown(overview->distributionTab(), overview->distributionTab()->spreadTable()),
+             dovin::BuildSpreadTable(view)},
+            {"milestones", shown(overview->milestonesTab(), overview->milestonesTab()->table()),
+             dovin::BuildMilestonesTable(view)},
+        };
+        int n = 0;
+        for (const Case& c : cases) {
+            OverviewTable* table = c.choose();
+            QVERIFY2(table->isVisible(), c.name);
+            const QString path = dir->filePath(QStringLiteral("table%1.csv").arg(++n));
+            main.dialogs.saves.push_back(path);
+            QTest::mouseClick(table->saveButton(), Qt::LeftButton);
+            QVERIFY2(main.dialogs.errors.isEmpty(), c.name);
+            QCOMPARE(main.dialogs.infos.size(), n);
+            QVERIFY2(main.dialogs.infos.back().endsWith(path), c.name);
+            const QByteArray expected = Bytes(dovin::TableText(c.expected));
+            QVERIFY2(ReadBytes(path) == expected, c.name);
+            QVERIFY2(expected.count("\r\n") > 1, c.name);
+        }
+        // A cancelled dialog writes nothing and says nothing.
+        main.dialogs.saves.push_back(QString());
+        QTest::mouseClick(overview->milestonesTab()->table()->saveButton(), Qt::LeftButton);
+        QCOMPARE(main.dialogs.infos.size(), n);
+    }
+
+    // The saves of a small file give the very bytes the command-line checks expect of
+    // dovin-export for it (tests/cli/expected, worked out by hand), so the window and the
+    // commands are held to one file each.
+    void savesMatchTheCommandLinesExpectedFiles() {
+        const QString cli = QStringLiteral(DOVIN_FIXTURES_DIR "/../cli");
+        MainWindow main(settingsPath());
+        QVERIFY(main.open(cli + QStringLiteral("/fixtures/speeds.csv")));
+        OverviewWindow* overview = main.openOverview();
+        auto show = [overview](QWidget* tab, OverviewTable* table) {
+            overview->tabs()->setCurrentWidget(tab);
+            return table;
+        };
+        struct Case {
+            const char* expected;
+            std::function<OverviewTable*()> choose;
+        };
+        const Case cases[] = {
+            {"speeds-form.csv", [&] { return show(overview->formTab(), overview->formTab()->table()); }},
+            {"speeds-periods.csv", [&] { return show(overview->periodsTab(), overview->periodsTab()->table()); }},
+            {"speeds-periods-week.csv",
+             [&] {
+                 OverviewTable* table = show(overview->periodsTab(), overview->periodsTab()->table());
+                 QComboBox* box = overview->periodsTab()->periodSelector();
+                 box->setCurrentIndex(box->findData(static_cast<int>(dovin::PeriodKind::Week)));
+                 return table;
+             }},
+            {"speeds-streaks.csv",
+             [&] { return show(overview->calendarTab(), overview->calendarTab()->streaksTable()); }},
+            {"speeds-sessions.csv",
+             [&] { return show(overview->sessionsTab(), overview->sessionsTab()->table()); }},
+            {"speeds-sessions-1440.csv",
+             [&] {
+                 OverviewTable* table = show(overview->sessionsTab(), overview->sessionsTab()->table());
+                 overview->sessionsTab()->gapSelector()->setValue(1440);
+                 return table;
+             }},
+            {"speeds-hours.csv", [&] { return show(overview->rhythmTab(), overview->rhythmTab()->hoursTable()); }},
+            {"speeds-weekdays.csv",
+             [&] { return show(overview->rhythmTab(), overview->rhythmTab()->weekdaysTable()); }},
+            {"speeds-distribution-2.csv",
+             [&] {
+                 OverviewTable* table = show(overview->distributionTab(), overview->distributionTab()->table());
+                 overview->distributionTab()->binWidthSelector()->setValue(2);
+                 return table;
+             }},
+            {"speeds-spread.csv",
+             [&] { return show(overview->distributionTab(), overview->distributionTab()->spreadTable()); }},
+            {"speeds-milestones.csv",
+             [&] { return show(overview->milestonesTab(), overview->milestonesTab()->table()); }},
+        };
+        int n = 0;
+        for (const Case& c : cases) {
+            OverviewTable* table = c.choose();
+            const QString path = dir->filePath(QStringLiteral("cli%1.csv").arg(++n));
+            main.dialogs.saves.push_back(path);
+            QTest::mouseClick(table->saveButton(), Qt::LeftButton);
+            QVERIFY2(main.dialogs.errors.isEmpty(), c.expected);
+            QVERIFY2(ReadBytes(path) == ReadBytes(cli + QStringLiteral("/expected/") + QLatin1String(c.expected)),
+                     c.expected);
+        }
+    }
+
+    void selectorsStartAtTheCommandsDefaults() {
+        MainWindow main(settingsPath());
+        OverviewWindow* overview = openTwelve(main);
+        QVERIFY(overview != nullptr);
+        QCOMPARE(overview->periodsTab()->periodSelector()->currentText(), QStringLiteral("месяц"));
+        QCOMPARE(overview->periodsTab()->periodSelector()->count(), 4);
+        const QSpinBox* gap = overview->sessionsTab()->gapSelector();
+        QCOMPARE(gap->value(), 30);
+        QCOMPARE(gap->minimum(), 1);
+        QCOMPARE(gap->maximum(), 1440);
+        const QSpinBox* width = overview->distributionTab()->binWidthSelector();
+        QCOMPARE(width->value(), 10);
+        QCOMPARE(width->minimum(), 1);
+        QCOMPARE(width->maximum(), 1000);
+    }
+
+    // The old file stays whole and the error names the file: a write cut short by a file-size
+    // limit (which stops root too), and a folder that does not exist.
+    void aFailedSaveKeepsTheOldFileAndNamesIt() {
+        MainWindow main(settingsPath());
+        QVERIFY(main.open(QStringLiteral(DOVIN_SAMPLES_DIR "/normal.csv")));
+        OverviewWindow* overview = main.openOverview();
+        overview->tabs()->setCurrentWidget(overview->periodsTab());
+        OverviewTable* table = overview->periodsTab()->table();
+        const QString kept = dir->filePath(QStringLiteral("keep.csv"));
+        {
+            QFile old(kept);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old table\r\n");
+        }
+        QVERIFY(dovin::TableText(table->table()).size() > 1024);
+
+        struct rlimit saved {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limited = saved;
+        limited.rlim_cur = 256;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        main.dialogs.saves.push_back(kept);
+        QTest::mouseClick(table->saveButton(), Qt::LeftButton);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+
+        QCOMPARE(main.dialogs.errors.size(), 1);
+        QVERIFY2(main.dialogs.errors.front().endsWith(kept), qPrintable(main.dialogs.errors.front()));
+        QVERIFY(main.dialogs.infos.isEmpty());
+        QCOMPARE(ReadBytes(kept), QByteArray("old table\r\n"));
+
+        const QString missing = dir->filePath(QStringLiteral("нет такой папки/периоды.csv"));
+        main.dialogs.saves.push_back(missing);
+        QTest::mouseClick(table->saveButton(), Qt::LeftButton);
+        QCOMPARE(main.dialogs.errors.size(), 2);
+        QVERIFY2(main.dialogs.errors.back().endsWith(missing), qPrintable(main.dialogs.errors.back()));
+        // No temporary file stays behind.
+        QStringList left =
+            QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        left.removeAll(QStringLiteral("Settings.ini"));
+        QCOMPARE(left, QStringList{QStringLiteral("keep.csv")});
+    }
+
+    // Days with races in the range select their first race; 01.03.2011 has races only before
+    // the range, 02.03.2011 none.
+    void aClickOnACalendarDaySelectsItsFirstRace_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("row");
+        QTest::newRow("three races, one before the range") << QStringLiteral("03.03.2011") << 5;
+        QTest::newRow("five races") << QStringLiteral("05.03.2011") << 8;
+        QTest::newRow("the last day") << QStringLiteral("07.03.2011") << 13;
+        QTest::newRow("races only before the range") << QStringLiteral("01.03.2011") << 0;
+        QTest::newRow("no race") << QStringLiteral("02.03.2011") << 0;
+    }
+    void aClickOnACalendarDaySelectsItsFirstRace() {
+        QFETCH(QString, date);
+        QFETCH(int, row);
+        MainWindow main(settingsPath());
+        OverviewWindow* overview = openTwelve(main);
+        QVERIFY(overview != nullptr);
+        main->strngrd1->setCurrentRow(16);
+        overview->tabs()->setCurrentWidget(overview->calendarTab());
+        dovin::ui::OverviewHeatmap* heatmap = overview->calendarTab()->heatmap();
+        QCOMPARE(overview->calendarTab()->yearSelector()->currentText(), QStringLiteral("2011"));
+        QVERIFY(heatmap->year() != nullptr);
+        const dovin::CalendarDay* day = nullptr;
+        for (const dovin::CalendarDay& d : heatmap->year()->days)
+            if (dovin::ui::FromCp1251(d.dateText) == date)
+                day = &d;
+        QVERIFY(day != nullptr);
+        const QRect cell = heatmap->cellRect(day->column, day->row);
+        QCOMPARE(heatmap->dayAt(cell.topLeft()), day);
+        QCOMPARE(heatmap->dayAt(cell.bottomRight()), day);
+        QTest::mouseClick(heatmap, Qt::LeftButton, {}, cell.center());
+        QCOMPARE(main->strngrd1->currentRow(), row == 0 ? 16 : row);
+
+        // What the cell shows: its shade, painted where the click finds it.
+        const QImage picture = heatmap->grab().toImage();
+        QCOMPARE(picture.pixelColor(cell.center() * picture.devicePixelRatio()),
+                 dovin::ui::OverviewHeatmap::shadeColour(day->shade));
+    }
+
+    void calendarCellsShowTheirDaysAndTheGapsNone() {
+        MainWindow main(settingsPath());
+        OverviewWindow* overview = openTwelve(main);
+        QVERIFY(overview != nullptr);
+        overview->tabs()->setCurrentWidget(overview->calendarTab());
+        dovin::ui::OverviewHeatmap* heatmap = overview->calendarTab()->heatmap();
+        const dovin::CalendarDay* busiest = heatmap->year()->at(9, 5);  // Saturday 05.03.2011
+        QVERIFY(busiest != nullptr);
+        QCOMPARE(heatmap->dayTip(*busiest),
+                 QStringLiteral("05.03.2011\nЗаездов: 5\nВремя: 5 м 0 с\nСредняя скорость: 400,00"));
+        QCOMPARE(heatmap->dayTip(*heatmap->year()->at(9, 2)), QStringLiteral("02.03.2011\nЗаездов нет"));
+        // Between two cells, and left of the first column, lies no day.
+        const QRect cell = heatmap->cellRect(9, 5);
+        QCOMPARE(heatmap->dayAt(cell.topRight() + QPoint(1, 0)), nullptr);
+        QCOMPARE(heatmap->dayAt(heatmap->cellRect(0, 3).topLeft() - QPoint(1, 0)), nullptr);
+        // The grid's first cells before 1 January are no days either.
+        QCOMPARE(heatmap->dayAt(heatmap->cellRect(0, 0).center()), nullptr);  // Monday 27.12.2010
+        QCOMPARE(heatmap->dayAt(heatmap->cellRect(0, 5).center()), &heatmap->year()->days.front());
+    }
+
+    // The milestones of the twelve races: speed 350 first reached at row 6, 400 at row 7.
+    void aMilestoneDoubleClickSelectsItsRace() {
+        MainWindow main(settingsPath());
+        OverviewWindow* overview = openTwelve(main);
+        QVERIFY(overview != nullptr);
+        overview->tabs()->setCurrentWidget(overview->milestonesTab());
+        auto* tab = overview->milestonesTab();
+        const dovin::Table& table = tab->table()->table();
+        QCOMPARE(dovin::TableText(table),
+                 dovin::Cp1251FromUtf8("Веха;Номер заезда;Дата\r\nСкорость 350;6;03.03.2011\r\n"
+                                       "Скорость 400;7;03.03.2011\r\n"));
+        main->lbl24Click();  // the optimal races shown: the selection goes back to the source table
+        DoubleClickRow(tab->table()->grid(), 1);
+        QCOMPARE(main->strngrd1->currentRow(), 7);
+        QVERIFY(!main->strngrd1->isHidden());
+        DoubleClickRow(tab->table()->grid(), 0);
+        QCOMPARE(main->strngrd1->currentRow(), 6);
+
+        const auto command = AnalyseAsCommand(dir->filePath(QStringLiteral("twelve.csv")), "12");
+        QCOMPARE(tab->raceCountProjection()->text(),
+                 dovin::ui::FromCp1251(dovin::ProjectRaceCount(command->races).text));
+        QCOMPARE(tab->averageProjection()->text(),
+                 dovin::ui::FromCp1251(dovin::ProjectAverage(command->races).text));
+        QVERIFY(
+            tab->raceCountProjection()->text().startsWith(QStringLiteral("до 1000-го заезда 988 заездов")));
+    }
+
+    // Per day: 03.03 three races (mean 360), 05.03 five (400), 07.03 four (375).
+    void periodChartsDrawTheRowsOfTheTable() {
+        MainWindow main(settingsPath());
+        OverviewWindow* overview = openTwelve(main);
+        QVERIFY(overview != nullptr);
+        overview->tabs()->setCurrentWidget(overview->periodsTab());
+        auto* tab = overview->periodsTab();
+        tab->periodSelector()->setCurrentIndex(
+            tab->periodSelector()->findData(static_cast<int>(dovin::PeriodKind::Day)));
+        QCOMPARE(Values(*tab->raceBars()->data()), (QVector<double>{3, 5, 4}));
+        QCOMPARE(Values(*tab->meanSpeedLine()->data()), (QVector<double>{360, 400, 375}));
+        QCOMPARE(tab->meanSpeedLine()->valueAxis(), tab->plot()->yAxis2);
+        tab->periodSelector()->setCurrentIndex(
+            tab->periodSelector()->findData(static_cast<int>(dovin::PeriodKind::Year)));
+        QCOMPARE(Values(*tab->raceBars()->data()), (QVector<double>{12}));
+    }
+
+    // Hours 9, 12 and 20; Thursday, Saturday and Monday; the hours without races leave gaps.
+    void rhythmChartsDrawHoursAndWeekdays() {
+        MainWindow main(settingsPath());
+        OverviewWindow* overview = openTwelve(main);
+        QVERIFY(overview != nullptr);
+        overview->tabs()->setCurrentWidget(overview->rhythmTab());
+        auto* tab = overview->rhythmTab();
+        const QVector<double> hours = Values(*tab->hourBars()->data());
+        QCOMPARE(hours.size(), 24);
+        QCOMPARE(hours[9], 3.0);
+        QCOMPARE(hours[12], 4.0);
+        QCOMPARE(hours[20], 5.0);
+        QCOMPARE(std::accumulate(hours.begin(), hours.end(), 0.0), 12.0);
+        const QVector<double> hourMeans = Values(*tab->hourMeans()->data());
+        QCOMPARE(hourMeans[12], 375.0);
+        QVERIFY(std::isnan(hourMeans[0]));
+        QCOMPARE(Values(*tab->weekdayBars()->data()), (QVector<double>{4, 0, 0, 3, 0, 5, 0}));
+        QCOMPARE(Values(*tab->weekdayMeans()->data())[3], 360.0);
+    }
+
+    // Two sessions of ten races or more: one warms up from 300 to 400, one stays at 500;
+    // a session of three is left out.
+    void sessionChartDrawsTheWarmUpAndItsMean() {
+        auto at = [](const char* day, int hour, int minute) {
+            return QStringLiteral("%1 %2:%3:00")
+                .arg(QLatin1String(day))
+                .arg(hour, 2, 10, QLatin1Char('0'))
+                .arg(minute, 2, 10, QLatin1Char('0'))
+                .toStdString();
+        };
+        std::vector<Race> races;
+        const int morning[] = {300, 300, 300, 300, 300, 350, 350, 400, 400, 400, 400, 400};
+        for (int i = 0; i < 12; ++i)
+            races.push_back({at("10.04.2012", 9, 2 * i), morning[i]});
+        for (int i = 0; i < 3; ++i)
+            races.push_back({at("11.04.2012", 8, i), 450});
+        for (int i = 0; i < 10; ++i)
+            races.push_back({at("12.04.2012", 19, 3 * i), 500});
+        MainWindow main(settingsPath());
+        QVERIFY(main.open(WriteStats(*dir, QStringLiteral("sessions.csv"), races)));
+        OverviewWindow* overview = main.openOverview();
+        overview->tabs()->setCurrentWidget(overview->sessionsTab());
+        auto* tab = overview->sessionsTab();
+        QCOMPARE(tab->table()->table().rowCount(), 4);
+        QCOMPARE(Values(*tab->warmUpLine()->data()), (QVector<double>{100, 0}));
+        QVERIFY(tab->meanLine()->visible());
+        QCOMPARE(tab->meanLine()->point1->coords().y(), 50.0);
+        QCOMPARE(tab->meanText()->text(), QStringLiteral("Среднее: 50,00"));
+        QCOMPARE(tab->plot()->xAxis->tickVectorLabels().first(), QStringLiteral("1"));
+
+        // A gap of one minute cuts every session short of ten races.
+        tab->gapSelector()->setValue(1);
+        QCOMPARE(tab->warmUpLine()->dataCount(), 0);
+        QVERIFY(!tab->meanLine()->visible());
+    }
+
+    // The twelve speeds sorted: 300, 300, 380, then nine of 400.
+    void distributionChartDrawsBinsMarkersAndTheDeviation() {
+        MainWindow main(settingsPath());
+        OverviewWindow* overview = openTwelve(main);
+        QVERIFY(overview != nullptr);
+        overview->tabs()->setCurrentWidget(overview->distributionTab());
+        auto* tab = overview->distributionTab();
+        const QVector<double> bins = Values(*tab->bins()->data());
+        QCOMPARE(bins.size(), 11);  // 300-309 to 400-409
+        QCOMPARE(bins.front(), 2.0);
+        QCOMPARE(bins[8], 1.0);
+        QCOMPARE(bins.back(), 9.0);
+        QCOMPARE(tab->bins()->data()->constBegin()->key, 305.0);
+        QCOMPARE(tab->bins()->width(), 10.0);
+        QCOMPARE(Values(*tab->cumulativeLine()->data()).back(), 100.0);
+        QCOMPARE(tab->cumulativeLine()->valueAxis(), tab->histogram()->yAxis2);
+        const double markers[] = {300.5, 400.5, 400.5};
+        const QString texts[] = {QStringLiteral("P10: 300"), QStringLiteral("Медиана: 400"),
+                                 QStringLiteral("P90: 400")};
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(tab->marker(k)->point1->coords().x(), markers[k]);
+            QCOMPARE(tab->markerText(k)->text(), texts[k]);
+        }
+        tab->binWidthSelector()->setValue(50);
+        QCOMPARE(Values(*tab->bins()->data()), (QVector<double>{2, 1, 9}));
+        // Twelve races make no 100-race deviation.
+        QCOMPARE(tab->deviationLine()->dataCount(), 0);
+    }
+
+    void deviationIsDrawnFromTheHundredthRace() {
+        MainWindow main(settingsPath());
+        QVERIFY(main.open(QStringLiteral(DOVIN_SAMPLES_DIR "/beginner.csv")));
+        OverviewWindow* overview = main.openOverview();
+        overview->tabs()->setCurrentWidget(overview->distributionTab());
+        const QCPGraph* line = overview->distributionTab()->deviationLine();
+        QCOMPARE(line->dataCount(), 400 - 99);
+        QCOMPARE(line->data()->constBegin()->key, 99.0);
+        const dovin::LargeVector<double> expected = dovin::RollingSpeedDeviation(overview->races());
+        QCOMPARE((line->data()->constEnd() - 1)->value, expected.back());
+    }
+};
+
+QTEST_MAIN(TestOverviewTabs)
+#include "test_overview_tabs.moc"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CalendarYear.h"
+#include "OverviewParts.h"
+#include "OverviewTab.h"
+
+class QComboBox;
+
+namespace dovin::ui {
+
+class OverviewHeatmap;
+
+// "Календарь": a year of races per day, with a year selector, and under it the streaks
+// table. A click on a day selects its first race in the main window.
+class OverviewCalendarTab : public OverviewTab {
+    Q_OBJECT
+
+  public:
+    explicit OverviewCalendarTab(OverviewContext& context, QWidget* parent = nullptr);
+
+    OverviewHeatmap* heatmap() const { return heatmap_; }
+    QComboBox* yearSelector() const { return year_; }
+    OverviewTable* streaksTable() const { return streaks_; }
+
+  protected:
+    void build() override;
+
+  private:
+    void showYear();
+
+    QComboBox* year_;
+    OverviewHeatmap* heatmap_;
+    OverviewTable* streaks_;
+    dovin::CalendarYear shown_;
+};
+
+}  // namespace dovin::ui

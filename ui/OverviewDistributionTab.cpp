@@ -1,0 +1,169 @@
+#include "OverviewDistributionTab.h"
+
+#include <cmath>
+#include <exception>
+
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "Controls.h"
+#include "SpreadTable.h"
+#include "UiTexts.h"
+
+namespace dovin::ui {
+
+namespace {
+
+const QColor kMarkerColour(150, 40, 160);
+
+}  // namespace
+
+OverviewDistributionTab::OverviewDistributionTab(OverviewContext& context, QWidget* parent)
+    : OverviewTab(context, parent) {
+    table_ = new OverviewTable(dialogs(), QStringLiteral("distribution.csv"));
+    binWidth_ = new QSpinBox(table_);
+    binWidth_->setRange(dovin::kMinBinWidth, dovin::kMaxBinWidth);
+    binWidth_->setValue(dovin::kDefaultBinWidth);
+    binWidth_->setKeyboardTracking(false);
+    table_->bar()->insertWidget(0, new QLabel(texts::kBinWidth, table_));
+    table_->bar()->insertWidget(1, binWidth_);
+    connect(binWidth_, &QSpinBox::valueChanged, this, [this] {
+        if (built())
+            showBins();
+    });
+
+    spread_ = new OverviewTable(dialogs(), QStringLiteral("spread.csv"));
+    auto* caption = new QLabel(texts::kSpreadCaption, spread_);
+    caption->setFont(Tahoma(11, true));
+    spread_->bar()->insertWidget(0, caption);
+
+    histogram_ = OverviewPlot(this);
+    bars_ = new QCPBars(histogram_->xAxis, histogram_->yAxis);
+    bars_->setName(texts::kSeriesBins);
+    bars_->setBrush(QColor(110, 150, 210));
+    cumulative_ = histogram_->addGraph(histogram_->xAxis, ShowRightAxis(histogram_, texts::kAxisCumulative));
+    cumulative_->setName(texts::kSeriesCumulative);
+    cumulative_->setPen(QPen(QColor(220, 90, 30), 2));
+    histogram_->yAxis2->setRange(0, 100);
+    histogram_->xAxis->setLabel(texts::kAxisSpeed);
+    histogram_->yAxis->setLabel(texts::kAxisRaceCount);
+    const QString* names[] = {&texts::kMarkerP10, &texts::kMarkerMedian, &texts::kMarkerP90};
+    for (std::size_t k = 0; k < markers_.size(); ++k) {
+        markers_[k] = new QCPItemStraightLine(histogram_);
+        markers_[k]->setPen(QPen(kMarkerColour, 1.5, Qt::DashLine));
+        markerTexts_[k] = new QCPItemText(histogram_);
+        markerTexts_[k]->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
+        markerTexts_[k]->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+        markerTexts_[k]->setPadding(QMargins(3, 1, 3, 1));
+        markerTexts_[k]->setColor(kMarkerColour);
+        markerTexts_[k]->setBrush(QColor(255, 255, 255, 210));
+        markerTexts_[k]->setFont(Tahoma(11, true));
+        markerTexts_[k]->setProperty("name", *names[k]);
+    }
+    ShowLegend(histogram_);
+    ZoomAlongBottomAxis(histogram_, [this] { showAllBins(); });
+
+    deviation_ = OverviewPlot(this);
+    deviationLine_ = deviation_->addGraph();
+    deviationLine_->setPen(QPen(QColor(30, 130, 120), 1.5));
+    deviationLine_->setAdaptiveSampling(true);
+    deviationLine_->setName(texts::kSeriesDeviation);
+    ShowLegend(deviation_);
+    deviation_->xAxis->setLabel(texts::kAxisRaces);
+    deviation_->yAxis->setLabel(texts::kAxisDeviation);
+    ZoomAlongBottomAxis(deviation_, [this] { showAllRaces(); });
+
+    tables_ = new PaneSplitter(Qt::Vertical, table_, spread_);
+    tables_->setStretchFactor(0, 1);
+    tables_->setStretchFactor(1, 0);
+    auto* charts = new QSplitter(Qt::Vertical);
+    charts->addWidget(histogram_);
+    charts->addWidget(deviation_);
+    charts->setChildrenCollapsible(false);
+    charts->setStretchFactor(0, 3);
+    charts->setStretchFactor(1, 2);
+    split_ = new PaneSplitter(Qt::Horizontal, tables_, charts);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->addWidget(split_, 1);
+}
+
+void OverviewDistributionTab::build() {
+    spread_->setTable(dovin::BuildSpreadTable(races()));
+    showBins();
+
+    const std::optional<dovin::SpeedMarkers> markers = dovin::DistributionMarkers(races());
+    const std::int32_t values[] = {markers ? markers->p10 : 0, markers ? markers->median : 0,
+                                   markers ? markers->p90 : 0};
+    for (std::size_t k = 0; k < markers_.size(); ++k) {
+        markers_[k]->setVisible(markers.has_value());
+        markerTexts_[k]->setVisible(markers.has_value());
+        // A speed s covers [s, s + 1) of the axis, as its bin does.
+        const double at = values[k] + 0.5;
+        markers_[k]->point1->setCoords(at, 0);
+        markers_[k]->point2->setCoords(at, 1);
+        markerTexts_[k]->position->setCoords(at, 0.02 + 0.08 * static_cast<double>(k));
+        markerTexts_[k]->setText(markerTexts_[k]->property("name").toString() + QStringLiteral(": ") +
+                                 QString::number(values[k]));
+    }
+    histogram_->replot();
+
+    const dovin::LargeVector<double> deviation = dovin::RollingSpeedDeviation(races());
+    QVector<QCPGraphData> points;
+    points.reserve(static_cast<qsizetype>(deviation.size()));
+    for (std::size_t i = 0; i < deviation.size(); ++i)
+        if (!std::isnan(deviation[i]))
+            points.append(QCPGraphData(static_cast<double>(i), deviation[i]));
+    deviationLine_->data()->set(points, /*alreadySorted*/ true);
+    deviation_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new IndexLabelTicker(
+        deviation_->xAxis, static_cast<std::int64_t>(races().races.size()),
+        [this](std::int64_t i) { return races().races[static_cast<std::size_t>(i)].dateText(); },
+        [this](std::int64_t i) { return FromCp1251(races().races[static_cast<std::size_t>(i)].dateText()); },
+        QStringLiteral("00.00.0000"))));
+    showAllRaces();
+    split_->fitFirstPaneOnce();
+    tables_->fitPaneOnce(1);
+}
+
+// The bins of the chosen width, in the table and as bars.
+void OverviewDistributionTab::showBins() {
+    const int width = binWidth_->value();
+    try {
+        binsShown_ = dovin::DistributionBins(races(), width);
+    } catch (const std::exception& e) {
+        dialogs().error(this, FromCp1251(e.what()));
+        binsShown_.clear();
+    }
+    table_->setTable(dovin::DistributionTable(binsShown_));
+    QVector<double> centres, counts, edges, shares;
+    for (const dovin::DistributionBin& bin : binsShown_) {
+        centres << static_cast<double>(bin.from) + width / 2.0;
+        counts << static_cast<double>(bin.count);
+        edges << static_cast<double>(bin.to + 1);
+        shares << bin.cumulativeShare;
+    }
+    bars_->setWidth(width);
+    bars_->setPen(binsShown_.size() > 150 ? QPen(Qt::NoPen) : QPen(Qt::white));
+    bars_->setData(centres, counts, /*alreadySorted*/ true);
+    cumulative_->setData(edges, shares, /*alreadySorted*/ true);
+    showAllBins();
+}
+
+void OverviewDistributionTab::showAllBins() {
+    if (binsShown_.empty())
+        histogram_->xAxis->setRange(0, 1);
+    else
+        histogram_->xAxis->setRange(static_cast<double>(binsShown_.front().from),
+                                    static_cast<double>(binsShown_.back().to + 1));
+    FitValueAxis(histogram_->yAxis, true);
+    histogram_->replot();
+}
+
+void OverviewDistributionTab::showAllRaces() {
+    deviation_->xAxis->setRange(-0.5, std::max<double>(1, static_cast<double>(races().races.size())) - 0.5);
+    FitValueAxis(deviation_->yAxis, true);
+    deviation_->replot();
+}
+
+}  // namespace dovin::ui

@@ -1,0 +1,277 @@
+#include "OverviewFormTab.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "Controls.h"
+#include "Hints.h"
+#include "ProgressChart.h"
+#include "UiTexts.h"
+
+namespace dovin::ui {
+
+namespace {
+
+struct LineLook {
+    const QString& name;
+    QColor colour;
+};
+
+const LineLook& Look(int line) {
+    static const LineLook looks[] = {
+        {texts::kFormRaces, QColor(110, 140, 200)}, {texts::kFormMean10, QColor(240, 150, 40)},
+        {texts::kFormMean100, QColor(30, 150, 60)}, {texts::kFormMean1000, QColor(20, 40, 160)},
+        {texts::kFormBest, QColor(210, 30, 30)},
+    };
+    return looks[line];
+}
+
+QIcon Swatch(const QColor& colour) {
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.fillRect(1, 4, 10, 4, colour);
+    return QIcon(pixmap);
+}
+
+// The points of a series from its first number on: a rolling mean has none before its n-th race.
+QVector<QCPGraphData> Points(const dovin::LargeVector<double>& values) {
+    std::size_t first = 0;
+    while (first < values.size() && std::isnan(values[first]))
+        ++first;
+    QVector<QCPGraphData> points = PlotPoints(static_cast<qsizetype>(values.size() - first));
+    QCPGraphData* out = points.data();
+    for (std::size_t i = first; i < values.size(); ++i, ++out) {
+        out->key = static_cast<double>(i);
+        out->value = values[i];
+    }
+    return points;
+}
+
+// A step line needs only the points where it steps, and its last one: the same picture
+// from a few hundred points instead of a million.
+QVector<QCPGraphData> StepPoints(const dovin::LargeVector<double>& values) {
+    QVector<QCPGraphData> points;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (i == 0 || i + 1 == values.size() || values[i] != values[i - 1])
+            points.append(QCPGraphData(static_cast<double>(i), values[i]));
+    return points;
+}
+
+}  // namespace
+
+OverviewFormTab::OverviewFormTab(OverviewContext& context, QWidget* parent) : OverviewTab(context, parent) {
+    table_ = new OverviewTable(dialogs(), QStringLiteral("form.csv"));
+    SetHint(table_->grid(), texts::kFormDoubleClickHint);
+    connect(table_->grid(), &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { showBestWindow(index.row()); });
+
+    auto* chart = new QWidget;
+    auto* chartColumn = new QVBoxLayout(chart);
+    chartColumn->setContentsMargins(0, 0, 0, 0);
+    chartColumn->setSpacing(2);
+    auto* toggles = new QHBoxLayout;
+    toggles->setContentsMargins(6, 0, 6, 0);
+    for (int line = 0; line < LineCount; ++line) {
+        auto* box = new QCheckBox(Look(line).name, chart);
+        box->setIcon(Swatch(Look(line).colour));
+        box->setChecked(true);
+        toggles->addWidget(box);
+        toggles_[static_cast<std::size_t>(line)] = box;
+        connect(box, &QCheckBox::toggled, this, [this, line](bool shown) {
+            if (QCPGraph* graph = graphs_[static_cast<std::size_t>(line)]) {
+                graph->setVisible(shown);
+                plot_->replot();
+            }
+        });
+    }
+    readout_ = new QLabel(chart);
+    // The readout takes the room the check boxes leave and asks for none of its own.
+    readout_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    readout_->setFont(Tahoma(11, true));
+    SetTextColour(readout_, Qt::darkGray);
+    // Until the pointer first reaches the plot, the readout's place tells how to move about it.
+    readout_->setText(texts::kChartFullViewHint);
+    toggles->addWidget(readout_, 1);
+    chartColumn->addLayout(toggles);
+
+    plot_ = OverviewPlot(chart);
+    plot_->setMouseTracking(true);
+    plot_->installEventFilter(this);
+    chartColumn->addWidget(plot_, 1);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    split_ = new PaneSplitter(Qt::Vertical, table_, chart);
+    column->addWidget(split_, 1);
+}
+
+void OverviewFormTab::build() {
+    const dovin::AnalysedRaces& view = races();
+    rows_ = dovin::BuildFormRows(view);
+    table_->setTable(dovin::FormTable(rows_));
+
+    const dovin::FormSeries series = dovin::BuildFormSeries(view);
+    const dovin::LargeVector<double>* sources[LineCount] = {&series.speeds, &series.mean10, &series.mean100,
+                                                            &series.mean1000, &series.personalBest};
+    for (int line = 0; line < LineCount; ++line) {
+        QCPGraph* graph = plot_->addGraph();
+        graph->data()->set(line == PersonalBest ? StepPoints(*sources[line]) : Points(*sources[line]),
+                           /*alreadySorted*/ true);
+        graph->setName(Look(line).name);
+        graph->setAdaptiveSampling(true);
+        if (line == Speeds) {
+            QColor light = Look(line).colour;
+            light.setAlpha(110);
+            graph->setLineStyle(QCPGraph::lsNone);
+            graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, light, light, 3));
+        } else {
+            graph->setPen(QPen(Look(line).colour, line == PersonalBest ? 2 : 1.5));
+            if (line == PersonalBest)
+                graph->setLineStyle(QCPGraph::lsStepLeft);
+        }
+        graph->setVisible(toggles_[static_cast<std::size_t>(line)]->isChecked());
+        graphs_[static_cast<std::size_t>(line)] = graph;
+    }
+
+    const std::int64_t count = static_cast<std::int64_t>(view.races.size());
+    plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new IndexLabelTicker(
+        plot_->xAxis, count,
+        [this](std::int64_t i) { return races().races[static_cast<std::size_t>(i)].dateText(); },
+        [this](std::int64_t i) { return FromCp1251(races().races[static_cast<std::size_t>(i)].dateText()); },
+        QStringLiteral("00.00.0000"))));
+    plot_->xAxis->setLabel(texts::kAxisRaces);
+    plot_->yAxis->setLabel(texts::kAxisSpeed);
+    plot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    plot_->axisRect()->setRangeDrag(Qt::Horizontal);
+    plot_->axisRect()->setRangeZoom(Qt::Horizontal);
+
+    window_ = new QCPItemRect(plot_);
+    window_->setLayer(QStringLiteral("grid"));
+    window_->setPen(QPen(QColor(230, 190, 60)));
+    window_->setBrush(QColor(255, 235, 150, 120));
+    window_->topLeft->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    window_->bottomRight->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    window_->setVisible(false);
+
+    plot_->addLayer(QStringLiteral("cursor"), plot_->layer(QStringLiteral("overlay")), QCustomPlot::limAbove);
+    plot_->layer(QStringLiteral("cursor"))->setMode(QCPLayer::lmBuffered);
+    cursor_ = new QCPItemStraightLine(plot_);
+    cursor_->setLayer(QStringLiteral("cursor"));
+    cursor_->setPen(QPen(Qt::red, 1));
+    cursor_->setSelectable(false);
+    cursor_->setVisible(false);
+
+    showAll();
+    split_->fitFirstPaneOnce();
+}
+
+void OverviewFormTab::showAll() {
+    window_->setVisible(false);
+    const double last = std::max<double>(0, static_cast<double>(races().races.size()) - 1);
+    plot_->xAxis->setRange(-0.5, last + 0.5);
+    fitValueAxis();
+    // Before the first display the plot is drawn when it gets its size.
+    if (plot_->isVisible())
+        plot_->replot();
+}
+
+void OverviewFormTab::showBestWindow(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= rows_.size() ||
+        !rows_[static_cast<std::size_t>(index)].hasBest)
+        return;
+    const dovin::FormRow& row = rows_[static_cast<std::size_t>(index)];
+    const double from = row.bestFirstPosition - 0.5;
+    const double to = row.bestLastPosition + 0.5;
+    const double margin = std::max(1.0, (to - from) * 0.05);
+    plot_->xAxis->setRange(from - margin, to + margin);
+    window_->topLeft->setCoords(from, 0);
+    window_->bottomRight->setCoords(to, 1);
+    window_->setVisible(true);
+    fitValueAxis();
+    plot_->replot();
+    selectSourceRow(row.bestFirstRow);
+}
+
+// The value axis spans what the shown series hold within the visible races.
+void OverviewFormTab::fitValueAxis() {
+    QCPRange span;
+    bool found = false;
+    for (QCPGraph* graph : graphs_) {
+        if (graph == nullptr || !graph->visible())
+            continue;
+        bool has = false;
+        QCPRange range = graph->getValueRange(has, QCP::sdBoth, plot_->xAxis->range());
+        // The step line holds its last step before the view all across it.
+        if (graph == graphs_[PersonalBest]) {
+            auto held = graph->data()->findBegin(plot_->xAxis->range().lower, /*expandedRange*/ false);
+            if (held != graph->data()->constBegin()) {
+                const double value = (held - 1)->value;
+                range = has ? QCPRange(std::min(range.lower, value), std::max(range.upper, value))
+                            : QCPRange(value, value);
+                has = true;
+            }
+        }
+        if (!has)
+            continue;
+        span = found ? QCPRange(std::min(span.lower, range.lower), std::max(span.upper, range.upper)) : range;
+        found = true;
+    }
+    if (!found)
+        return;
+    const double pad = std::max(1.0, span.size() * 0.05);
+    plot_->yAxis->setRange(span.lower - pad, span.upper + pad);
+}
+
+void OverviewFormTab::moveCursor(int x, int y) {
+    if (cursor_ == nullptr)
+        return;
+    QCPLayer* layer = plot_->layer(QStringLiteral("cursor"));
+    const QRect area = plot_->axisRect()->rect();
+    const std::int64_t count = static_cast<std::int64_t>(races().races.size());
+    if (!area.contains(x, y) || count == 0) {
+        if (cursor_->visible()) {
+            cursor_->setVisible(false);
+            layer->replot();
+        }
+        return;
+    }
+    const double key = plot_->xAxis->pixelToCoord(x);
+    const std::int64_t index = std::clamp<std::int64_t>(std::llround(key), 0, count - 1);
+    const double at = static_cast<double>(index);
+    cursor_->point1->setCoords(at, 0);
+    cursor_->point2->setCoords(at, 1);
+    cursor_->setVisible(true);
+    layer->replot();
+
+    const dovin::Race& race = races().races[static_cast<std::size_t>(index)];
+    readout_->setText(ProgressChart::markText(race.speed) + texts::kSpeedUnit +
+                      texts::kRaceReadout.arg(race.row).arg(FromCp1251(race.dateTime)));
+}
+
+bool OverviewFormTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == plot_) {
+        if (event->type() == QEvent::MouseMove) {
+            const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+            moveCursor(pos.x(), pos.y());
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            showAll();
+            return true;
+        } else if (event->type() == QEvent::Leave) {
+            moveCursor(-1, -1);
+        }
+    }
+    return OverviewTab::eventFilter(watched, event);
+}
+
+}  // namespace dovin::ui

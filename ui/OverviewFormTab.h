@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "FormTable.h"
+#include "OverviewParts.h"
+#include "OverviewTab.h"
+
+class QCheckBox;
+class QLabel;
+
+namespace dovin::ui {
+
+// "Форма": the form table, and the range's speeds with their rolling means and the
+// personal best. A double-click on a row with a best window zooms the chart to it and
+// selects its first race in the main window.
+class OverviewFormTab : public OverviewTab {
+    Q_OBJECT
+
+  public:
+    // The chart's series, each with its check box.
+    enum Line { Speeds, Mean10, Mean100, Mean1000, PersonalBest, LineCount };
+
+    explicit OverviewFormTab(OverviewContext& context, QWidget* parent = nullptr);
+
+    OverviewTable* table() const { return table_; }
+    QCustomPlot* plot() const { return plot_; }
+    QCPGraph* graph(Line line) const { return graphs_[line]; }
+    QCheckBox* lineToggle(Line line) const { return toggles_[line]; }
+    // The race under the pointer; before the pointer reaches the plot, how to zoom and pan.
+    QLabel* readout() const { return readout_; }
+    const std::vector<dovin::FormRow>& rows() const { return rows_; }
+
+    // Zooms the chart to the best window of form row `index` (0 for the table's first row
+    // below its header) and selects its first race in the main window; nothing for a row
+    // without one.
+    void showBestWindow(int index);
+    // The whole range.
+    void showAll();
+    // The cursor line and the readout for the mouse at plot pixel (x, y).
+    void moveCursor(int x, int y);
+
+  protected:
+    void build() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void fitValueAxis();
+
+    OverviewTable* table_;
+    QCustomPlot* plot_ = nullptr;
+    QLabel* readout_ = nullptr;
+    std::array<QCheckBox*, LineCount> toggles_{};
+    std::array<QCPGraph*, LineCount> graphs_{};
+    QCPItemStraightLine* cursor_ = nullptr;
+    QCPItemRect* window_ = nullptr;
+    PaneSplitter* split_;
+    std::vector<dovin::FormRow> rows_;
+};
+
+}  // namespace dovin::ui

@@ -1,0 +1,177 @@
+#include "OverviewHeatmap.h"
+
+#include <algorithm>
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include "TextCodec.h"
+#include "UiTexts.h"
+
+namespace dovin::ui {
+
+namespace {
+
+constexpr int kLeastPitch = 11;
+constexpr int kMostPitch = 26;
+constexpr int kCellGap = 2;
+constexpr int kRows = 7;
+constexpr int kMargin = 6;
+constexpr int kWidestYear = 54;  // week columns of the widest year
+
+}  // namespace
+
+OverviewHeatmap::OverviewHeatmap(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void OverviewHeatmap::setYear(const dovin::CalendarYear* year) {
+    year_ = year;
+    updateGeometry();
+    setFixedHeight(heightForWidth(width()));
+    update();
+}
+
+int OverviewHeatmap::columns() const {
+    return year_ != nullptr ? year_->columns : kWidestYear;
+}
+
+// Labels take a column left of the grid, the month names a line above it and the legend
+// a line below; the cells are square, as wide as the width allows.
+int OverviewHeatmap::pitchFor(int width) const {
+    const int byWidth = (width - origin().x() - kMargin) / columns();
+    return std::clamp(byWidth, kLeastPitch, kMostPitch);
+}
+
+int OverviewHeatmap::heightForWidth(int width) const {
+    const QFontMetrics metrics(font());
+    return 2 * (metrics.height() + kMargin) + kRows * pitchFor(width) + kMargin;
+}
+
+QPoint OverviewHeatmap::origin() const {
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(texts::kWeekdayNames[0]) + 2 * kMargin, metrics.height() + kMargin};
+}
+
+QRect OverviewHeatmap::cellRect(int column, int row) const {
+    const int p = pitch();
+    const QPoint at = origin();
+    return {at.x() + column * p, at.y() + row * p, p - kCellGap, p - kCellGap};
+}
+
+const dovin::CalendarDay* OverviewHeatmap::dayAt(const QPoint& point) const {
+    if (year_ == nullptr)
+        return nullptr;
+    const int p = pitch();
+    const QPoint local = point - origin();
+    if (local.x() < 0 || local.y() < 0)
+        return nullptr;
+    const int column = local.x() / p;
+    const int row = local.y() / p;
+    // The gap between cells belongs to no day.
+    if (row >= kRows || column >= year_->columns || local.x() % p >= p - kCellGap ||
+        local.y() % p >= p - kCellGap)
+        return nullptr;
+    return year_->at(column, row);
+}
+
+QString OverviewHeatmap::dayTip(const dovin::CalendarDay& day) {
+    if (day.races == 0)
+        return texts::kCalendarTipEmpty.arg(FromCp1251(day.dateText));
+    return texts::kCalendarTip.arg(FromCp1251(day.dateText))
+        .arg(day.races)
+        .arg(FromCp1251(day.time), FromCp1251(day.meanSpeedText));
+}
+
+QColor OverviewHeatmap::shadeColour(int shade) {
+    static const QColor shades[] = {QColor(218, 222, 228), QColor(198, 228, 139), QColor(123, 201, 111),
+                                    QColor(35, 154, 59), QColor(25, 97, 39)};
+    return shades[std::clamp(shade, 0, 4)];
+}
+
+QSize OverviewHeatmap::sizeHint() const {
+    const int width = origin().x() + columns() * 16 + kMargin;
+    return {width, heightForWidth(width)};
+}
+
+QSize OverviewHeatmap::minimumSizeHint() const {
+    const QFontMetrics metrics(font());
+    return {origin().x() + columns() * kLeastPitch + kMargin,
+            2 * (metrics.height() + kMargin) + kRows * kLeastPitch + kMargin};
+}
+
+void OverviewHeatmap::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int p = pitch();
+    const QPoint at = origin();
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (int row = 0; row < kRows; row += 2)
+        painter.drawText(QRect(kMargin, at.y() + row * p, at.x() - 2 * kMargin, p - kCellGap),
+                         Qt::AlignLeft | Qt::AlignVCenter, texts::kWeekdayNames[row]);
+    if (year_ == nullptr)
+        return;
+    for (int month = 0; month < 12; ++month)
+        painter.drawText(at.x() + year_->monthColumns[static_cast<std::size_t>(month)] * p,
+                         at.y() - kMargin / 2 - metrics.descent(), texts::kMonthNames[month]);
+    painter.setPen(Qt::NoPen);
+    for (const dovin::CalendarDay& day : year_->days)
+        painter.fillRect(cellRect(day.column, day.row), shadeColour(day.shade));
+
+    // The legend under the grid's right end: from no races to the busiest day.
+    const int legendTop = at.y() + kRows * p + kMargin;
+    int right = at.x() + year_->columns * p - kCellGap;
+    painter.setPen(palette().color(QPalette::WindowText));
+    const int moreWidth = metrics.horizontalAdvance(texts::kCalendarLegendMore);
+    painter.drawText(right - moreWidth, legendTop + metrics.ascent(), texts::kCalendarLegendMore);
+    right -= moreWidth + kMargin;
+    const int swatch = std::min(p - kCellGap, metrics.height());
+    for (int shade = 4; shade >= 0; --shade) {
+        right -= swatch;
+        painter.fillRect(QRect(right, legendTop + (metrics.height() - swatch) / 2, swatch, swatch),
+                         shadeColour(shade));
+        right -= kCellGap;
+    }
+    const int lessWidth = metrics.horizontalAdvance(texts::kCalendarLegendLess);
+    painter.drawText(right - kMargin - lessWidth, legendTop + metrics.ascent(), texts::kCalendarLegendLess);
+}
+
+bool OverviewHeatmap::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (const dovin::CalendarDay* day = dayAt(help->pos()))
+            QToolTip::showText(help->globalPos(), dayTip(*day), this, cellRect(day->column, day->row));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+// Square cells: the height follows the width.
+void OverviewHeatmap::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int wanted = heightForWidth(width());
+    if (height() != wanted)
+        setFixedHeight(wanted);
+}
+
+void OverviewHeatmap::mouseMoveEvent(QMouseEvent* event) {
+    const dovin::CalendarDay* day = dayAt(event->position().toPoint());
+    setCursor(day != nullptr && day->races > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void OverviewHeatmap::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const dovin::CalendarDay* day = dayAt(event->position().toPoint());
+    if (day != nullptr && day->races > 0)
+        emit raceClicked(day->firstRaceRow);
+}
+
+}  // namespace dovin::ui

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QWidget>
+
+#include "CalendarYear.h"
+
+namespace dovin::ui {
+
+// One year of races per day: a column per week, rows Monday to Sunday, the month names
+// above, five shades from no races to the year's busiest day. The cell under the mouse is
+// found by arithmetic; a click on a day with races reports its first race.
+class OverviewHeatmap : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit OverviewHeatmap(QWidget* parent = nullptr);
+
+    // The year shown; it must outlive the widget or the next call.
+    void setYear(const dovin::CalendarYear* year);
+    const dovin::CalendarYear* year() const { return year_; }
+
+    // Where a cell of the grid is painted, and the day under a point (nullptr for none).
+    QRect cellRect(int column, int row) const;
+    const dovin::CalendarDay* dayAt(const QPoint& point) const;
+    // The tooltip of a day: its date, races, time and mean speed.
+    static QString dayTip(const dovin::CalendarDay& day);
+    static QColor shadeColour(int shade);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  signals:
+    // "Номер заезда" of the first race of the day clicked.
+    void raceClicked(int row);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    // The grid's geometry: its top left corner and the pitch of a cell.
+    int pitch() const { return pitchFor(width()); }
+    int pitchFor(int width) const;
+    QPoint origin() const;
+    int columns() const;
+
+    const dovin::CalendarYear* year_ = nullptr;
+};
+
+}  // namespace dovin::ui

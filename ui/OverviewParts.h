@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include <qcustomplot.h>
+#include <QSplitter>
+#include <QString>
+#include <QWidget>
+
+#include "Dialogs.h"
+#include "GridView.h"
+#include "Table.h"
+#include "TextCodec.h"
+
+class QHBoxLayout;
+class QPushButton;
+
+// The parts every tab of the progress overview is made of.
+namespace dovin::ui {
+
+// One table of a tab as the core built it, in the grid of the other windows, with a bar
+// above it that holds the tab's selectors and the save button. The save writes exactly
+// the table's bytes, as the command line does.
+class OverviewTable : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `offeredName` is the file name the save dialog offers the first time.
+    OverviewTable(Dialogs& dialogs, const QString& offeredName, QWidget* parent = nullptr);
+
+    void setTable(dovin::Table table);
+    const dovin::Table& table() const { return table_; }
+    GridView* grid() const { return grid_; }
+    QPushButton* saveButton() const { return save_; }
+    // Selectors and captions go here, left of the save button.
+    QHBoxLayout* bar() const { return bar_; }
+    // The height asked of a splitter: the bar, the header and this many rows (all of the
+    // table's rows while 0).
+    void setPreferredRows(int rows) { preferredRows_ = rows; }
+    QSize sizeHint() const override;
+
+    FileDialogSettings saveDialog;
+
+  public slots:
+    // The save dialog, the file written through the safe write, then the confirmation.
+    void save();
+
+  private:
+    Dialogs& dialogs_;
+    dovin::Table table_;
+    const FileEncoding encoding_ = FileEncoding::Cp1251;
+    QHBoxLayout* bar_;
+    GridView* grid_;
+    QPushButton* save_;
+    int preferredRows_ = 0;
+};
+
+// Room for `count` points of a graph, not yet written. A million points take 16 MB, which
+// 4 KiB pages would fill with a page fault each: the room is asked for on huge pages where
+// the kernel offers them.
+QVector<QCPGraphData> PlotPoints(qsizetype count);
+
+// A plot in the overview's look: the window's font, Russian number formats, no interaction
+// unless a tab asks for it.
+QCustomPlot* OverviewPlot(QWidget* parent);
+
+// A second value axis on the right, for a series of another unit.
+QCPAxis* ShowRightAxis(QCustomPlot* plot, const QString& title);
+
+// The legend in a row of its own above the plot, so that it hides no data.
+void ShowLegend(QCustomPlot* plot);
+
+// The wheel zooms and dragging pans along the bottom axis; a double-click calls `showAll`.
+void ZoomAlongBottomAxis(QCustomPlot* plot, std::function<void()> showAll);
+
+// Fits a value axis to what the axis's visible graphs and bars hold, with a little room,
+// from 0 when `fromZero`.
+void FitValueAxis(QCPAxis* axis, bool fromZero);
+
+// Two panes that the user may resize, neither of which may vanish; extra room goes to the
+// second.
+class PaneSplitter : public QSplitter {
+  public:
+    PaneSplitter(Qt::Orientation orientation, QWidget* first, QWidget* second, QWidget* parent = nullptr);
+
+    // Once, after the panes got their content: one pane (the first unless told) the size it
+    // asks for, the other the rest (at the splitter's first resize if it has no size yet).
+    void fitPaneOnce(int pane = 0);
+    void fitFirstPaneOnce() { fitPaneOnce(0); }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void fitPane();
+    enum class Fit { NotAsked, Pending, Done } fit_ = Fit::NotAsked;
+    int fitted_ = 0;
+};
+
+// Bottom-axis labels for points at whole indices 0 .. count - 1: as many as fit without
+// overlapping, each naming something other than the tick before it (a tick that would
+// repeat the day moves on to the next day's first point).
+class IndexLabelTicker : public QCPAxisTicker {
+  public:
+    // `key` tells whether two indices name the same thing (none: every index names its
+    // own); `text` is the label shown; `widest` a label as wide as any.
+    IndexLabelTicker(const QCPAxis* axis, std::int64_t count,
+                     std::function<std::string_view(std::int64_t)> key,
+                     std::function<QString(std::int64_t)> text, QString widest);
+
+  protected:
+    double getTickStep(const QCPRange& range) override;
+    int getSubTickCount(double) override { return 0; }
+    QVector<double> createTickVector(double step, const QCPRange& range) override;
+    QString getTickLabel(double tick, const QLocale&, QChar, int) override;
+
+  private:
+    const QCPAxis* axis_;
+    std::int64_t count_;
+    std::function<std::string_view(std::int64_t)> key_;
+    std::function<QString(std::int64_t)> text_;
+    QString widest_;
+};
+
+}  // namespace dovin::ui

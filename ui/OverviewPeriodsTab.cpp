@@ -1,0 +1,108 @@
+#include "OverviewPeriodsTab.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "UiTexts.h"
+
+namespace dovin::ui {
+
+namespace {
+
+// A label as wide as any period name of the kind.
+QString WidestName(dovin::PeriodKind kind) {
+    switch (kind) {
+        case dovin::PeriodKind::Day:
+            return QStringLiteral("00.00.0000");
+        case dovin::PeriodKind::Week:
+            return QStringLiteral("0000-W00");
+        case dovin::PeriodKind::Month:
+            return QStringLiteral("00.0000");
+        case dovin::PeriodKind::Year:
+            break;
+    }
+    return QStringLiteral("0000");
+}
+
+}  // namespace
+
+OverviewPeriodsTab::OverviewPeriodsTab(OverviewContext& context, QWidget* parent)
+    : OverviewTab(context, parent) {
+    table_ = new OverviewTable(dialogs(), QStringLiteral("periods.csv"));
+    table_->setPreferredRows(8);
+    kind_ = new QComboBox(table_);
+    const std::pair<const QString&, dovin::PeriodKind> kinds[] = {
+        {texts::kPeriodDay, dovin::PeriodKind::Day},
+        {texts::kPeriodWeek, dovin::PeriodKind::Week},
+        {texts::kPeriodMonth, dovin::PeriodKind::Month},
+        {texts::kPeriodYear, dovin::PeriodKind::Year}};
+    for (const auto& [name, kind] : kinds)
+        kind_->addItem(name, static_cast<int>(kind));
+    kind_->setCurrentIndex(kind_->findData(static_cast<int>(dovin::PeriodKind::Month)));
+    table_->bar()->insertWidget(0, new QLabel(texts::kPeriodBy, table_));
+    table_->bar()->insertWidget(1, kind_);
+    connect(kind_, &QComboBox::currentIndexChanged, this, [this] {
+        if (built())
+            build();
+    });
+
+    plot_ = OverviewPlot(this);
+    bars_ = new QCPBars(plot_->xAxis, plot_->yAxis);
+    bars_->setName(texts::kSeriesRaceCount);
+    bars_->setPen(Qt::NoPen);
+    bars_->setBrush(QColor(110, 150, 210));
+    bars_->setWidth(0.8);
+    means_ = plot_->addGraph(plot_->xAxis, ShowRightAxis(plot_, texts::kAxisMeanSpeed));
+    means_->setName(texts::kSeriesMeanSpeed);
+    means_->setPen(QPen(QColor(220, 90, 30), 2));
+    means_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
+    plot_->xAxis->setLabel(texts::kAxisPeriod);
+    plot_->yAxis->setLabel(texts::kAxisRaceCount);
+    ShowLegend(plot_);
+    ZoomAlongBottomAxis(plot_, [this] { showAll(); });
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    split_ = new PaneSplitter(Qt::Vertical, table_, plot_);
+    column->addWidget(split_, 1);
+}
+
+dovin::PeriodKind OverviewPeriodsTab::kind() const {
+    return static_cast<dovin::PeriodKind>(kind_->currentData().toInt());
+}
+
+void OverviewPeriodsTab::build() {
+    const dovin::PeriodKind by = kind();
+    rows_ = dovin::BuildPeriodRows(races(), by);
+    table_->setTable(dovin::PeriodsTable(rows_));
+
+    QVector<double> keys, counts, means;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        keys << static_cast<double>(i);
+        counts << static_cast<double>(rows_[i].races);
+        means << rows_[i].meanSpeed;
+    }
+    bars_->setData(keys, counts, /*alreadySorted*/ true);
+    means_->setData(keys, means, /*alreadySorted*/ true);
+    // Thousands of days leave no room for a marker on each.
+    means_->setScatterStyle(
+        QCPScatterStyle(rows_.size() > 200 ? QCPScatterStyle::ssNone : QCPScatterStyle::ssDisc, 4));
+    plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new IndexLabelTicker(
+        plot_->xAxis, static_cast<std::int64_t>(rows_.size()),
+        [this](std::int64_t i) { return std::string_view(rows_[static_cast<std::size_t>(i)].name); },
+        [this](std::int64_t i) { return FromCp1251(rows_[static_cast<std::size_t>(i)].name); },
+        WidestName(by))));
+    showAll();
+    split_->fitFirstPaneOnce();
+}
+
+void OverviewPeriodsTab::showAll() {
+    plot_->xAxis->setRange(-0.6, std::max<double>(1, static_cast<double>(rows_.size())) - 0.4);
+    FitValueAxis(plot_->yAxis, true);
+    FitValueAxis(plot_->yAxis2, false);
+    plot_->replot();
+}
+
+}  // namespace dovin::ui

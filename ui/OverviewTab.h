@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+
+#include <QWidget>
+
+#include "AnalysedRaces.h"
+#include "Dialogs.h"
+
+namespace dovin::ui {
+
+// What the tabs of the progress overview share: the typed view of the analysed range,
+// read once when the window first shows, the dialogs, and the way back to the main
+// window's source table.
+struct OverviewContext {
+    dovin::AnalysedRaces races;
+    Dialogs& dialogs;
+    // Makes a row of the main window's source table ("Номер заезда") current and shows it.
+    std::function<void(int row)> selectSourceRow;
+};
+
+// A tab of the overview: a thin view over core builders, built when it is first shown.
+class OverviewTab : public QWidget {
+  public:
+    explicit OverviewTab(OverviewContext& context, QWidget* parent = nullptr)
+        : QWidget(parent), context_(context) {}
+
+    void ensureBuilt() {
+        if (built_)
+            return;
+        built_ = true;
+        build();
+    }
+    bool built() const { return built_; }
+
+  protected:
+    virtual void build() = 0;
+    const dovin::AnalysedRaces& races() const { return context_.races; }
+    Dialogs& dialogs() const { return context_.dialogs; }
+    void selectSourceRow(int row) const {
+        if (context_.selectSourceRow)
+            context_.selectSourceRow(row);
+    }
+
+  private:
+    OverviewContext& context_;
+    bool built_ = false;
+};
+
+}  // namespace dovin::ui

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QString>
+#include <QWidget>
+
+#include "Dialogs.h"
+#include "OverviewTab.h"
+#include "Workspace.h"
+
+class QTabWidget;
+
+namespace dovin::ui {
+
+class OverviewFormTab;
+class OverviewPeriodsTab;
+class OverviewCalendarTab;
+class OverviewSessionsTab;
+class OverviewRhythmTab;
+class OverviewDistributionTab;
+class OverviewMilestonesTab;
+
+// "Обзор прогресса": a non-modal, resizable window of tabs over the analysed range. Its
+// place and size are kept in Settings.ini, section Overview, keys as in section Position:
+// X and Y of the frame, W and H of the client area.
+class OverviewWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `ws` holds a completed analysis and outlives the window; `selectSourceRow` makes a
+    // row of the main window's source table current.
+    OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, Dialogs& dialogs, QString settingsFile,
+                   std::function<void(int row)> selectSourceRow);
+    ~OverviewWindow() override;
+
+    // The first time: the place from Settings.ini, the range read, the first tab built,
+    // then shown. Later: shown and raised. False when the range could not be read (the
+    // error has been shown).
+    bool showAndRaise();
+    // Writes the place and size to Settings.ini, once the window has been shown.
+    void keepGeometry();
+
+    QTabWidget* tabs() const { return tabs_; }
+    OverviewFormTab* formTab() const { return form_; }
+    OverviewPeriodsTab* periodsTab() const { return periods_; }
+    OverviewCalendarTab* calendarTab() const { return calendar_; }
+    OverviewSessionsTab* sessionsTab() const { return sessions_; }
+    OverviewRhythmTab* rhythmTab() const { return rhythm_; }
+    OverviewDistributionTab* distributionTab() const { return distribution_; }
+    OverviewMilestonesTab* milestonesTab() const { return milestones_; }
+    const dovin::AnalysedRaces& races() const { return context_.races; }
+
+    static constexpr int kDefaultWidth = 1040;
+    static constexpr int kDefaultHeight = 720;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void restoreGeometry();
+    void buildCurrentTab();
+
+    QWidget* mainWindow_;
+    const dovin::Workspace& ws_;
+    QString settingsFile_;
+    OverviewContext context_;
+    bool shownOnce_ = false;
+    QTabWidget* tabs_;
+    OverviewFormTab* form_;
+    OverviewPeriodsTab* periods_ = nullptr;
+    OverviewCalendarTab* calendar_ = nullptr;
+    OverviewSessionsTab* sessions_ = nullptr;
+    OverviewRhythmTab* rhythm_ = nullptr;
+    OverviewDistributionTab* distribution_ = nullptr;
+    OverviewMilestonesTab* milestones_ = nullptr;
+};
+
+}  // namespace dovin::ui
