@@ -12,11 +12,8 @@
 #include "Texts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::size_t newline = input.find('\n');
-    std::string_view range = newline == std::string_view::npos ? input : input.substr(0, newline);
-    std::string_view file =
-        newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
+    const auto [range, file] =
+        dovin::fuzz::SplitRangeAndFile(std::string_view(reinterpret_cast<const char*>(data), size));
 
     dovin::Workspace ws;
     dovin::LoadStatisticsBytes(ws.source, file);

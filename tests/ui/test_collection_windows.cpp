@@ -12,6 +12,7 @@
 
 #include "CenteredPlacement.h"
 #include "Cp1251.h"
+#include "GridChecks.h"
 #include "GridView.h"
 #include "Texts.h"
 #include "ThrottledProgress.h"
@@ -90,24 +91,6 @@ QString HeaderText(const QTableView* grid, int col) {
     return grid->model()->headerData(col, Qt::Horizontal).toString();
 }
 
-}  // namespace
-
-namespace {
-
-// Every column is at least its specified width and shows its header and its cells whole.
-void VerifyColumnsFit(const dovin::ui::GridView* grid) {
-    const QFontMetrics cells(grid->font());
-    const QFontMetrics header(grid->horizontalHeader()->font());
-    const QAbstractItemModel* model = grid->model();
-    for (int c = 0; c < model->columnCount(); ++c) {
-        const int width = grid->columnWidth(c);
-        QVERIFY(width >= grid->specifiedWidth(c));
-        QVERIFY(width > header.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()));
-        for (int r = 0; r < std::min(1000, model->rowCount()); ++r)
-            QVERIFY2(width > cells.horizontalAdvance(model->index(r, c).data().toString()),
-                     qPrintable(model->index(r, c).data().toString()));
-    }
-}
 }  // namespace
 
 class TestCollectionWindows : public QObject {
