@@ -32,17 +32,4 @@ inline bool IsFixedPointText(std::string_view text) {
     return decimals > 0 && i == text.size();
 }
 
-// An input of the targets that analyse a range: the range text on the first line ("*"
-// for every race), the statistics file after it.
-struct RangeAndFile {
-    std::string_view range;
-    std::string_view file;
-};
-inline RangeAndFile SplitRangeAndFile(std::string_view input) {
-    const std::size_t newline = input.find('\n');
-    if (newline == std::string_view::npos)
-        return {input, {}};
-    return {input.substr(0, newline), input.substr(newline + 1)};
-}
-
 }  // namespace dovin::fuzz

@@ -5,22 +5,14 @@
 
 #include "Analysis.h"
 #include "FuzzChecks.h"
-#include "GridOps.h"
-#include "Loader.h"
+#include "FuzzInput.h"
 #include "Numbers.h"
 #include "Report.h"
 #include "Texts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto [range, file] =
-        dovin::fuzz::SplitRangeAndFile(std::string_view(reinterpret_cast<const char*>(data), size));
-
     dovin::Workspace ws;
-    dovin::LoadStatisticsBytes(ws.source, file);
-    dovin::DeleteGridRowsWithEmptyCell(ws.source, 1);
-    dovin::AnalysisOptions options;
-    if (range != "*")
-        options.rangeText = std::string(range);
+    const dovin::AnalysisOptions options = dovin::fuzz::LoadRangeAndSource(ws, dovin::fuzz::Bytes(data, size));
     try {
         dovin::RunAnalysis(ws, options);
     } catch (const dovin::StatisticsFileError& error) {

@@ -12,8 +12,8 @@
 #include "Analysis.h"
 #include "DistributionTable.h"
 #include "FuzzChecks.h"
+#include "FuzzInput.h"
 #include "GridOps.h"
-#include "Loader.h"
 #include "MilestoneProjections.h"
 #include "MilestonesTable.h"
 #include "RhythmTables.h"
@@ -203,11 +203,9 @@ void CheckMilestones(const AnalysedRaces& view) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view file(reinterpret_cast<const char*>(data), size);
     Workspace ws;
     ws.collectChart = false;
-    LoadStatisticsBytes(ws.source, file);
-    DeleteGridRowsWithEmptyCell(ws.source, 1);
+    fuzz::LoadSource(ws, fuzz::Bytes(data, size));
     try {
         RunAnalysis(ws, {});
     } catch (const StatisticsFileError&) {

@@ -11,8 +11,8 @@
 #include "CalendarYear.h"
 #include "FormTable.h"
 #include "FuzzChecks.h"
+#include "FuzzInput.h"
 #include "GridOps.h"
-#include "Loader.h"
 #include "PeriodsTable.h"
 #include "StreaksTable.h"
 #include "SummaryJson.h"
@@ -123,16 +123,9 @@ void CheckStreaksAndCalendar(const dovin::AnalysedRaces& view, std::int64_t dist
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto [range, file] =
-        dovin::fuzz::SplitRangeAndFile(std::string_view(reinterpret_cast<const char*>(data), size));
-
     dovin::Workspace ws;
     ws.collectChart = false;
-    dovin::LoadStatisticsBytes(ws.source, file);
-    dovin::DeleteGridRowsWithEmptyCell(ws.source, 1);
-    dovin::AnalysisOptions options;
-    if (range != "*")
-        options.rangeText = std::string(range);
+    const dovin::AnalysisOptions options = dovin::fuzz::LoadRangeAndSource(ws, dovin::fuzz::Bytes(data, size));
     try {
         dovin::RunAnalysis(ws, options);
     } catch (const dovin::StatisticsFileError&) {

@@ -6,15 +6,13 @@
 #include "Collection.h"
 #include "DayTable.h"
 #include "FuzzChecks.h"
+#include "FuzzInput.h"
 #include "GridOps.h"
-#include "Loader.h"
 #include "Texts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view file(reinterpret_cast<const char*>(data), size);
     dovin::Workspace ws;
-    dovin::LoadStatisticsBytes(ws.source, file);
-    dovin::DeleteGridRowsWithEmptyCell(ws.source, 1);
+    dovin::fuzz::LoadSource(ws, dovin::fuzz::Bytes(data, size));
     try {
         dovin::RunAnalysis(ws, {});
     } catch (const dovin::StatisticsFileError&) {
