@@ -19,15 +19,7 @@ T Need(const std::optional<T>& value) {
     return *value;
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
 }  // namespace
-
-std::int64_t Race::day() const {
-    return FloorDiv(moment, 86400);
-}
 
 AnalysedRaces ReadAnalysedRaces(const Workspace& ws) {
     const Table& source = ws.source;
@@ -46,7 +38,7 @@ AnalysedRaces ReadAnalysedRaces(const Workspace& ws) {
         if (row == range.firstRow || dt.day != lastDate.day || dt.month != lastDate.month ||
             dt.year != lastDate.year) {
             lastDate = dt;
-            lastDayStart = DayNumber({dt.year, dt.month, dt.day}) * 86400;
+            lastDayStart = DayNumber({dt.year, dt.month, dt.day}) * kSecondsPerDay;
         }
         race.moment = lastDayStart + dt.hour * 3600 + dt.minute * 60 + dt.second;
         race.raceTime = Need(ParseInt32(source.cell(kColTime, row)));

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Calendar.h"
 #include "LargeBlocks.h"
 #include "Workspace.h"
 
@@ -11,15 +12,15 @@ namespace dovin {
 
 // One race of the analysed range, its cells read once by the analysis's rules.
 struct Race {
-    std::int64_t moment = 0;     // its date-time, seconds from 01.01.1970 00:00:00 (no time zone)
-    std::string_view dateTime;   // the date-time cell as it stands in the file
-    double errorPercent = 0;     // "." or "," as the decimal separator
-    std::int32_t row = 0;        // its row in the source table: "Номер заезда"
-    std::int32_t raceTime = 0;   // seconds
+    std::int64_t moment = 0;    // its date-time, seconds from 01.01.1970 00:00:00 (no time zone)
+    std::string_view dateTime;  // the date-time cell as it stands in the file
+    double errorPercent = 0;    // "." or "," as the decimal separator
+    std::int32_t row = 0;       // its row in the source table: "Номер заезда"
+    std::int32_t raceTime = 0;  // seconds
     std::int32_t speed = 0;
     std::int32_t errors = 0;
 
-    std::int64_t day() const;                  // day number of its date (Calendar.h)
+    std::int64_t day() const { return DayOfMoment(moment); }              // day number of its date
     std::string_view dateText() const { return dateTime.substr(0, 10); }  // as the day table keys it
 };
 

@@ -137,11 +137,8 @@ class Analysis {
     }
 
     void writeRecordsHeader() {
-        const std::string* headers[7] = {&texts::kColRaceNumber,  &texts::kColId,    &texts::kColDate,
-                                         &texts::kColTime,        &texts::kColSpeed, &texts::kColErrors,
-                                         &texts::kColErrorPercent};
-        for (int c = 0; c < 7; ++c)
-            ws_.records.setCell(c, 0, *headers[c]);
+        SetHeaderRow(ws_.records, {texts::kColRaceNumber, texts::kColId, texts::kColDate, texts::kColTime,
+                                   texts::kColSpeed, texts::kColErrors, texts::kColErrorPercent});
     }
 
     // The range, then every race faster than all before it in the range appended to the
@@ -352,10 +349,8 @@ class Analysis {
 
     void prepareRaceTable(Table& table) {
         table.setColCount(source_.colCount());
-        const std::string* headers[6] = {&texts::kColId,    &texts::kColDate,   &texts::kColTime,
-                                         &texts::kColSpeed, &texts::kColErrors, &texts::kColErrorPercent};
-        for (int c = 0; c < 6; ++c)
-            table.setCell(c, 0, *headers[c]);
+        SetHeaderRow(table, {texts::kColId, texts::kColDate, texts::kColTime, texts::kColSpeed,
+                             texts::kColErrors, texts::kColErrorPercent});
     }
 
     void appendRace(Table& table, std::int64_t k) {

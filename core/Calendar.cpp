@@ -35,7 +35,8 @@ int Weekday(std::int64_t dayNumber) {
 }
 
 std::int64_t SecondsOf(const DateTime& dt) {
-    return DayNumber({dt.year, dt.month, dt.day}) * 86400 + dt.hour * 3600 + dt.minute * 60 + dt.second;
+    return DayNumber({dt.year, dt.month, dt.day}) * kSecondsPerDay + dt.hour * 3600 + dt.minute * 60 +
+           dt.second;
 }
 
 std::int64_t FirstDayOfIsoWeek(int year, int week) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Arithmetic.h"
 #include "Numbers.h"
 
 namespace dovin {
@@ -19,6 +20,11 @@ CivilDate DateOfDay(std::int64_t dayNumber);
 int Weekday(std::int64_t dayNumber);
 // Seconds from 01.01.1970 00:00:00 to the date-time, no time zone.
 std::int64_t SecondsOf(const DateTime& dateTime);
+inline constexpr std::int64_t kSecondsPerDay = 86400;
+// The day number of a moment given in those seconds.
+constexpr std::int64_t DayOfMoment(std::int64_t moment) {
+    return FloorDiv(moment, kSecondsPerDay);
+}
 
 // The ISO 8601 week of a day: its week-year and week number (1 to 53).
 struct IsoWeek {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GridOps.h"
 #include "Numbers.h"
 #include "Texts.h"
 
@@ -60,10 +61,7 @@ void BuildCollection(const Table& source, const MainValues& values, Table& out, 
         out.reserveRow(r, 4);
     out.setCell(0, 1, IntText(minSpeed));
     out.setCell(1, 1, "0");
-    out.setCell(0, 0, texts::kColSpeed);
-    out.setCell(1, 0, texts::kColHits);
-    out.setCell(2, 0, texts::kColMaxErrors);
-    out.setCell(3, 0, texts::kColMinErrors);
+    SetHeaderRow(out, {texts::kColSpeed, texts::kColHits, texts::kColMaxErrors, texts::kColMinErrors});
 
     report(texts::kCollectionTemplateStep);
     const int last = out.rowCount() - 1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Formats.h"
+#include "GridOps.h"
 #include "Numbers.h"
 #include "Texts.h"
 
@@ -62,8 +63,8 @@ void BuildDayTable(const Table& source, std::string_view rangeText, Table& out) 
         if (!n)
             throw NotAnIntegerError(rangeText);
         if (*n > lastRow) {
-            throw TableBuildError(texts::kRangeTooLongPrefix + IntText(*n) +
-                                  texts::kRangeTooLongMiddle + IntText(lastRow));
+            throw TableBuildError(texts::kRangeTooLongPrefix + IntText(*n) + texts::kRangeTooLongMiddle +
+                                  IntText(lastRow));
         }
         // N of 0 or less puts the first row past the last: no day at all.
         firstRow = static_cast<int>(std::min<std::int64_t>(std::int64_t{lastRow} - *n + 1, lastRow + 1));
@@ -102,13 +103,10 @@ void BuildDayTable(const Table& source, std::string_view rangeText, Table& out) 
     for (int r = 1; r < out.rowCount(); ++r)
         out.setCell(0, r, IntText(r));
 
-    const std::string* headers[] = {
-        &texts::kDayColDays,       &texts::kColDate,         &texts::kDayColRaces,
-        &texts::kDayColNetTime,    &texts::kDayColMaxSpeed,  &texts::kDayColMinSpeed,
-        &texts::kDayColMeanSpeed,  &texts::kDayColMaxErrors, &texts::kDayColMinErrors,
-        &texts::kDayColMeanErrors, &texts::kDayColSeconds};
-    for (int c = 0; c < 11; ++c)
-        out.setCell(c, 0, *headers[c]);
+    SetHeaderRow(out, {texts::kDayColDays, texts::kColDate, texts::kDayColRaces, texts::kDayColNetTime,
+                       texts::kDayColMaxSpeed, texts::kDayColMinSpeed, texts::kDayColMeanSpeed,
+                       texts::kDayColMaxErrors, texts::kDayColMinErrors, texts::kDayColMeanErrors,
+                       texts::kDayColSeconds});
 }
 
 }  // namespace dovin

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Arithmetic.h"
 #include "Formats.h"
+#include "GridOps.h"
 #include "NearestRank.h"
 #include "Numbers.h"
 #include "Texts.h"
@@ -14,10 +16,6 @@ namespace {
 
 TableBuildError BadWidth(std::string_view text) {
     return TableBuildError(texts::kBinWidthInvalid + std::string(text));
-}
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a / b - (a % b != 0 && a < 0);
 }
 
 }  // namespace
@@ -68,11 +66,8 @@ Table DistributionTable(const std::vector<DistributionBin>& bins) {
     constexpr int kCols = 5;
     const int rows = static_cast<int>(bins.size()) + 1;
     Table out(kCols, rows);
-    out.setCell(0, 0, texts::kDistributionColFrom);
-    out.setCell(1, 0, texts::kDistributionColTo);
-    out.setCell(2, 0, texts::kDistributionColRaces);
-    out.setCell(3, 0, texts::kDistributionColShare);
-    out.setCell(4, 0, texts::kDistributionColCumulative);
+    SetHeaderRow(out, {texts::kDistributionColFrom, texts::kDistributionColTo, texts::kDistributionColRaces,
+                       texts::kDistributionColShare, texts::kDistributionColCumulative});
     for (int row = 1; row < rows; ++row) {
         const DistributionBin& bin = bins[static_cast<std::size_t>(row - 1)];
         out.reserveRow(row, kCols);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "Calendar.h"
 #include "Formats.h"
+#include "GridOps.h"
 #include "Numbers.h"
 #include "Texts.h"
 
@@ -13,11 +15,6 @@ namespace {
 
 constexpr std::int64_t kRaceWindows[] = {10, 100, 1000, 10000, 100000};
 constexpr std::int64_t kDayWindows[] = {7, 30, 365};
-constexpr std::int64_t kSecondsPerDay = 86400;
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
 
 // The window of n consecutive races with the greatest speed sum; the earliest wins a tie.
 // prefix[i] is the sum of the speeds of races 0 .. i - 1.
@@ -79,7 +76,7 @@ std::vector<FormRow> BuildFormRows(const AnalysedRaces& view) {
     if (count > 0) {
         // A race lies in the d days ending on the latest date when its moment is at or
         // after the start of day latest - d + 1: compared in seconds, no division per race.
-        const std::int64_t latestDay = FloorDiv(latestMoment, kSecondsPerDay);
+        const std::int64_t latestDay = DayOfMoment(latestMoment);
         constexpr std::size_t kWindows = std::size(kDayWindows);
         std::int64_t from[kWindows], racesIn[kWindows] = {}, speedSum[kWindows] = {};
         double percentsIn[kWindows] = {};
@@ -146,12 +143,9 @@ std::array<std::string, 8> FormRowCells(const FormRow& row) {
 
 Table FormTable(const std::vector<FormRow>& rows) {
     Table table(8, static_cast<int>(rows.size()) + 1);
-    const std::string* headers[8] = {&texts::kFormColWindow,    &texts::kOverviewColRaces,
-                                     &texts::kFormColMeanSpeed, &texts::kFormColMeanErrorPercent,
-                                     &texts::kFormColBestMean,  &texts::kFormColBestFirst,
-                                     &texts::kFormColBestLast,  &texts::kFormColBestDate};
-    for (int c = 0; c < 8; ++c)
-        table.setCell(c, 0, *headers[c]);
+    SetHeaderRow(table, {texts::kFormColWindow, texts::kOverviewColRaces, texts::kFormColMeanSpeed,
+                         texts::kFormColMeanErrorPercent, texts::kFormColBestMean, texts::kFormColBestFirst,
+                         texts::kFormColBestLast, texts::kFormColBestDate});
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::array<std::string, 8> cells = FormRowCells(rows[r]);
         for (int c = 0; c < 8; ++c)

@@ -65,6 +65,12 @@ void AppendTableLine(std::string& text, const Table& table, int row) {
 
 }  // namespace
 
+void SetHeaderRow(Table& table, std::initializer_list<std::string_view> header) {
+    int col = 0;
+    for (std::string_view text : header)
+        table.setCell(col++, 0, text);
+}
+
 std::string TableText(const Table& table) {
     std::size_t size = 0;
     for (int r = 0; r < table.rowCount(); ++r) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Table.h"
@@ -17,6 +19,9 @@ void DeleteGridColumn(Table& table, int position);
 // exactly as DeleteGridRow would, called for each such row from the bottom up; returns
 // the removed rows, counted as they stood before, in ascending order.
 std::vector<int> DeleteGridRowsWithEmptyCell(Table& table, int column);
+
+// Writes the texts into the header row, one a column from column 0 on.
+void SetHeaderRow(Table& table, std::initializer_list<std::string_view> header);
 
 // All rows of the table by the line rule of every saved table, each line ended by CR LF:
 // cells joined left to right, ";" put before a cell only when the line built so far is

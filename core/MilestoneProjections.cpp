@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Arithmetic.h"
 #include "CountWords.h"
 #include "Formats.h"
 #include "MilestonesTable.h"
@@ -13,10 +14,6 @@ namespace dovin {
 namespace {
 
 using Wide = __int128;
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a / b - (a % b != 0 && a < 0);
-}
 
 Wide CeilDiv(Wide a, Wide b) {  // a ≥ 0, b > 0
     return (a + b - 1) / b;

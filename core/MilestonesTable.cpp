@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <tuple>
 
+#include "Arithmetic.h"
+#include "GridOps.h"
 #include "Numbers.h"
 #include "Texts.h"
 
 namespace dovin {
 
 namespace {
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a / b - (a % b != 0 && a < 0);
-}
 
 // The sums of the 100 speeds ending at each range position from 99 on.
 std::vector<std::int64_t> HundredRaceSums(const RaceList& races) {
@@ -114,9 +112,8 @@ std::string MilestoneName(const Milestone& milestone) {
 Table MilestonesTable(const AnalysedRaces& view, const std::vector<Milestone>& milestones) {
     const int rows = static_cast<int>(milestones.size()) + 1;
     Table out(3, rows);
-    out.setCell(0, 0, texts::kMilestoneColMilestone);
-    out.setCell(1, 0, texts::kMilestoneColRaceNumber);
-    out.setCell(2, 0, texts::kMilestoneColDate);
+    SetHeaderRow(out,
+                 {texts::kMilestoneColMilestone, texts::kMilestoneColRaceNumber, texts::kMilestoneColDate});
     for (int row = 1; row < rows; ++row) {
         const Milestone& milestone = milestones[static_cast<std::size_t>(row - 1)];
         const Race& race = view.races[static_cast<std::size_t>(milestone.race)];

@@ -5,6 +5,7 @@
 
 #include "Calendar.h"
 #include "Formats.h"
+#include "GridOps.h"
 #include "Numbers.h"
 #include "Texts.h"
 
@@ -151,13 +152,10 @@ std::vector<PeriodRow> BuildPeriodRows(const AnalysedRaces& view, PeriodKind kin
 Table PeriodsTable(const std::vector<PeriodRow>& rows) {
     constexpr int kCols = 10;
     Table table(kCols, static_cast<int>(rows.size()) + 1);
-    const std::string* headers[kCols] = {&texts::kPeriodsColPeriod,           &texts::kPeriodsColStart,
-                                         &texts::kOverviewColRaces,           &texts::kPeriodsColNetTime,
-                                         &texts::kPeriodsColMeanSpeed,        &texts::kPeriodsColMaxSpeed,
-                                         &texts::kPeriodsColMeanErrorPercent, &texts::kPeriodsColRecords,
-                                         &texts::kOverviewDaysWithRaces,      &texts::kPeriodsColSeconds};
-    for (int c = 0; c < kCols; ++c)
-        table.setCell(c, 0, *headers[c]);
+    SetHeaderRow(table, {texts::kPeriodsColPeriod, texts::kPeriodsColStart, texts::kOverviewColRaces,
+                         texts::kPeriodsColNetTime, texts::kPeriodsColMeanSpeed, texts::kPeriodsColMaxSpeed,
+                         texts::kPeriodsColMeanErrorPercent, texts::kPeriodsColRecords,
+                         texts::kOverviewDaysWithRaces, texts::kPeriodsColSeconds});
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const PeriodRow& row = rows[i];
         const int r = static_cast<int>(i) + 1;

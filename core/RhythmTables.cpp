@@ -5,6 +5,7 @@
 
 #include "Calendar.h"
 #include "Formats.h"
+#include "GridOps.h"
 #include "Numbers.h"
 #include "Texts.h"
 
@@ -13,18 +14,15 @@ namespace dovin {
 namespace {
 
 int HourOf(std::int64_t moment) {
-    const std::int64_t second = moment % 86400;
-    return static_cast<int>((second < 0 ? second + 86400 : second) / 3600);
+    return static_cast<int>((moment - DayOfMoment(moment) * kSecondsPerDay) / 3600);
 }
 
 template <std::size_t N>
 Table BucketTable(const std::string& firstHeader, const std::array<RhythmBucket, N>& buckets,
                   const std::array<std::string, N>& names) {
     Table out(4, static_cast<int>(N) + 1);
-    out.setCell(0, 0, firstHeader);
-    out.setCell(1, 0, texts::kRhythmColRaces);
-    out.setCell(2, 0, texts::kRhythmColMeanSpeed);
-    out.setCell(3, 0, texts::kRhythmColMeanErrorPercent);
+    SetHeaderRow(out, {firstHeader, texts::kRhythmColRaces, texts::kRhythmColMeanSpeed,
+                       texts::kRhythmColMeanErrorPercent});
     for (std::size_t i = 0; i < N; ++i) {
         const int row = static_cast<int>(i) + 1;
         const RhythmBucket& bucket = buckets[i];

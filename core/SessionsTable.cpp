@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Formats.h"
+#include "GridOps.h"
 #include "Numbers.h"
 #include "Texts.h"
 
@@ -109,13 +110,10 @@ Table SessionsTable(const AnalysedRaces& view, const Sessions& sessions) {
     constexpr int kCols = 10;
     const int rows = static_cast<int>(sessions.sessions.size()) + 1;
     Table out(kCols, rows);
-    const std::string* headers[kCols] = {&texts::kSessionColSession,  &texts::kSessionColStart,
-                                         &texts::kSessionColEnd,      &texts::kSessionColRaces,
-                                         &texts::kSessionColNetTime,  &texts::kSessionColMeanSpeed,
-                                         &texts::kSessionColMaxSpeed, &texts::kSessionColFirstFive,
-                                         &texts::kSessionColLastFive, &texts::kSessionColMeanErrorPercent};
-    for (int c = 0; c < kCols; ++c)
-        out.setCell(c, 0, *headers[c]);
+    SetHeaderRow(out, {texts::kSessionColSession, texts::kSessionColStart, texts::kSessionColEnd,
+                       texts::kSessionColRaces, texts::kSessionColNetTime, texts::kSessionColMeanSpeed,
+                       texts::kSessionColMaxSpeed, texts::kSessionColFirstFive, texts::kSessionColLastFive,
+                       texts::kSessionColMeanErrorPercent});
     for (int row = 1; row < rows; ++row) {
         const Session& s = sessions.sessions[static_cast<std::size_t>(row - 1)];
         out.reserveRow(row, kCols);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Formats.h"
+#include "GridOps.h"
 #include "NearestRank.h"
 #include "Numbers.h"
 #include "Texts.h"
@@ -88,9 +89,7 @@ Table SpreadTable(const Spread& spread) {
                                   &texts::kSpreadVariation};
     constexpr int kRows = 11;
     Table out(3, kRows);
-    out.setCell(0, 0, texts::kSpreadColMeasure);
-    out.setCell(1, 0, texts::kSpreadColSpeed);
-    out.setCell(2, 0, texts::kSpreadColErrorPercent);
+    SetHeaderRow(out, {texts::kSpreadColMeasure, texts::kSpreadColSpeed, texts::kSpreadColErrorPercent});
     for (int row = 1; row < kRows; ++row)
         out.setCell(0, row, *names[row - 1]);
     if (spread.count == 0)

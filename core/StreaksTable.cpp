@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Calendar.h"
+#include "GridOps.h"
 #include "Numbers.h"
 #include "Texts.h"
 
@@ -52,10 +53,8 @@ Streaks BuildStreaks(const AnalysedRaces& view) {
 
 Table StreaksTable(const Streaks& streaks) {
     Table table(4, 5);
-    const std::string* headers[4] = {&texts::kStreaksColFigure, &texts::kStreaksColDays,
-                                     &texts::kStreaksColFrom, &texts::kStreaksColTo};
-    for (int c = 0; c < 4; ++c)
-        table.setCell(c, 0, *headers[c]);
+    SetHeaderRow(table, {texts::kStreaksColFigure, texts::kStreaksColDays, texts::kStreaksColFrom,
+                         texts::kStreaksColTo});
     const std::pair<const std::string*, const DayRun*> rows[4] = {
         {&texts::kOverviewDaysWithRaces, &streaks.daysWithRaces},
         {&texts::kStreaksCurrent, &streaks.current},
