@@ -39,15 +39,12 @@ OverviewDistributionTab::OverviewDistributionTab(OverviewContext& context, QWidg
     spread_->bar()->insertWidget(0, caption);
 
     histogram_ = OverviewPlot(this);
-    bars_ = new QCPBars(histogram_->xAxis, histogram_->yAxis);
-    bars_->setName(texts::kSeriesBins);
-    bars_->setBrush(QColor(110, 150, 210));
-    cumulative_ = histogram_->addGraph(histogram_->xAxis, ShowRightAxis(histogram_, texts::kAxisCumulative));
-    cumulative_->setName(texts::kSeriesCumulative);
-    cumulative_->setPen(QPen(QColor(220, 90, 30), 2));
+    const CountBarsAndLine series =
+        AddCountBarsAndLine(histogram_, texts::kSeriesBins, texts::kSeriesCumulative, texts::kAxisCumulative);
+    bars_ = series.bars;
+    cumulative_ = series.line;
     histogram_->yAxis2->setRange(0, 100);
     histogram_->xAxis->setLabel(texts::kAxisSpeed);
-    histogram_->yAxis->setLabel(texts::kAxisRaceCount);
     const QString* names[] = {&texts::kMarkerP10, &texts::kMarkerMedian, &texts::kMarkerP90};
     for (std::size_t k = 0; k < markers_.size(); ++k) {
         markers_[k] = new QCPItemStraightLine(histogram_);

@@ -134,6 +134,19 @@ void ShowLegend(QCustomPlot* plot) {
     legend->setColumnSpacing(16);
 }
 
+CountBarsAndLine AddCountBarsAndLine(QCustomPlot* plot, const QString& barsName, const QString& lineName,
+                                     const QString& rightAxisTitle) {
+    CountBarsAndLine series;
+    series.bars = new QCPBars(plot->xAxis, plot->yAxis);
+    series.bars->setName(barsName);
+    series.bars->setBrush(QColor(110, 150, 210));
+    series.line = plot->addGraph(plot->xAxis, ShowRightAxis(plot, rightAxisTitle));
+    series.line->setName(lineName);
+    series.line->setPen(QPen(QColor(220, 90, 30), 2));
+    plot->yAxis->setLabel(texts::kAxisRaceCount);
+    return series;
+}
+
 void ZoomAlongBottomAxis(QCustomPlot* plot, std::function<void()> showAll) {
     plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     plot->axisRect()->setRangeDrag(Qt::Horizontal);

@@ -72,6 +72,15 @@ QCPAxis* ShowRightAxis(QCustomPlot* plot, const QString& title);
 // The legend in a row of its own above the plot, so that it hides no data.
 void ShowLegend(QCustomPlot* plot);
 
+// Race counts as bars on the left axis and a line of another unit on the right axis, in
+// the overview's colours.
+struct CountBarsAndLine {
+    QCPBars* bars;
+    QCPGraph* line;
+};
+CountBarsAndLine AddCountBarsAndLine(QCustomPlot* plot, const QString& barsName, const QString& lineName,
+                                     const QString& rightAxisTitle);
+
 // The wheel zooms and dragging pans along the bottom axis; a double-click calls `showAll`.
 void ZoomAlongBottomAxis(QCustomPlot* plot, std::function<void()> showAll);
 

@@ -49,17 +49,14 @@ OverviewPeriodsTab::OverviewPeriodsTab(OverviewContext& context, QWidget* parent
     });
 
     plot_ = OverviewPlot(this);
-    bars_ = new QCPBars(plot_->xAxis, plot_->yAxis);
-    bars_->setName(texts::kSeriesRaceCount);
+    const CountBarsAndLine series =
+        AddCountBarsAndLine(plot_, texts::kSeriesRaceCount, texts::kSeriesMeanSpeed, texts::kAxisMeanSpeed);
+    bars_ = series.bars;
+    means_ = series.line;
     bars_->setPen(Qt::NoPen);
-    bars_->setBrush(QColor(110, 150, 210));
     bars_->setWidth(0.8);
-    means_ = plot_->addGraph(plot_->xAxis, ShowRightAxis(plot_, texts::kAxisMeanSpeed));
-    means_->setName(texts::kSeriesMeanSpeed);
-    means_->setPen(QPen(QColor(220, 90, 30), 2));
     means_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
     plot_->xAxis->setLabel(texts::kAxisPeriod);
-    plot_->yAxis->setLabel(texts::kAxisRaceCount);
     ShowLegend(plot_);
     ZoomAlongBottomAxis(plot_, [this] { showAll(); });
 

@@ -35,14 +35,12 @@ OverviewRhythmTab::Part OverviewRhythmTab::makePart(const QString& offeredName, 
     Part part;
     part.table = new OverviewTable(dialogs(), offeredName);
     part.plot = OverviewPlot(this);
-    part.bars = new QCPBars(part.plot->xAxis, part.plot->yAxis);
-    part.bars->setName(texts::kSeriesRaceCount);
+    const CountBarsAndLine series = AddCountBarsAndLine(part.plot, texts::kSeriesRaceCount,
+                                                        texts::kSeriesMeanSpeed, texts::kAxisMeanSpeed);
+    part.bars = series.bars;
+    part.means = series.line;
     part.bars->setPen(Qt::NoPen);
-    part.bars->setBrush(QColor(110, 150, 210));
     part.bars->setWidth(0.7);
-    part.means = part.plot->addGraph(part.plot->xAxis, ShowRightAxis(part.plot, texts::kAxisMeanSpeed));
-    part.means->setName(texts::kSeriesMeanSpeed);
-    part.means->setPen(QPen(QColor(220, 90, 30), 2));
     part.means->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 5));
 
     auto ticker = QSharedPointer<QCPAxisTickerText>::create();
@@ -51,7 +49,6 @@ OverviewRhythmTab::Part OverviewRhythmTab::makePart(const QString& offeredName, 
     part.plot->xAxis->setTicker(ticker);
     part.plot->xAxis->setRange(-0.6, labels.size() - 0.4);
     part.plot->xAxis->setLabel(axisTitle);
-    part.plot->yAxis->setLabel(texts::kAxisRaceCount);
     ShowLegend(part.plot);
     return part;
 }
