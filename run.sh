@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-scripts/build.sh build
+DOVIN_TARGETS="dovin dovin-export" scripts/build.sh build
 exec build/dovin "$@"

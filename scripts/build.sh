@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Configures and builds a Release build into the folder given (default build/).
+# Configures and builds a Release build into the folder given (default build/): every target, or only the
+# targets named in DOVIN_TARGETS (run.sh builds the two programs alone).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 shift || true
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+# ccache, where a developer has installed it, makes rebuilds in several work trees cheap.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@" >/dev/null
+targets=()
+for t in ${DOVIN_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$dir" -j"$(nproc)" "${targets[@]}"

@@ -7,10 +7,10 @@
 set -u
 dovin_bin=$1
 here=$(cd "$(dirname "$0")" && pwd)
-fixtures=$here/../cli/fixtures
-expected=$here/../cli/expected
+fixtures=$here/../../cli/fixtures
+expected=$here/../../cli/expected
 # shellcheck source=tests/cli/checks.sh
-source "$here/../cli/checks.sh"
+source "$here/../../cli/checks.sh"
 mkdir -m 700 "$work/runtime"
 run_windowed() { XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen DOVIN_AUTO_ANSWER=1 "$dovin_bin" "$@"; }
 

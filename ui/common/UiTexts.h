@@ -3,7 +3,7 @@
 #include <QString>
 
 // Every text the windows show that the core does not build, in one place. The core's
-// own texts (captions, summary lines, messages of its work) are in core/Texts.h.
+// own texts (captions, summary lines, messages of its work) are in core/text/Texts.h.
 namespace dovin::ui::texts {
 
 inline const QString kTitle = QStringLiteral("Dovin");
