@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "Calendar.h"
+#include "Cp1251.h"
+#include "DateSelection.h"
 #include "Formats.h"
 #include "GridOps.h"
 #include "Numbers.h"
@@ -68,7 +70,12 @@ std::optional<PeriodKind> PeriodKindFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::vector<PeriodRow> BuildPeriodRows(const AnalysedRaces& view, PeriodKind kind) {
+namespace {
+
+// The rows of the periods that `firstDayOf(day, minDay)` groups the races by, each period
+// known by its first day and named by `nameOf(firstDay)`. minDay is the earliest race date.
+template <typename FirstDayOf, typename NameOf>
+std::vector<PeriodRow> GroupRows(const AnalysedRaces& view, FirstDayOf firstDayOf, NameOf nameOf) {
     if (view.races.empty())
         return {};
     std::int64_t minDay = view.races.front().day(), maxDay = minDay, lastDay = minDay;
@@ -82,7 +89,7 @@ std::vector<PeriodRow> BuildPeriodRows(const AnalysedRaces& view, PeriodKind kin
     }
     // Periods and dates are found by their offset from the first period's first day: a
     // plain array even for dates from year 1 to year 9999 (3.7 million days).
-    const std::int64_t base = FirstDayOfPeriod(minDay, kind);
+    const std::int64_t base = firstDayOf(minDay, minDay);
     const std::size_t span = static_cast<std::size_t>(maxDay - base + 1);
     std::vector<std::int32_t> periodAt(span, -1);  // by first day: index into totals
     std::vector<bool> daySeen(span, false);
@@ -91,7 +98,7 @@ std::vector<PeriodRow> BuildPeriodRows(const AnalysedRaces& view, PeriodKind kin
     firstDays.reserve(std::min(dayChanges + 1, span));
     totals.reserve(std::min(dayChanges + 1, span));
     auto periodIndex = [&](std::int64_t day) {
-        const std::int64_t first = FirstDayOfPeriod(day, kind);
+        const std::int64_t first = firstDayOf(day, minDay);
         std::int32_t& index = periodAt[static_cast<std::size_t>(first - base)];
         if (index < 0) {
             index = static_cast<std::int32_t>(totals.size());
@@ -136,7 +143,7 @@ std::vector<PeriodRow> BuildPeriodRows(const AnalysedRaces& view, PeriodKind kin
         const PeriodTotals& t = totals[i];
         PeriodRow row;
         row.firstDay = firstDays[i];
-        row.name = PeriodName(row.firstDay, kind);
+        row.name = nameOf(row.firstDay);
         row.races = t.races;
         row.timeSeconds = t.timeSum;
         row.meanSpeed = ExactMean(t.speedSum, t.races);
@@ -147,6 +154,77 @@ std::vector<PeriodRow> BuildPeriodRows(const AnalysedRaces& view, PeriodKind kin
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+}  // namespace
+
+std::vector<PeriodRow> BuildPeriodRows(const AnalysedRaces& view, PeriodKind kind) {
+    return GroupRows(
+        view, [kind](std::int64_t day, std::int64_t) { return FirstDayOfPeriod(day, kind); },
+        [kind](std::int64_t firstDay) { return PeriodName(firstDay, kind); });
+}
+
+std::optional<std::vector<EraBoundary>> ParseEraBoundaries(std::string_view utf8, std::string& error) {
+    std::vector<EraBoundary> boundaries;
+    std::size_t start = 0;
+    while (start <= utf8.size()) {
+        std::size_t end = utf8.find(',', start);
+        if (end == std::string_view::npos)
+            end = utf8.size();
+        const std::string_view item = utf8.substr(start, end - start);
+        const std::size_t equals = item.find('=');
+        const std::string_view date = item.substr(0, equals);
+        const std::optional<std::int64_t> day = ParseDateArgument(date);
+        if (!day) {
+            error = "not a date: \"" + std::string(date) + "\"";
+            return std::nullopt;
+        }
+        EraBoundary boundary{*day, {}};
+        if (equals != std::string_view::npos) {
+            const std::string_view name = item.substr(equals + 1);
+            const std::string bytes = Cp1251FromUtf8(name);
+            if (!IsValidUtf8(name) || Utf8FromCp1251(bytes) != name || name.find_first_of(";=") != name.npos) {
+                error = "an era's name must be Windows-1251 text without \";\", \",\" or \"=\": \"" +
+                        std::string(name) + "\"";
+                return std::nullopt;
+            }
+            boundary.name = bytes;
+        }
+        boundaries.push_back(std::move(boundary));
+        start = end + 1;
+    }
+    std::stable_sort(boundaries.begin(), boundaries.end(),
+                     [](const EraBoundary& a, const EraBoundary& b) { return a.day < b.day; });
+    boundaries.erase(std::unique(boundaries.begin(), boundaries.end(),
+                                 [](const EraBoundary& a, const EraBoundary& b) { return a.day == b.day; }),
+                     boundaries.end());
+    return boundaries;
+}
+
+std::vector<PeriodRow> BuildEraRows(const AnalysedRaces& view, const std::vector<EraBoundary>& boundaries) {
+    if (boundaries.empty())
+        return GroupRows(
+            view, [](std::int64_t, std::int64_t minDay) { return minDay; },
+            [](std::int64_t) { return std::string(); });
+    // The era of a day: the index of the last boundary not after it, -1 before the first.
+    auto eraOf = [&boundaries](std::int64_t day) {
+        const auto next = std::upper_bound(boundaries.begin(), boundaries.end(), day,
+                                           [](std::int64_t d, const EraBoundary& b) { return d < b.day; });
+        return static_cast<std::ptrdiff_t>(next - boundaries.begin()) - 1;
+    };
+    return GroupRows(
+        view,
+        [&](std::int64_t day, std::int64_t minDay) {
+            const std::ptrdiff_t era = eraOf(day);
+            return era < 0 ? minDay : boundaries[static_cast<std::size_t>(era)].day;
+        },
+        [&](std::int64_t firstDay) {
+            const std::ptrdiff_t era = eraOf(firstDay);
+            if (era < 0)
+                return texts::kEraBefore + DateText(DateOfDay(boundaries.front().day));
+            const EraBoundary& boundary = boundaries[static_cast<std::size_t>(era)];
+            return boundary.name.empty() ? texts::kEraFrom + DateText(DateOfDay(boundary.day)) : boundary.name;
+        });
 }
 
 Table PeriodsTable(const std::vector<PeriodRow>& rows) {

@@ -40,6 +40,23 @@ struct PeriodRow {
 // the order of the races.
 std::vector<PeriodRow> BuildPeriodRows(const AnalysedRaces& view, PeriodKind kind);
 
+// A day on which a player's era begins, with the era's name (Windows-1251; may be empty).
+struct EraBoundary {
+    std::int64_t day = 0;
+    std::string name;
+};
+
+// The option `at`: "DATE[=NAME][,DATE[=NAME]…]" in UTF-8, DATE as ParseDateArgument reads it.
+// The boundaries come sorted, a day given twice keeping its first name. nullopt, with
+// `error` saying why, for a date that does not read or a NAME that Windows-1251 cannot
+// hold or that holds ";", "," or "=".
+std::optional<std::vector<EraBoundary>> ParseEraBoundaries(std::string_view utf8, std::string& error);
+
+// One row per era that holds a race: the races before the first boundary ("до ДД.ММ.ГГГГ",
+// starting on their earliest date), then from each boundary to the day before the next
+// (its name, or "с ДД.ММ.ГГГГ"). `boundaries` sorted as ParseEraBoundaries gives them.
+std::vector<PeriodRow> BuildEraRows(const AnalysedRaces& view, const std::vector<EraBoundary>& boundaries);
+
 // The periods table of the rows, header row first: "Период;Начало;Заездов;Чистое время;
 // Ср Скорость;Max Скорости;Ср % ошибок;Рекордов;Дней с заездами;Время в сек".
 Table PeriodsTable(const std::vector<PeriodRow>& rows);

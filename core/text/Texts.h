@@ -262,6 +262,25 @@ DOVIN_TEXT(kOutOfMemory, "Недостаточно памяти");
 // A path that names a folder where a file was wanted, to read or to save.
 DOVIN_TEXT(kIsAFolder, "это папка, а не файл");
 
+// Races selected by date, and the comparison of two stretches.
+DOVIN_TEXT(kSelectionEmpty, "В выбранном промежутке нет ни одного заезда");
+DOVIN_TEXT(kStretchEmptyPrefix, "В промежутке ");
+DOVIN_TEXT(kStretchEmptySuffix, " нет ни одного заезда");
+DOVIN_TEXT(kCompareFrom, "С");
+DOVIN_TEXT(kCompareTo, "По");
+DOVIN_TEXT(kCompareMedian, "Медиана скорости");
+DOVIN_TEXT(kCompareP10, "P10 скорости");
+DOVIN_TEXT(kCompareP90, "P90 скорости");
+DOVIN_TEXT(kCompareDeviation, "Стандартное отклонение скорости");
+DOVIN_TEXT(kCompareBest10, "Лучшее среднее 10 заездов");
+DOVIN_TEXT(kCompareBest100, "Лучшее среднее 100 заездов");
+DOVIN_TEXT(kCompareDifference, "Разница");
+DOVIN_TEXT(kCompareLow, "95% ДИ: от");
+DOVIN_TEXT(kCompareHigh, "95% ДИ: до");
+// Eras of the periods table: the first era is named by the first boundary, the others by their own.
+DOVIN_TEXT(kEraBefore, "до ");
+DOVIN_TEXT(kEraFrom, "с ");
+
 #undef DOVIN_TEXT
 
 // The parameter help message shown for a single command-line parameter.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Calendar.h"
 #include "Cp1251.h"
 #include "GridOps.h"
 #include "PeriodsTable.h"
@@ -76,6 +77,41 @@ TEST(PeriodsTable, TheOptionNamesTheKind) {
     EXPECT_EQ(PeriodKindFromName("year"), PeriodKind::Year);
     for (const char* wrong : {"", "Month", "months", "quarter", "day "})
         EXPECT_EQ(PeriodKindFromName(wrong), std::nullopt) << wrong;
+}
+
+TEST(EraRows, SplitTheRacesAtSortedBoundariesAndNameThem) {
+    std::string error;
+    // Unsorted, 07.01.2013 given twice (its first name stays), a last era without races.
+    const auto boundaries = ParseEraBoundaries("07.01.2013=Новая,31.12.2012,2013-01-07=Повтор,01.06.2013", error);
+    ASSERT_TRUE(boundaries) << error;
+    ASSERT_EQ(boundaries->size(), 3u);
+    test::RaceView races = YearEnd();
+    EXPECT_EQ(TableText(PeriodsTable(BuildEraRows(races.view(), *boundaries))),
+              Cp1251FromUtf8(kHeader +
+                             "до 31.12.2012;30.12.2012;1;30 с;200,00;200;2,00;0;1;30\r\n"
+                             "с 31.12.2012;31.12.2012;3;1 ч 2 м 1 с;350,33;401;1,00;1;2;3721\r\n"
+                             "Новая;07.01.2013;1;1 д 1 ч 0 м 0 с;500,00;500;3,00;1;1;90000\r\n"));
+}
+
+TEST(EraRows, TheFirstEraStartsOnItsEarliestRace) {
+    std::string error;
+    const auto boundaries = ParseEraBoundaries("01.01.2014", error);
+    ASSERT_TRUE(boundaries);
+    test::RaceView races = YearEnd();
+    const std::vector<PeriodRow> rows = BuildEraRows(races.view(), *boundaries);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name, Cp1251FromUtf8("до 01.01.2014"));
+    EXPECT_EQ(rows[0].firstDay, DayNumber({2012, 12, 30}));
+    EXPECT_EQ(rows[0].races, 5);
+}
+
+TEST(ParseEraBoundaries, RefusesDatesAndNamesThatDoNotFit) {
+    for (const char* wrong : {"", "31.02.2012", "01.01.2012,", "01.01.2012=a;b", "01.01.2012=a=b",
+                              "01.01.2012=\xE6\x97\xA5", "01.01.2012=\xFF"}) {
+        std::string error;
+        EXPECT_FALSE(ParseEraBoundaries(wrong, error)) << wrong;
+        EXPECT_FALSE(error.empty()) << wrong;
+    }
 }
 
 }  // namespace
