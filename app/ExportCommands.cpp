@@ -1,30 +1,30 @@
 #include "ExportCommands.h"
 
 #include <cstdio>
-#include <functional>
+#include <optional>
+#include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "AnalysedRaces.h"
 #include "Batch.h"
+#include "CareerTables.h"
 #include "Collection.h"
 #include "Cp1251.h"
 #include "DayTable.h"
-#include "DistributionTable.h"
-#include "FormTable.h"
 #include "GridOps.h"
-#include "MilestonesTable.h"
-#include "PeriodsTable.h"
 #include "Report.h"
-#include "RhythmTables.h"
 #include "SaveFile.h"
-#include "SessionsTable.h"
-#include "SpreadTable.h"
-#include "StreaksTable.h"
 #include "SummaryJson.h"
 
 namespace dovin::exporting {
 
 namespace {
+
+std::string OptionFlag(const CareerOption& option) {
+    return "--" + option.name;
+}
 
 AnalysisOptions OptionsOf(const cli::Invocation& call) {
     AnalysisOptions options;
@@ -60,54 +60,16 @@ int Days(const cli::Invocation& call) {
     return 0;
 }
 
-// A table of the progress overview, built from the analysed range of STATS and saved to
-// OUT with the bytes the overview window saves.
-int SaveOverviewTable(const cli::Invocation& call, const std::function<Table(const AnalysedRaces&)>& build) {
+// A derived table of the progress overview, built from the analysed range of STATS with
+// the options given and saved to OUT with the bytes the overview window saves.
+int SaveCareerTable(const CareerTable& entry, const cli::Invocation& call) {
     const Workspace ws = OpenAndAnalyse(call.positional[0], OptionsOf(call));
-    const Table table = build(ReadAnalysedRaces(ws));
+    CareerOptionValues values;
+    for (const CareerOption& option : entry.options)
+        values[option.name] = call.value(OptionFlag(option));
+    const Table table = entry.build(ReadAnalysedRaces(ws), values);
     SaveFileAtomically(call.positional[1], TableText(table));
     return 0;
-}
-
-int Form(const cli::Invocation& call) {
-    return SaveOverviewTable(call, [](const AnalysedRaces& view) { return BuildFormTable(view); });
-}
-
-int Periods(const cli::Invocation& call) {
-    // The command table has checked the value against the kinds' names.
-    const PeriodKind kind = PeriodKindFromName(call.value("--by")).value_or(PeriodKind::Month);
-    return SaveOverviewTable(call, [kind](const AnalysedRaces& view) { return BuildPeriodsTable(view, kind); });
-}
-
-int Streaks(const cli::Invocation& call) {
-    return SaveOverviewTable(call, [](const AnalysedRaces& view) { return BuildStreaksTable(view); });
-}
-
-int Sessions(const cli::Invocation& call) {
-    const int gap = static_cast<int>(call.integer("--gap"));
-    return SaveOverviewTable(call, [gap](const AnalysedRaces& view) { return BuildSessionsTable(view, gap); });
-}
-
-int Hours(const cli::Invocation& call) {
-    return SaveOverviewTable(call, [](const AnalysedRaces& view) { return BuildHoursTable(view); });
-}
-
-int Weekdays(const cli::Invocation& call) {
-    return SaveOverviewTable(call, [](const AnalysedRaces& view) { return BuildWeekdaysTable(view); });
-}
-
-int Distribution(const cli::Invocation& call) {
-    const int width = static_cast<int>(call.integer("--bin"));
-    return SaveOverviewTable(call,
-                             [width](const AnalysedRaces& view) { return BuildDistributionTable(view, width); });
-}
-
-int Spread(const cli::Invocation& call) {
-    return SaveOverviewTable(call, [](const AnalysedRaces& view) { return BuildSpreadTable(view); });
-}
-
-int Milestones(const cli::Invocation& call) {
-    return SaveOverviewTable(call, [](const AnalysedRaces& view) { return BuildMilestonesTable(view); });
 }
 
 // The summary and the form as JSON on standard output; nothing is printed on a failure.
@@ -119,102 +81,72 @@ int Summary(const cli::Invocation& call) {
     return 0;
 }
 
+std::vector<cli::Option> AllOptions() {
+    std::vector<cli::Option> options = {
+        {"--range", "N", {"analyse the last N races (default: all races)"}, {}, {}, {}},
+        {"--drop-empty", "", {"leave out the speeds no race reached (collection only)"}, {}, {}, {}},
+        {"--columns",
+         "LETTERS",
+         {"records-table columns to keep, as the third command-line",
+          "parameter of dovin: I, D, T, S, E, P (default: all)"},
+         {},
+         {},
+         {}},
+    };
+    std::set<std::string> listed;
+    for (const CareerTable& entry : CareerTables()) {
+        for (const CareerOption& option : entry.options) {
+            if (!listed.insert(option.name).second)
+                continue;  // an option several tables share is listed once
+            std::optional<std::pair<std::int64_t, std::int64_t>> range;
+            if (option.values.empty())
+                range = std::pair{option.min, option.max};
+            options.push_back({OptionFlag(option), option.valueName, option.help, option.values, range,
+                               option.defaultValue});
+        }
+    }
+    return options;
+}
+
+std::vector<cli::Command> AllCommands() {
+    std::vector<cli::Command> commands = {
+        {"report",
+         {"STATS", "OUT"},
+         {"--range", "--columns"},
+         {"analyse the statistics file STATS and write the records report to OUT,",
+          "byte for byte as the program's batch run writes it"},
+         Report},
+        {"collection",
+         {"STATS", "OUT"},
+         {"--range", "--drop-empty"},
+         {"analyse STATS and write its speed collection to OUT, as the", "collection window saves it"},
+         Collection},
+        {"days",
+         {"STATS", "OUT"},
+         {"--range"},
+         {"analyse STATS and write its daily activity to OUT, as the daily", "activity window saves it"},
+         Days},
+        {"summary",
+         {"STATS"},
+         {"--range"},
+         {"print the summary panel's figures and the form table as one", "JSON object on standard output"},
+         Summary},
+    };
+    for (const CareerTable& entry : CareerTables()) {
+        std::vector<std::string> options = {"--range"};
+        for (const CareerOption& option : entry.options)
+            options.push_back(OptionFlag(option));
+        commands.push_back({entry.command, {"STATS", "OUT"}, options, entry.description,
+                            [&entry](const cli::Invocation& call) { return SaveCareerTable(entry, call); }});
+    }
+    return commands;
+}
+
 }  // namespace
 
 const cli::CommandTable& Commands() {
     static const cli::CommandTable table(
-        "dovin-export",
-        {
-            {"--range", "N", {"analyse the last N races (default: all races)"}, {}, {}, {}},
-            {"--drop-empty", "", {"leave out the speeds no race reached (collection only)"}, {}, {}, {}},
-            {"--columns",
-             "LETTERS",
-             {"records-table columns to keep, as the third command-line",
-              "parameter of dovin: I, D, T, S, E, P (default: all)"},
-             {},
-             {},
-             {}},
-            {"--by",
-             "day|week|month|year",
-             {"the calendar period of each row (periods only; default: month)"},
-             {"day", "week", "month", "year"},
-             {},
-             "month"},
-            {"--gap",
-             "MINUTES",
-             {"the longest pause within a session, 1 to 1440 minutes", "(sessions only; default: 30)"},
-             {},
-             std::pair<std::int64_t, std::int64_t>{kMinSessionGap, kMaxSessionGap},
-             std::to_string(kDefaultSessionGap)},
-            {"--bin",
-             "WIDTH",
-             {"the width of a speed bin, 1 to 1000 (distribution only;", "default: 10)"},
-             {},
-             std::pair<std::int64_t, std::int64_t>{kMinBinWidth, kMaxBinWidth},
-             std::to_string(kDefaultBinWidth)},
-        },
-        {
-            {"report",
-             {"STATS", "OUT"},
-             {"--range", "--columns"},
-             {"analyse the statistics file STATS and write the records report to OUT,",
-              "byte for byte as the program's batch run writes it"},
-             Report},
-            {"collection",
-             {"STATS", "OUT"},
-             {"--range", "--drop-empty"},
-             {"analyse STATS and write its speed collection to OUT, as the", "collection window saves it"},
-             Collection},
-            {"days",
-             {"STATS", "OUT"},
-             {"--range"},
-             {"analyse STATS and write its daily activity to OUT, as the daily", "activity window saves it"},
-             Days},
-            {"form",
-             {"STATS", "OUT"},
-             {"--range"},
-             {"recent form: the means of the last 10 to 100000 races with the",
-              "best mean of as many in a row, the last 7, 30 and 365 days"},
-             Form},
-            {"summary",
-             {"STATS"},
-             {"--range"},
-             {"print the summary panel's figures and the form table as one", "JSON object on standard output"},
-             Summary},
-            {"periods",
-             {"STATS", "OUT"},
-             {"--range", "--by"},
-             {"races, time, speeds, error percentage and records by day,", "ISO week, month or year"},
-             Periods},
-            {"streaks",
-             {"STATS", "OUT"},
-             {"--range"},
-             {"days with races, the current and the longest run of days", "with races, the longest break"},
-             Streaks},
-            {"sessions",
-             {"STATS", "OUT"},
-             {"--range", "--gap"},
-             {"sessions split by a pause longer than the gap: their races,",
-              "time, speeds and the means of their first and last five"},
-             Sessions},
-            {"hours", {"STATS", "OUT"}, {"--range"}, {"races and means by the hour of the day"}, Hours},
-            {"weekdays", {"STATS", "OUT"}, {"--range"}, {"races and means by the day of the week"}, Weekdays},
-            {"distribution",
-             {"STATS", "OUT"},
-             {"--range", "--bin"},
-             {"how many races fall in each speed bin, with their share and", "the cumulative share"},
-             Distribution},
-            {"spread",
-             {"STATS", "OUT"},
-             {"--range"},
-             {"percentiles, mean, deviation and variation of the speeds and", "the error percentages"},
-             Spread},
-            {"milestones",
-             {"STATS", "OUT"},
-             {"--range"},
-             {"the races that reached a race count, a speed step, a step of", "the 100-race average or an hour count"},
-             Milestones},
-        },
+        "dovin-export", AllOptions(), AllCommands(),
         "Every table is written as the program's windows save it: Windows-1251, \";\"-separated,\n"
         "CR LF after every line.\n"
         "Exit status 0 on success; 1 with the error on standard error, OUT left untouched\n"

@@ -21,7 +21,7 @@ struct Race {
     std::int32_t errors = 0;
 
     std::int64_t day() const { return DayOfMoment(moment); }              // day number of its date
-    std::string_view dateText() const { return dateTime.substr(0, 10); }  // as the day table keys it
+    std::string dateText() const { return DateText(DateOfDay(day())); }  // ДД.ММ.ГГГГ
 };
 
 // A million races take 48 MB: on huge pages they are written without a page fault

@@ -5,7 +5,7 @@
 
 #include "Arithmetic.h"
 #include "Formats.h"
-#include "GridOps.h"
+#include "TableColumns.h"
 #include "NearestRank.h"
 #include "Numbers.h"
 #include "Texts.h"
@@ -63,21 +63,14 @@ std::vector<DistributionBin> DistributionBins(const AnalysedRaces& view, int bin
 }
 
 Table DistributionTable(const std::vector<DistributionBin>& bins) {
-    constexpr int kCols = 5;
-    const int rows = static_cast<int>(bins.size()) + 1;
-    Table out(kCols, rows);
-    SetHeaderRow(out, {texts::kDistributionColFrom, texts::kDistributionColTo, texts::kDistributionColRaces,
-                       texts::kDistributionColShare, texts::kDistributionColCumulative});
-    for (int row = 1; row < rows; ++row) {
-        const DistributionBin& bin = bins[static_cast<std::size_t>(row - 1)];
-        out.reserveRow(row, kCols);
-        out.setCell(0, row, IntText(bin.from));
-        out.setCell(1, row, IntText(bin.to));
-        out.setCell(2, row, IntText(bin.count));
-        out.setCell(3, row, FormatFixed(bin.share, 2));
-        out.setCell(4, row, FormatFixed(bin.cumulativeShare, 2));
-    }
-    return out;
+    static const std::vector<Column<DistributionBin>> columns = {
+        {texts::kDistributionColFrom, [](const DistributionBin& b) { return IntText(b.from); }},
+        {texts::kDistributionColTo, [](const DistributionBin& b) { return IntText(b.to); }},
+        {texts::kDistributionColRaces, [](const DistributionBin& b) { return IntText(b.count); }},
+        {texts::kDistributionColShare, [](const DistributionBin& b) { return FormatFixed(b.share, 2); }},
+        {texts::kDistributionColCumulative, [](const DistributionBin& b) { return FormatFixed(b.cumulativeShare, 2); }},
+    };
+    return ColumnsTable(columns, bins);
 }
 
 Table BuildDistributionTable(const AnalysedRaces& view, int binWidth) {

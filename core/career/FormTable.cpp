@@ -69,7 +69,7 @@ std::vector<FormRow> BuildFormRows(const AnalysedRaces& view) {
         row.bestLastPosition = static_cast<std::int32_t>(last);
         row.bestFirstRow = races[first].row;
         row.bestLastRow = races[last].row;
-        row.bestDateText = std::string(races[last].dateText());
+        row.bestDateText = races[last].dateText();
         rows.push_back(std::move(row));
     }
 
@@ -114,44 +114,46 @@ std::vector<FormRow> BuildFormRows(const AnalysedRaces& view) {
     return rows;
 }
 
-std::array<std::string, 8> FormRowCells(const FormRow& row) {
-    std::array<std::string, 8> cells;
+namespace {
+
+std::string WindowName(const FormRow& row) {
     switch (row.window) {
         case FormWindow::LastRaces:
-            cells[0] = IntText(row.size) + texts::kFormLastRacesSuffix;
-            break;
+            return IntText(row.size) + texts::kFormLastRacesSuffix;
         case FormWindow::LastDays:
-            cells[0] = IntText(row.size) + texts::kFormLastDaysSuffix;
-            break;
+            return IntText(row.size) + texts::kFormLastDaysSuffix;
         case FormWindow::AllRaces:
-            cells[0] = texts::kFormAllRaces;
             break;
     }
-    cells[1] = IntText(row.races);
-    if (row.races > 0) {
-        cells[2] = FormatFixed(row.meanSpeed, 2);
-        cells[3] = FormatFixed(row.meanErrorPercent, 2);
-    }
-    if (row.hasBest) {
-        cells[4] = FormatFixed(row.bestMeanSpeed, 2);
-        cells[5] = IntText(row.bestFirstRow);
-        cells[6] = IntText(row.bestLastRow);
-        cells[7] = row.bestDateText;
-    }
-    return cells;
+    return texts::kFormAllRaces;
+}
+
+// The means are empty for an empty window, the best window's cells for a row without one.
+std::string Mean(const FormRow& row, double value) {
+    return row.races > 0 ? FormatFixed(value, 2) : std::string();
+}
+std::string Best(const FormRow& row, std::string text) {
+    return row.hasBest ? std::move(text) : std::string();
+}
+
+}  // namespace
+
+const std::vector<Column<FormRow>>& FormColumns() {
+    static const std::vector<Column<FormRow>> columns = {
+        {texts::kFormColWindow, WindowName},
+        {texts::kOverviewColRaces, [](const FormRow& r) { return IntText(r.races); }},
+        {texts::kFormColMeanSpeed, [](const FormRow& r) { return Mean(r, r.meanSpeed); }},
+        {texts::kFormColMeanErrorPercent, [](const FormRow& r) { return Mean(r, r.meanErrorPercent); }},
+        {texts::kFormColBestMean, [](const FormRow& r) { return Best(r, FormatFixed(r.bestMeanSpeed, 2)); }},
+        {texts::kFormColBestFirst, [](const FormRow& r) { return Best(r, IntText(r.bestFirstRow)); }},
+        {texts::kFormColBestLast, [](const FormRow& r) { return Best(r, IntText(r.bestLastRow)); }},
+        {texts::kFormColBestDate, [](const FormRow& r) { return Best(r, r.bestDateText); }},
+    };
+    return columns;
 }
 
 Table FormTable(const std::vector<FormRow>& rows) {
-    Table table(8, static_cast<int>(rows.size()) + 1);
-    SetHeaderRow(table, {texts::kFormColWindow, texts::kOverviewColRaces, texts::kFormColMeanSpeed,
-                         texts::kFormColMeanErrorPercent, texts::kFormColBestMean, texts::kFormColBestFirst,
-                         texts::kFormColBestLast, texts::kFormColBestDate});
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::array<std::string, 8> cells = FormRowCells(rows[r]);
-        for (int c = 0; c < 8; ++c)
-            table.setCell(c, static_cast<int>(r) + 1, cells[static_cast<std::size_t>(c)]);
-    }
-    return table;
+    return ColumnsTable(FormColumns(), rows);
 }
 
 Table BuildFormTable(const AnalysedRaces& view) {

@@ -7,6 +7,7 @@
 
 #include "AnalysedRaces.h"
 #include "Table.h"
+#include "TableColumns.h"
 
 namespace dovin {
 
@@ -32,17 +33,17 @@ struct FormRow {
     double bestMeanSpeed = 0;
     std::int32_t bestFirstPosition = 0, bestLastPosition = 0;  // indexes into AnalysedRaces::races
     std::int32_t bestFirstRow = 0, bestLastRow = 0;            // their "Номер заезда"
-    std::string bestDateText;                                  // the date text of the last of them
+    std::string bestDateText;                                  // the date of the last of them, ДД.ММ.ГГГГ
 };
 
 // The rows in table order: the race windows, the day windows, the whole range. The day
 // windows are left out when the range is empty.
 std::vector<FormRow> BuildFormRows(const AnalysedRaces& view);
 
-// The eight cells of a row as the table writes them (Windows-1251): the window's name,
-// the race count, the two means with 2 decimals, then the best window's mean, first and
-// last race and date, empty for rows without one. The means are empty for an empty window.
-std::array<std::string, 8> FormRowCells(const FormRow& row);
+// The form table's columns: the window's name, the race count, the two means with 2
+// decimals, then the best window's mean, first and last race and date, empty for rows
+// without one. The means are empty for an empty window.
+const std::vector<Column<FormRow>>& FormColumns();
 
 // The form table of the rows, header row first:
 // "Окно;Заездов;Среднее;Средний % ошибок;Лучшее среднее;Лучшее: первый заезд;

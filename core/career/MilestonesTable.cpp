@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "Arithmetic.h"
-#include "GridOps.h"
+#include "TableColumns.h"
 #include "Numbers.h"
 #include "Texts.h"
 
@@ -110,19 +110,13 @@ std::string MilestoneName(const Milestone& milestone) {
 }
 
 Table MilestonesTable(const AnalysedRaces& view, const std::vector<Milestone>& milestones) {
-    const int rows = static_cast<int>(milestones.size()) + 1;
-    Table out(3, rows);
-    SetHeaderRow(out,
-                 {texts::kMilestoneColMilestone, texts::kMilestoneColRaceNumber, texts::kMilestoneColDate});
-    for (int row = 1; row < rows; ++row) {
-        const Milestone& milestone = milestones[static_cast<std::size_t>(row - 1)];
-        const Race& race = view.races[static_cast<std::size_t>(milestone.race)];
-        out.reserveRow(row, 3);
-        out.setCell(0, row, MilestoneName(milestone));
-        out.setCell(1, row, IntText(race.row));
-        out.setCell(2, row, race.dateText());
-    }
-    return out;
+    auto raceOf = [&view](const Milestone& m) -> const Race& { return view.races[static_cast<std::size_t>(m.race)]; };
+    const std::vector<Column<Milestone>> columns = {
+        {texts::kMilestoneColMilestone, MilestoneName},
+        {texts::kMilestoneColRaceNumber, [&](const Milestone& m) { return IntText(raceOf(m).row); }},
+        {texts::kMilestoneColDate, [&](const Milestone& m) { return raceOf(m).dateText(); }},
+    };
+    return ColumnsTable(columns, milestones);
 }
 
 Table BuildMilestonesTable(const AnalysedRaces& view) {

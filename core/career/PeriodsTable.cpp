@@ -7,7 +7,7 @@
 #include "Cp1251.h"
 #include "DateSelection.h"
 #include "Formats.h"
-#include "GridOps.h"
+#include "TableColumns.h"
 #include "Numbers.h"
 #include "Texts.h"
 
@@ -228,28 +228,19 @@ std::vector<PeriodRow> BuildEraRows(const AnalysedRaces& view, const std::vector
 }
 
 Table PeriodsTable(const std::vector<PeriodRow>& rows) {
-    constexpr int kCols = 10;
-    Table table(kCols, static_cast<int>(rows.size()) + 1);
-    SetHeaderRow(table, {texts::kPeriodsColPeriod, texts::kPeriodsColStart, texts::kOverviewColRaces,
-                         texts::kPeriodsColNetTime, texts::kPeriodsColMeanSpeed, texts::kPeriodsColMaxSpeed,
-                         texts::kPeriodsColMeanErrorPercent, texts::kPeriodsColRecords,
-                         texts::kOverviewDaysWithRaces, texts::kPeriodsColSeconds});
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const PeriodRow& row = rows[i];
-        const int r = static_cast<int>(i) + 1;
-        table.reserveRow(r, kCols);
-        table.setCell(0, r, row.name);
-        table.setCell(1, r, DateText(DateOfDay(row.firstDay)));
-        table.setCell(2, r, IntText(row.races));
-        table.setCell(3, r, FormatDuration(row.timeSeconds));
-        table.setCell(4, r, FormatFixed(row.meanSpeed, 2));
-        table.setCell(5, r, IntText(row.maxSpeed));
-        table.setCell(6, r, FormatFixed(row.meanErrorPercent, 2));
-        table.setCell(7, r, IntText(row.records));
-        table.setCell(8, r, IntText(row.daysWithRaces));
-        table.setCell(9, r, IntText(row.timeSeconds));
-    }
-    return table;
+    static const std::vector<Column<PeriodRow>> columns = {
+        {texts::kPeriodsColPeriod, [](const PeriodRow& r) { return r.name; }},
+        {texts::kPeriodsColStart, [](const PeriodRow& r) { return DateText(DateOfDay(r.firstDay)); }},
+        {texts::kOverviewColRaces, [](const PeriodRow& r) { return IntText(r.races); }},
+        {texts::kPeriodsColNetTime, [](const PeriodRow& r) { return FormatDuration(r.timeSeconds); }},
+        {texts::kPeriodsColMeanSpeed, [](const PeriodRow& r) { return FormatFixed(r.meanSpeed, 2); }},
+        {texts::kPeriodsColMaxSpeed, [](const PeriodRow& r) { return IntText(r.maxSpeed); }},
+        {texts::kPeriodsColMeanErrorPercent, [](const PeriodRow& r) { return FormatFixed(r.meanErrorPercent, 2); }},
+        {texts::kPeriodsColRecords, [](const PeriodRow& r) { return IntText(r.records); }},
+        {texts::kOverviewDaysWithRaces, [](const PeriodRow& r) { return IntText(r.daysWithRaces); }},
+        {texts::kPeriodsColSeconds, [](const PeriodRow& r) { return IntText(r.timeSeconds); }},
+    };
+    return ColumnsTable(columns, rows);
 }
 
 Table BuildPeriodsTable(const AnalysedRaces& view, PeriodKind kind) {

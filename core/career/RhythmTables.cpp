@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Calendar.h"
 #include "Formats.h"
-#include "GridOps.h"
+#include "TableColumns.h"
 #include "Numbers.h"
 #include "Texts.h"
 
@@ -17,23 +18,30 @@ int HourOf(std::int64_t moment) {
     return static_cast<int>((moment - DayOfMoment(moment) * kSecondsPerDay) / 3600);
 }
 
+struct BucketLine {
+    const std::string& name;
+    const RhythmBucket& bucket;
+};
+
+// The means are empty for a bucket without races.
+std::string MeanOf(const RhythmBucket& bucket, double mean) {
+    return bucket.count > 0 ? FormatFixed(mean, 2) : std::string();
+}
+
 template <std::size_t N>
 Table BucketTable(const std::string& firstHeader, const std::array<RhythmBucket, N>& buckets,
                   const std::array<std::string, N>& names) {
-    Table out(4, static_cast<int>(N) + 1);
-    SetHeaderRow(out, {firstHeader, texts::kRhythmColRaces, texts::kRhythmColMeanSpeed,
-                       texts::kRhythmColMeanErrorPercent});
-    for (std::size_t i = 0; i < N; ++i) {
-        const int row = static_cast<int>(i) + 1;
-        const RhythmBucket& bucket = buckets[i];
-        out.setCell(0, row, names[i]);
-        out.setCell(1, row, IntText(bucket.count));
-        if (bucket.count > 0) {
-            out.setCell(2, row, FormatFixed(bucket.meanSpeed(), 2));
-            out.setCell(3, row, FormatFixed(bucket.meanErrorPercent(), 2));
-        }
-    }
-    return out;
+    const std::vector<Column<BucketLine>> columns = {
+        {firstHeader, [](const BucketLine& l) { return l.name; }},
+        {texts::kRhythmColRaces, [](const BucketLine& l) { return IntText(l.bucket.count); }},
+        {texts::kRhythmColMeanSpeed, [](const BucketLine& l) { return MeanOf(l.bucket, l.bucket.meanSpeed()); }},
+        {texts::kRhythmColMeanErrorPercent,
+         [](const BucketLine& l) { return MeanOf(l.bucket, l.bucket.meanErrorPercent()); }},
+    };
+    std::vector<BucketLine> lines;
+    for (std::size_t i = 0; i < N; ++i)
+        lines.push_back({names[i], buckets[i]});
+    return ColumnsTable(columns, lines);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Formats.h"
-#include "GridOps.h"
+#include "TableColumns.h"
 #include "Numbers.h"
 #include "Texts.h"
 
@@ -107,28 +107,20 @@ Sessions FindSessions(const AnalysedRaces& view, int gapMinutes) {
 }
 
 Table SessionsTable(const AnalysedRaces& view, const Sessions& sessions) {
-    constexpr int kCols = 10;
-    const int rows = static_cast<int>(sessions.sessions.size()) + 1;
-    Table out(kCols, rows);
-    SetHeaderRow(out, {texts::kSessionColSession, texts::kSessionColStart, texts::kSessionColEnd,
-                       texts::kSessionColRaces, texts::kSessionColNetTime, texts::kSessionColMeanSpeed,
-                       texts::kSessionColMaxSpeed, texts::kSessionColFirstFive, texts::kSessionColLastFive,
-                       texts::kSessionColMeanErrorPercent});
-    for (int row = 1; row < rows; ++row) {
-        const Session& s = sessions.sessions[static_cast<std::size_t>(row - 1)];
-        out.reserveRow(row, kCols);
-        out.setCell(0, row, IntText(row));
-        out.setCell(1, row, view.races[s.first].dateTime);
-        out.setCell(2, row, view.races[s.last].dateTime);
-        out.setCell(3, row, IntText(s.count()));
-        out.setCell(4, row, FormatDuration(s.timeSum));
-        out.setCell(5, row, FormatFixed(s.meanSpeed(), 2));
-        out.setCell(6, row, IntText(s.maxSpeed));
-        out.setCell(7, row, FormatFixed(s.firstFiveMean(), 2));
-        out.setCell(8, row, FormatFixed(s.lastFiveMean(), 2));
-        out.setCell(9, row, FormatFixed(s.meanErrorPercent(), 2));
-    }
-    return out;
+    const std::vector<Session>& list = sessions.sessions;
+    const std::vector<Column<Session>> columns = {
+        {texts::kSessionColSession, [&](const Session& s) { return IntText(&s - list.data() + 1); }},
+        {texts::kSessionColStart, [&](const Session& s) { return std::string(view.races[s.first].dateTime); }},
+        {texts::kSessionColEnd, [&](const Session& s) { return std::string(view.races[s.last].dateTime); }},
+        {texts::kSessionColRaces, [](const Session& s) { return IntText(s.count()); }},
+        {texts::kSessionColNetTime, [](const Session& s) { return FormatDuration(s.timeSum); }},
+        {texts::kSessionColMeanSpeed, [](const Session& s) { return FormatFixed(s.meanSpeed(), 2); }},
+        {texts::kSessionColMaxSpeed, [](const Session& s) { return IntText(s.maxSpeed); }},
+        {texts::kSessionColFirstFive, [](const Session& s) { return FormatFixed(s.firstFiveMean(), 2); }},
+        {texts::kSessionColLastFive, [](const Session& s) { return FormatFixed(s.lastFiveMean(), 2); }},
+        {texts::kSessionColMeanErrorPercent, [](const Session& s) { return FormatFixed(s.meanErrorPercent(), 2); }},
+    };
+    return ColumnsTable(columns, list);
 }
 
 Table BuildSessionsTable(const AnalysedRaces& view, int gapMinutes) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Formats.h"
-#include "GridOps.h"
+#include "TableColumns.h"
 #include "NearestRank.h"
 #include "Numbers.h"
 #include "Texts.h"
@@ -82,36 +82,50 @@ Spread FindSpread(const AnalysedRaces& view) {
     return spread;
 }
 
-Table SpreadTable(const Spread& spread) {
+namespace {
+
+// A row of the spread table: the measure and its two cells, written by the measure's rule.
+struct SpreadLine {
+    const std::string& name;
+    std::string speed, errorPercent;
+};
+
+std::string Fixed(const std::optional<double>& value) {
+    return value ? FormatFixed(*value, 2) : std::string();
+}
+
+std::vector<SpreadLine> SpreadLines(const Spread& spread) {
     const std::string* names[] = {&texts::kSpreadMinimum,  &texts::kSpreadP10,  &texts::kSpreadP25,
                                   &texts::kSpreadMedian,   &texts::kSpreadP75,  &texts::kSpreadP90,
                                   &texts::kSpreadMaximum,  &texts::kSpreadMean, &texts::kSpreadDeviation,
                                   &texts::kSpreadVariation};
-    constexpr int kRows = 11;
-    Table out(3, kRows);
-    SetHeaderRow(out, {texts::kSpreadColMeasure, texts::kSpreadColSpeed, texts::kSpreadColErrorPercent});
-    for (int row = 1; row < kRows; ++row)
-        out.setCell(0, row, *names[row - 1]);
+    std::vector<SpreadLine> lines;
+    for (const std::string* name : names)
+        lines.push_back({*name, {}, {}});
     if (spread.count == 0)
-        return out;
-
+        return lines;
     const std::size_t ranked = kSpreadPercents.size();
-    for (std::size_t i = 0; i < ranked; ++i) {
-        const int row = static_cast<int>(i) + 1;
-        out.setCell(1, row, IntText(spread.speed.ranked[i]));
-        out.setCell(2, row, FormatFixed(spread.errorPercent.ranked[i], 2));
-    }
-    auto fixed = [](const std::optional<double>& value) {
-        return value ? FormatFixed(*value, 2) : std::string();
+    auto set = [&](std::size_t i, std::string speed, std::string errorPercent) {
+        lines[i].speed = std::move(speed);
+        lines[i].errorPercent = std::move(errorPercent);
     };
-    const int mean = static_cast<int>(ranked) + 1;
-    out.setCell(1, mean, FormatFixed(spread.speed.mean, 2));
-    out.setCell(2, mean, FormatFixed(spread.errorPercent.mean, 2));
-    out.setCell(1, mean + 1, FormatFixed(spread.speed.deviation, 2));
-    out.setCell(2, mean + 1, FormatFixed(spread.errorPercent.deviation, 2));
-    out.setCell(1, mean + 2, fixed(spread.speed.variation));
-    out.setCell(2, mean + 2, fixed(spread.errorPercent.variation));
-    return out;
+    set(ranked, FormatFixed(spread.speed.mean, 2), FormatFixed(spread.errorPercent.mean, 2));
+    set(ranked + 1, FormatFixed(spread.speed.deviation, 2), FormatFixed(spread.errorPercent.deviation, 2));
+    set(ranked + 2, Fixed(spread.speed.variation), Fixed(spread.errorPercent.variation));
+    for (std::size_t i = 0; i < ranked; ++i)
+        set(i, IntText(spread.speed.ranked[i]), FormatFixed(spread.errorPercent.ranked[i], 2));
+    return lines;
+}
+
+}  // namespace
+
+Table SpreadTable(const Spread& spread) {
+    static const std::vector<Column<SpreadLine>> columns = {
+        {texts::kSpreadColMeasure, [](const SpreadLine& l) { return l.name; }},
+        {texts::kSpreadColSpeed, [](const SpreadLine& l) { return l.speed; }},
+        {texts::kSpreadColErrorPercent, [](const SpreadLine& l) { return l.errorPercent; }},
+    };
+    return ColumnsTable(columns, SpreadLines(spread));
 }
 
 Table BuildSpreadTable(const AnalysedRaces& view) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Calendar.h"
-#include "GridOps.h"
+#include "TableColumns.h"
 #include "Numbers.h"
 #include "Texts.h"
 
@@ -51,25 +51,32 @@ Streaks BuildStreaks(const AnalysedRaces& view) {
     return streaks;
 }
 
+namespace {
+
+struct StreakLine {
+    const std::string& name;
+    const DayRun& run;
+};
+
+// A run of no day gives 0 and two empty dates.
+std::string RunDate(const DayRun& run, std::int64_t day) {
+    return run.days > 0 ? DateText(DateOfDay(day)) : std::string();
+}
+
+}  // namespace
+
 Table StreaksTable(const Streaks& streaks) {
-    Table table(4, 5);
-    SetHeaderRow(table, {texts::kStreaksColFigure, texts::kStreaksColDays, texts::kStreaksColFrom,
-                         texts::kStreaksColTo});
-    const std::pair<const std::string*, const DayRun*> rows[4] = {
-        {&texts::kOverviewDaysWithRaces, &streaks.daysWithRaces},
-        {&texts::kStreaksCurrent, &streaks.current},
-        {&texts::kStreaksLongest, &streaks.longest},
-        {&texts::kStreaksLongestBreak, &streaks.longestBreak}};
-    for (int r = 1; r <= 4; ++r) {
-        const auto& [name, dayRun] = rows[r - 1];
-        table.setCell(0, r, *name);
-        table.setCell(1, r, IntText(dayRun->days));
-        if (dayRun->days > 0) {
-            table.setCell(2, r, DateText(DateOfDay(dayRun->first)));
-            table.setCell(3, r, DateText(DateOfDay(dayRun->last)));
-        }
-    }
-    return table;
+    static const std::vector<Column<StreakLine>> columns = {
+        {texts::kStreaksColFigure, [](const StreakLine& l) { return l.name; }},
+        {texts::kStreaksColDays, [](const StreakLine& l) { return IntText(l.run.days); }},
+        {texts::kStreaksColFrom, [](const StreakLine& l) { return RunDate(l.run, l.run.first); }},
+        {texts::kStreaksColTo, [](const StreakLine& l) { return RunDate(l.run, l.run.last); }},
+    };
+    const std::vector<StreakLine> lines = {{texts::kOverviewDaysWithRaces, streaks.daysWithRaces},
+                                           {texts::kStreaksCurrent, streaks.current},
+                                           {texts::kStreaksLongest, streaks.longest},
+                                           {texts::kStreaksLongestBreak, streaks.longestBreak}};
+    return ColumnsTable(columns, lines);
 }
 
 Table BuildStreaksTable(const AnalysedRaces& view) {

@@ -58,7 +58,9 @@ Json FormRows(const AnalysedRaces& view) {
     Json rows = Json::array();
     for (const FormRow& row : BuildFormRows(view)) {
         // The texts the table shows, so that both carry the same digits.
-        const std::array<std::string, 8> cells = FormRowCells(row);
+        std::vector<std::string> cells;
+        for (const Column<FormRow>& column : FormColumns())
+            cells.push_back(column.cell(row));
         Json object = {{"window", Utf8FromCp1251(cells[0])},
                        {"kind", KindName(row.window)},
                        {"size", row.size},

@@ -153,6 +153,7 @@ DOVIN_TEXT(kDistributionColRaces, "Заездов");
 DOVIN_TEXT(kDistributionColShare, "Доля, %");
 DOVIN_TEXT(kDistributionColCumulative, "Накопленная доля, %");
 DOVIN_TEXT(kBinWidthInvalid, "Ширина интервала задается целым числом от 1 до 1000: ");
+DOVIN_TEXT(kPeriodKindInvalid, "Период задается одним из значений day, week, month, year: ");
 DOVIN_TEXT(kDistributionTooWidePrefix, "Слишком широкий диапазон скоростей для распределения: ");
 DOVIN_TEXT(kDistributionTooWideSuffix, " интервалов (допускается не более 10000000).");
 

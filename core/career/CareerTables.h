@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AnalysedRaces.h"
+#include "Table.h"
+
+namespace dovin {
+
+// An option of a career table: one of a few names, or an integer in a range.
+struct CareerOption {
+    std::string name;                // "by": the command line's "--by"
+    std::string valueName;           // in the usage: "day|week|month|year", "MINUTES"
+    std::vector<std::string> help;   // its lines in the option list
+    std::vector<std::string> values;  // the accepted names; empty for an integer option
+    std::int64_t min = 0, max = 0;   // the accepted integers of an integer option
+    std::string defaultValue;
+};
+
+// Option name → its value as text; an option left out takes its default.
+using CareerOptionValues = std::map<std::string, std::string>;
+
+// A derived table of the progress overview: what `dovin-export` offers as a command,
+// what the overview's save button offers, what the tests, the fuzz target and the
+// benchmark go through.
+struct CareerTable {
+    std::string command;            // "periods"
+    std::string fileName;           // the name the overview's save dialog offers
+    std::vector<CareerOption> options;
+    std::vector<std::string> description;  // its lines in the command list
+    // The builder, given a value for every option of the row.
+    std::function<Table(const AnalysedRaces&, const CareerOptionValues&)> make;
+
+    // The table of the analysed range; an option left out of `given` takes its default.
+    // Throws TableBuildError (Russian) for a value its option does not accept and for a
+    // table too large to build.
+    Table build(const AnalysedRaces& view, const CareerOptionValues& given = {}) const;
+};
+
+// Every derived career table, in the order of the command list.
+const std::vector<CareerTable>& CareerTables();
+
+// The table named `command`; throws std::out_of_range for another name.
+const CareerTable& CareerTableNamed(std::string_view command);
+
+}  // namespace dovin

@@ -1,0 +1,65 @@
+#include "FormDeviation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Formats.h"
+
+namespace dovin {
+
+namespace {
+
+constexpr std::size_t kFormReach = 50;  // races on either side
+constexpr double kZ95 = 1.96;
+
+}  // namespace
+
+std::vector<double> FormDeviations(const RaceList& races) {
+    const std::size_t count = races.size();
+    if (count < 2)
+        return {};
+    std::vector<std::int64_t> prefix(count + 1, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        prefix[i + 1] = prefix[i] + races[i].speed;
+    std::vector<double> deviations(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t first = i > kFormReach ? i - kFormReach : 0;
+        const std::size_t last = std::min(count - 1, i + kFormReach);
+        const std::int64_t others = prefix[last + 1] - prefix[first] - races[i].speed;
+        const double form = ExactMean(others, static_cast<std::int64_t>(last - first));
+        deviations[i] = races[i].speed - form;
+    }
+    return deviations;
+}
+
+DeviationGroup GroupDeviation(const std::vector<double>& deviations) {
+    DeviationGroup group;
+    group.count = static_cast<std::int64_t>(deviations.size());
+    if (deviations.empty())
+        return group;
+    double sum = 0;
+    for (double d : deviations)
+        sum += d;
+    const double n = static_cast<double>(deviations.size());
+    const double mean = sum / n;
+    group.mean = mean;
+    if (deviations.size() < 2)
+        return group;
+    double squares = 0;
+    for (double d : deviations)
+        squares += (d - mean) * (d - mean);
+    const double margin = kZ95 * std::sqrt(squares / (n - 1)) / std::sqrt(n);
+    group.interval = std::pair{mean - margin, mean + margin};
+    return group;
+}
+
+std::vector<std::string> DeviationCells(const DeviationGroup& group) {
+    if (!group.mean)
+        return {"", "", ""};
+    if (!group.interval)
+        return {FormatFixed(*group.mean, 2), "", ""};
+    return {FormatFixed(*group.mean, 2), FormatFixed(group.interval->first, 2),
+            FormatFixed(group.interval->second, 2)};
+}
+
+}  // namespace dovin
