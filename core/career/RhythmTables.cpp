@@ -37,6 +37,9 @@ Table BucketTable(const std::string& firstHeader, const std::array<RhythmBucket,
         {texts::kRhythmColMeanSpeed, [](const BucketLine& l) { return MeanOf(l.bucket, l.bucket.meanSpeed()); }},
         {texts::kRhythmColMeanErrorPercent,
          [](const BucketLine& l) { return MeanOf(l.bucket, l.bucket.meanErrorPercent()); }},
+        {texts::kDeviationFromForm, [](const BucketLine& l) { return DeviationCells(l.bucket.deviation)[0]; }},
+        {texts::kCompareLow, [](const BucketLine& l) { return DeviationCells(l.bucket.deviation)[1]; }},
+        {texts::kCompareHigh, [](const BucketLine& l) { return DeviationCells(l.bucket.deviation)[2]; }},
     };
     std::vector<BucketLine> lines;
     for (std::size_t i = 0; i < N; ++i)
@@ -56,14 +59,26 @@ double RhythmBucket::meanErrorPercent() const {
 
 Rhythm FindRhythm(const AnalysedRaces& view) {
     Rhythm rhythm;
-    for (const Race& race : view.races) {
-        for (RhythmBucket* bucket :
-             {&rhythm.hours[HourOf(race.moment)], &rhythm.weekdays[Weekday(race.day())]}) {
+    const std::vector<double> deviations = FormDeviations(view.races);
+    std::array<std::vector<double>, 24> hourDeviations;
+    std::array<std::vector<double>, 7> weekdayDeviations;
+    for (std::size_t i = 0; i < view.races.size(); ++i) {
+        const Race& race = view.races[i];
+        const int hour = HourOf(race.moment), weekday = Weekday(race.day());
+        for (RhythmBucket* bucket : {&rhythm.hours[hour], &rhythm.weekdays[weekday]}) {
             ++bucket->count;
             bucket->speedSum += race.speed;
             bucket->errorPercentSum += race.errorPercent;
         }
+        if (!deviations.empty()) {
+            hourDeviations[hour].push_back(deviations[i]);
+            weekdayDeviations[weekday].push_back(deviations[i]);
+        }
     }
+    for (int h = 0; h < 24; ++h)
+        rhythm.hours[h].deviation = GroupDeviation(hourDeviations[h]);
+    for (int d = 0; d < 7; ++d)
+        rhythm.weekdays[d].deviation = GroupDeviation(weekdayDeviations[d]);
     return rhythm;
 }
 

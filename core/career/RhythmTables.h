@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "AnalysedRaces.h"
+#include "FormDeviation.h"
 #include "Table.h"
 
 namespace dovin {
@@ -13,6 +14,7 @@ struct RhythmBucket {
     std::int64_t count = 0;
     std::int64_t speedSum = 0;
     double errorPercentSum = 0;  // summed in table order
+    DeviationGroup deviation;    // of its races' speeds from their form
     // NaN when the count is 0.
     double meanSpeed() const;
     double meanErrorPercent() const;
@@ -25,9 +27,9 @@ struct Rhythm {
 
 Rhythm FindRhythm(const AnalysedRaces& view);
 
-// "Час;Заездов;Ср Скорость;Ср % ошибок" and the rows 0 to 23; "День недели;…" and
-// the rows Понедельник to Воскресенье. Every row is there; its means are empty when
-// it has no race.
+// "Час;Заездов;Ср Скорость;Ср % ошибок;Относительно формы;95% ДИ: от;95% ДИ: до" and
+// the rows 0 to 23; "День недели;…" and the rows Понедельник to Воскресенье. Every row
+// is there; its figures are empty when it has no race.
 Table HoursTable(const Rhythm& rhythm);
 Table WeekdaysTable(const Rhythm& rhythm);
 

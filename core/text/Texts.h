@@ -278,6 +278,10 @@ DOVIN_TEXT(kCompareBest100, "Лучшее среднее 100 заездов");
 DOVIN_TEXT(kCompareDifference, "Разница");
 DOVIN_TEXT(kCompareLow, "95% ДИ: от");
 DOVIN_TEXT(kCompareHigh, "95% ДИ: до");
+// The speed of a group of races against the player's form at the time.
+DOVIN_TEXT(kDeviationFromForm, "Относительно формы");
+DOVIN_TEXT(kWarmupColPosition, "Заезд в сессии");
+DOVIN_TEXT(kWarmupLastRow, "21 и далее");
 // Eras of the periods table: the first era is named by the first boundary, the others by their own.
 DOVIN_TEXT(kEraBefore, "до ");
 DOVIN_TEXT(kEraFrom, "с ");

@@ -6,20 +6,13 @@
 #include "Cp1251.h"
 #include "GridOps.h"
 #include "RaceView.h"
+#include "StatsBuilder.h"
 
 namespace dovin {
 namespace {
 
 const std::string kHeader = "Показатель;A;B;Разница;95% ДИ: от;95% ДИ: до\r\n";
 
-// Line `row` of the table as it is saved, without its line end.
-std::string RowText(const Table& table, int row) {
-    const std::string text = TableText(table);
-    std::size_t start = 0;
-    for (int r = 0; r < row; ++r)
-        start = text.find("\r\n", start) + 2;
-    return text.substr(start, text.find("\r\n", start) - start);
-}
 
 // A: 300, 310, 320 on two days (sample variance 100); B: 400, 420 (sample variance 200).
 TEST(CompareTable, SetsTheStretchesSideBySideWithIntervals) {
@@ -51,9 +44,9 @@ TEST(CompareTable, OneRaceLeavesTheIntervalsEmpty) {
     const test::RaceView one({{"01.03.2011 10:00:00", 300, 1.0, 60}});
     const test::RaceView two({{"02.03.2011 10:00:00", 350, 2.0, 60}, {"02.03.2011 10:01:00", 370, 2.0, 60}});
     const Table table = CompareTable(FindStretchFigures(one.view().races), FindStretchFigures(two.view().races));
-    EXPECT_EQ(RowText(table, 6), Cp1251FromUtf8("Ср Скорость;300,00;360,00;60,00;;"));
-    EXPECT_EQ(RowText(table, 10), Cp1251FromUtf8("Стандартное отклонение скорости;0,00;10,00;10,00;;"));
-    EXPECT_EQ(RowText(table, 12), Cp1251FromUtf8("Ср % ошибок;1,00;2,00;1,00;;"));
+    EXPECT_EQ(test::RowLine(table, 6), Cp1251FromUtf8("Ср Скорость;300,00;360,00;60,00;;"));
+    EXPECT_EQ(test::RowLine(table, 10), Cp1251FromUtf8("Стандартное отклонение скорости;0,00;10,00;10,00;;"));
+    EXPECT_EQ(test::RowLine(table, 12), Cp1251FromUtf8("Ср % ошибок;1,00;2,00;1,00;;"));
     const SpeedDifference difference =
         MeanSpeedDifference(FindStretchFigures(one.view().races), FindStretchFigures(two.view().races));
     EXPECT_EQ(difference.difference, 60);
@@ -69,8 +62,8 @@ TEST(CompareTable, BestMeansOfConsecutiveRacesNeedThatManyRaces) {
     }
     const test::RaceView a(test::RaceSpecsAt(ten)), b(test::RaceSpecsAt(eleven));
     const Table table = CompareTable(FindStretchFigures(a.view().races), FindStretchFigures(b.view().races));
-    EXPECT_EQ(RowText(table, 13), Cp1251FromUtf8("Лучшее среднее 10 заездов;104,50;105,50;1,00;;"));
-    EXPECT_EQ(RowText(table, 14), Cp1251FromUtf8("Лучшее среднее 100 заездов;;;;;"));
+    EXPECT_EQ(test::RowLine(table, 13), Cp1251FromUtf8("Лучшее среднее 10 заездов;104,50;105,50;1,00;;"));
+    EXPECT_EQ(test::RowLine(table, 14), Cp1251FromUtf8("Лучшее среднее 100 заездов;;;;;"));
 }
 
 TEST(ParseStretch, TakesEitherEndOpenAndRefusesTheRest) {

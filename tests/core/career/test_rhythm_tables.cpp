@@ -20,7 +20,9 @@ RaceSpec At(std::string dateTime, int speed, double percent) {
     return RaceSpec{std::move(dateTime), speed, percent, 60, 1};
 }
 
-// 28.02.2011 was a Monday, 06.03.2011 a Sunday, 31.12.1969 a Wednesday.
+// 28.02.2011 was a Monday, 06.03.2011 a Sunday, 31.12.1969 a Wednesday. Each race's form is
+// the mean of the other four (1561 in all), so the deviations are −15.25, −14, −2.75, 109.75
+// and −77.75.
 const RaceView& Fixture() {
     static const RaceView races({
         At("28.02.2011", 300, 1.0),  // a bare date is hour 0
@@ -32,23 +34,26 @@ const RaceView& Fixture() {
 
 TEST(BuildHoursTable, EveryHourHasItsRowAndEmptyHoursNoMeans) {
     const std::map<int, std::string> filled = {
-        {0, "0;1;300,00;1,00"}, {9, "9;2;305,50;1,25"}, {23, "23;2;325,00;0,13"}};
-    std::string expected = "Час;Заездов;Ср Скорость;Ср % ошибок\r\n";
+        {0, "0;1;300,00;1,00;-15,25;;"},
+        // −8.375 ∓ 1.96 · 5.625: a group of two lies half their difference from its mean.
+        {9, "9;2;305,50;1,25;-8,38;-19,40;2,65"},
+        {23, "23;2;325,00;0,13;16,00;-167,75;199,75"}};
+    std::string expected = "Час;Заездов;Ср Скорость;Ср % ошибок;Относительно формы;95% ДИ: от;95% ДИ: до\r\n";
     for (int h = 0; h < 24; ++h)
-        expected += (filled.count(h) ? filled.at(h) : std::to_string(h) + ";0;;") + "\r\n";
+        expected += (filled.count(h) ? filled.at(h) : std::to_string(h) + ";0;;;;;") + "\r\n";
     EXPECT_EQ(TableText(BuildHoursTable(Fixture().view())), Cp(expected.c_str()));
 }
 
 TEST(BuildWeekdaysTable, EveryWeekdayHasItsRowMondayFirst) {
     EXPECT_EQ(TableText(BuildWeekdaysTable(Fixture().view())),
-              Cp("День недели;Заездов;Ср Скорость;Ср % ошибок\r\n"
-                 "Понедельник;1;300,00;1,00\r\n"
-                 "Вторник;1;301,00;0,50\r\n"
-                 "Среда;1;250,00;0,00\r\n"
-                 "Четверг;0;;\r\n"
-                 "Пятница;0;;\r\n"
-                 "Суббота;0;;\r\n"
-                 "Воскресенье;2;355,00;1,13\r\n"));
+              Cp("День недели;Заездов;Ср Скорость;Ср % ошибок;Относительно формы;95% ДИ: от;95% ДИ: до\r\n"
+                 "Понедельник;1;300,00;1,00;-15,25;;\r\n"
+                 "Вторник;1;301,00;0,50;-14,00;;\r\n"
+                 "Среда;1;250,00;0,00;-77,75;;\r\n"
+                 "Четверг;0;;;;;\r\n"
+                 "Пятница;0;;;;;\r\n"
+                 "Суббота;0;;;;;\r\n"
+                 "Воскресенье;2;355,00;1,13;53,50;-56,75;163,75\r\n"));
 }
 
 TEST(FindRhythm, CountsAddUpAndEmptyBucketsHaveNoMean) {
@@ -67,7 +72,11 @@ TEST(FindRhythm, CountsAddUpAndEmptyBucketsHaveNoMean) {
     RaceView none({});
     Table empty = BuildWeekdaysTable(none.view());
     EXPECT_EQ(empty.rowCount(), 8);
-    EXPECT_EQ(test::RowLine(empty, 7), Cp("Воскресенье;0;;"));
+    EXPECT_EQ(test::RowLine(empty, 7), Cp("Воскресенье;0;;;;;"));
+
+    // One race has no others to be measured against: its means stand, its deviation does not.
+    RaceView one({At("28.02.2011 10:00", 300, 1.0)});
+    EXPECT_EQ(test::RowLine(BuildHoursTable(one.view()), 11), Cp("10;1;300,00;1,00;;;"));
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AnalysedRaces.h"
+
+namespace dovin {
+
+// How far each race's speed lies from the player's form at the time: race i's form is the
+// mean speed of the other races among races i − 50 … i + 50 of the list (the exact integer
+// sum over their count, correctly rounded), its deviation its speed minus that form. Empty
+// for fewer than two races, where no race has others to compare with.
+std::vector<double> FormDeviations(const RaceList& races);
+
+// The mean deviation of a group of races with its 95 % interval, mean ∓ 1.96 · s / √n, s the
+// sample standard deviation; sums are doubles in table order. No mean for an empty group,
+// no interval below two races.
+struct DeviationGroup {
+    std::int64_t count = 0;
+    std::optional<double> mean;
+    std::optional<std::pair<double, double>> interval;
+};
+DeviationGroup GroupDeviation(const std::vector<double>& deviations);
+
+// The three cells "Относительно формы;95% ДИ: от;95% ДИ: до" of a group, empty where a
+// figure does not exist.
+std::vector<std::string> DeviationCells(const DeviationGroup& group);
+
+}  // namespace dovin
