@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Calendar.h"
 #include "Cp1251.h"
+#include "Dashboard.h"
+#include "Formats.h"
 #include "FormTable.h"
 #include "Numbers.h"
 #include "Texts.h"
@@ -78,9 +81,56 @@ Json FormRows(const AnalysedRaces& view) {
     return rows;
 }
 
+// A mean as the tables write it, with two decimals.
+Json Mean(double mean) {
+    return Number(FormatFixed(mean, 2));
+}
+Json Mean(const std::optional<double>& mean) {
+    return mean ? Mean(*mean) : Json(nullptr);
+}
+
+Json DateJson(std::int64_t day) {
+    return DateText(DateOfDay(day));
+}
+
+Json DashboardJson(const AnalysedRaces& selected) {
+    Json json = Json::object();
+    if (selected.races.empty())
+        return json;
+    const Dashboard board = BuildDashboard(selected);
+    if (board.last100)
+        json["last100"] = {{"mean", Mean(board.last100->mean)},
+                           {"previousMean", Mean(board.last100->previousMean)},
+                           {"difference", Mean(board.last100->mean - board.last100->previousMean)}};
+    json["last30days"] = {{"races", board.last30days.races},
+                          {"mean", Mean(board.last30days.mean)},
+                          {"previousRaces", board.last30days.previousRaces},
+                          {"previousMean", Mean(board.last30days.previousMean)}};
+    json["record"] = {{"speed", board.record.speed},
+                      {"date", DateJson(board.record.day)},
+                      {"racesSince", board.record.racesSince}};
+    json["streak"] = {{"current", board.currentStreak}, {"longest", board.longestStreak}};
+    return json;
+}
+
+Json SelectionJson(const AnalysedRaces& selected) {
+    std::int64_t first = 0, last = 0;
+    for (std::size_t i = 0; i < selected.races.size(); ++i) {
+        const std::int64_t day = selected.races[i].day();
+        if (i == 0 || day < first)
+            first = day;
+        if (i == 0 || day > last)
+            last = day;
+    }
+    return {{"from", selected.races.empty() ? Json(nullptr) : DateJson(first)},
+            {"to", selected.races.empty() ? Json(nullptr) : DateJson(last)},
+            {"races", selected.races.size()}};
+}
+
 }  // namespace
 
-std::string SummaryJson(const Workspace& ws, const AnalysedRaces& view) {
+std::string SummaryJson(const Workspace& ws, const AnalysedRaces& view, const AnalysedRaces& selected,
+                        bool withSelection) {
     const Summary& summary = ws.summary;
     auto value = [&](Figure figure) -> std::string_view { return summary[figure].value; };
     std::int64_t seconds = 0;
@@ -109,7 +159,10 @@ std::string SummaryJson(const Workspace& ws, const AnalysedRaces& view) {
     json["growth"] = Number(value(Figure::Growth));
     json["upperCriticalSpeed"] = Number(value(Figure::UpperCriticalSpeed));
     json["lowerCriticalSpeed"] = Number(value(Figure::LowerCriticalSpeed));
-    json["form"] = FormRows(view);
+    json["form"] = FormRows(selected);
+    json["dashboard"] = DashboardJson(selected);
+    if (withSelection)
+        json["selection"] = SelectionJson(selected);
     // Every text is converted from Windows-1251, so it is valid UTF-8; replace rather
     // than throw should that ever change.
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

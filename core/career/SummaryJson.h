@@ -24,6 +24,17 @@ namespace dovin {
 // {count, percent}. Numbers carry the digits the panel shows: an integer text is a
 // JSON integer, "523,5" the number 523.5. A panel text that is not a number (no
 // analysis filled it) and the means of an empty window are null.
-std::string SummaryJson(const Workspace& ws, const AnalysedRaces& view);
+//   dashboard: the headline figures of `selected` (Dashboard.h): last100 {mean,
+//   previousMean, difference} (left out below 200 races), last30days {races, mean,
+//   previousRaces, previousMean}, record {speed, date, racesSince}, streak {current,
+//   longest}; means with 2 decimals, dates "ДД.ММ.ГГГГ".
+// The form rows and the dashboard are those of `selected`, the races chosen by date
+// among `view`'s; with `withSelection` a last key, selection {from, to, races}, gives the
+// earliest and latest date among them and their count.
+std::string SummaryJson(const Workspace& ws, const AnalysedRaces& view, const AnalysedRaces& selected,
+                        bool withSelection);
+inline std::string SummaryJson(const Workspace& ws, const AnalysedRaces& view) {
+    return SummaryJson(ws, view, view, false);
+}
 
 }  // namespace dovin
