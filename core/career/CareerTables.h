@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ struct CareerOption {
     std::vector<std::string> values;  // the accepted names; empty for an integer option
     std::int64_t min = 0, max = 0;   // the accepted integers of an integer option
     std::string defaultValue;
+    // For a free text (no values, no integers): why a value does not fit, in English for the
+    // command line's usage error, or nullopt when it fits.
+    std::function<std::optional<std::string>(std::string_view)> check;
 };
 
 // Option name → its value as text; an option left out takes its default.
@@ -33,6 +37,8 @@ struct CareerTable {
     std::string fileName;           // the name the overview's save dialog offers
     std::vector<CareerOption> options;
     std::vector<std::string> description;  // its lines in the command list
+    // Why the options given do not fit together (English, a usage error), or nullopt.
+    std::function<std::optional<std::string>(const CareerOptionValues& given)> checkGiven;
     // The builder, given a value for every option of the row.
     std::function<Table(const AnalysedRaces&, const CareerOptionValues&)> make;
 

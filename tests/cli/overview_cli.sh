@@ -14,14 +14,9 @@ keep_file() { printf 'old table\r\n' >"$1"; }
 
 # speeds.csv: fourteen races from 28.02.2011 to 04.03.2011, a date that comes back, a
 # speed written "0303", a race of 3700 seconds.
-while read -r command args; do
-    # shellcheck disable=SC2086 # the options are separate words
-    "$export_bin" $command "$stats" "$work/$command.csv" $args
-    check "$command $args exits 0" test $? -eq 0
-    name=speeds-$command$(printf '%s' "$args" | sed -e 's/^--[a-z]* /-/')
-    check "$command $args writes the expected table" same_bytes "$work/$command.csv" "$expected/$name.csv"
-done <<'LIST'
-form
+# Every table of the command list, each with its expected bytes: a new table is one more
+# line here and its expected file.
+runs='form
 periods
 periods --by week
 streaks
@@ -31,13 +26,40 @@ hours
 weekdays
 distribution --bin 2
 spread
-milestones
-LIST
+milestones'
+while read -r command args; do
+    # shellcheck disable=SC2086 # the options are separate words
+    "$export_bin" $command "$stats" "$work/$command.csv" $args
+    check "$command $args exits 0" test $? -eq 0
+    name=speeds-$command$(printf '%s' "$args" | sed -e 's/^--[a-z]* /-/')
+    check "$command $args writes the expected table" same_bytes "$work/$command.csv" "$expected/$name.csv"
+done <<<"$runs"
 
 "$export_bin" --help >"$work/help.txt"
-for command in form summary periods streaks sessions hours weekdays distribution spread milestones; do
-    check "--help lists $command" grep -q "^       dovin-export $command STATS" "$work/help.txt"
+check "--help lists summary" grep -q "^       dovin-export summary STATS" "$work/help.txt"
+tables=$(sed -n 's/^       dovin-export \([a-z]*\) STATS OUT.*/\1/p' "$work/help.txt" | grep -v -x -e report -e collection -e days)
+check "--help lists the tables" test -n "$tables"
+for command in $tables; do
+    check "table $command has an expected table" grep -q -x "$command.*" <<<"$runs"
 done
+for command in $(cut -d' ' -f1 <<<"$runs" | sort -u); do
+    check "--help lists $command" grep -q -x "$command" <<<"$tables"
+done
+
+# speeds-short-dates.csv is speeds.csv with its dates written short ("1.3.2011 9:20"): every
+# date a table or the JSON shows is the calendar's, so they are the same bytes; the sessions
+# keep the cells as the file writes them.
+short=$here/fixtures/speeds-short-dates.csv
+for command in form milestones; do
+    "$export_bin" $command "$short" "$work/short-$command.csv"
+    check "$command of short dates writes the dates in full" same_bytes "$work/short-$command.csv" \
+        "$expected/speeds-$command.csv"
+done
+"$export_bin" summary "$stats" >"$work/full.json"
+"$export_bin" summary "$short" >"$work/short.json"
+check "summary of short dates writes bestDate in full" same_bytes "$work/short.json" "$work/full.json"
+"$export_bin" sessions "$short" "$work/short-sessions.csv"
+check "sessions keep the short date-times" contains "$work/short-sessions.csv" "2;1.3.2011 10:00;1.3.2011 10:10;"
 
 # The range: the last 12 races leave out the two first days' races.
 "$export_bin" streaks "$stats" "$work/s12.csv" --range 12
