@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "CompareTable.h"
+#include "Cp1251.h"
+#include "DateSelection.h"
 #include "DistributionTable.h"
 #include "FormTable.h"
 #include "MilestonesTable.h"
@@ -14,17 +17,86 @@
 #include "StreaksTable.h"
 #include "TableBuildError.h"
 #include "Texts.h"
+#include "WarmupTable.h"
 
 namespace dovin {
 
 namespace {
 
+constexpr const char* kEra = "era";
+
+std::vector<EraBoundary> EraBoundariesOf(std::string_view text) {
+    std::string error;
+    std::optional<std::vector<EraBoundary>> boundaries = ParseEraBoundaries(text, error);
+    if (!boundaries)
+        throw TableBuildError(Cp1251FromUtf8(error));
+    return *boundaries;
+}
+
 Table Periods(const AnalysedRaces& view, const CareerOptionValues& values) {
     const std::string& by = values.at("by");
+    if (by == kEra)
+        return PeriodsTable(BuildEraRows(view, EraBoundariesOf(values.at("at"))));
     const std::optional<PeriodKind> kind = PeriodKindFromName(by);
     if (!kind)
         throw TableBuildError(texts::kPeriodKindInvalid + by);
     return BuildPeriodsTable(view, *kind);
+}
+
+std::optional<std::string> CheckEras(std::string_view text) {
+    std::string error;
+    if (!ParseEraBoundaries(text, error))
+        return error;
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckPeriodsGiven(const CareerOptionValues& given) {
+    const auto by = given.find("by");
+    const bool era = by != given.end() && by->second == kEra;
+    if (era && given.count("at") == 0)
+        return std::string("--by era needs --at DATE[=NAME][,DATE[=NAME]...]");
+    if (!era && given.count("at") != 0)
+        return std::string("--at goes only with --by era");
+    return std::nullopt;
+}
+
+Table Warmup(const AnalysedRaces& view, const CareerOptionValues& values) {
+    return BuildWarmupTable(view, SessionGapFromText(values.at("gap")));
+}
+
+std::optional<std::string> CheckStretch(std::string_view text) {
+    if (!ParseStretch(text))
+        return "not a stretch FROM..TO of dates DD.MM.YYYY or YYYY-MM-DD, FROM not after TO: \"" +
+               std::string(text) + "\"";
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckCompareGiven(const CareerOptionValues& given) {
+    if (given.count("a") != given.count("b"))
+        return std::string("--a and --b go together");
+    return std::nullopt;
+}
+
+// One stretch of the selected races; a stretch without a race is an error.
+AnalysedRaces StretchOf(const AnalysedRaces& view, const DateSelection& stretch, const std::string& name) {
+    AnalysedRaces races = SelectRaces(view, stretch);
+    if (races.races.empty())
+        throw TableBuildError(texts::kStretchEmptyPrefix + name + texts::kStretchEmptySuffix);
+    return races;
+}
+
+Table Compare(const AnalysedRaces& view, const CareerOptionValues& values) {
+    if (view.races.empty())
+        throw TableBuildError(texts::kSelectionEmpty);
+    std::pair<DateSelection, DateSelection> stretches;
+    if (values.at("a").empty() && values.at("b").empty())
+        stretches = DefaultStretches(view);
+    else
+        stretches = {ParseStretch(values.at("a")).value_or(DateSelection{}),
+                     ParseStretch(values.at("b")).value_or(DateSelection{})};
+    const AnalysedRaces a = StretchOf(view, stretches.first, "A");
+    const AnalysedRaces b = StretchOf(view, stretches.second, "B");
+    return CompareTable(FindStretchFigures(a.races), FindStretchFigures(b.races));
 }
 
 Table Sessions(const AnalysedRaces& view, const CareerOptionValues& values) {
@@ -52,14 +124,24 @@ std::vector<CareerTable> MakeList() {
         {"periods",
          "periods.csv",
          {{"by",
-           "day|week|month|year",
+           "day|week|month|year|era",
            {"the calendar period of each row (periods only; default: month)"},
-           {"day", "week", "month", "year"},
+           {"day", "week", "month", "year", kEra},
            0,
            0,
-           "month"}},
-         {"races, time, speeds, error percentage and records by day,", "ISO week, month or year"},
-         Periods},
+           "month"},
+          {"at",
+           "DATE[=NAME],...",
+           {"the first days of the eras of --by era, DATE as DD.MM.YYYY or", "YYYY-MM-DD (periods only)"},
+           {},
+           0,
+           0,
+           "",
+           CheckEras}},
+         {"races, time, speeds, error percentage and records by day,",
+          "ISO week, month, year or eras of your own"},
+         Periods,
+         CheckPeriodsGiven},
         {"streaks",
          "streaks.csv",
          {},
@@ -69,7 +151,7 @@ std::vector<CareerTable> MakeList() {
          "sessions.csv",
          {{"gap",
            "MINUTES",
-           {"the longest pause within a session, 1 to 1440 minutes", "(sessions only; default: 30)"},
+           {"the longest pause within a session, 1 to 1440 minutes", "(sessions and warmup; default: 30)"},
            {},
            kMinSessionGap,
            kMaxSessionGap,
@@ -77,8 +159,21 @@ std::vector<CareerTable> MakeList() {
          {"sessions split by a pause longer than the gap: their races,",
           "time, speeds and the means of their first and last five"},
          Sessions},
-        {"hours", "hours.csv", {}, {"races and means by the hour of the day"}, Plain<BuildHoursTable>},
-        {"weekdays", "weekdays.csv", {}, {"races and means by the day of the week"}, Plain<BuildWeekdaysTable>},
+        {"warmup",
+         "warmup.csv",
+         {{"gap", "MINUTES", {}, {}, kMinSessionGap, kMaxSessionGap, std::to_string(kDefaultSessionGap)}},
+         {"how far the k-th race of a session lies from the form around it,", "k = 1 to 20 and 21 on"},
+         Warmup},
+        {"hours",
+         "hours.csv",
+         {},
+         {"races, means and the speed against the form by the hour of the day"},
+         Plain<BuildHoursTable>},
+        {"weekdays",
+         "weekdays.csv",
+         {},
+         {"races, means and the speed against the form by the day of the week"},
+         Plain<BuildWeekdaysTable>},
         {"distribution",
          "distribution.csv",
          {{"bin",
@@ -100,6 +195,14 @@ std::vector<CareerTable> MakeList() {
          {},
          {"the races that reached a race count, a speed step, a step of", "the 100-race average or an hour count"},
          Plain<BuildMilestonesTable>},
+        {"compare",
+         "compare.csv",
+         {{"a", "FROM..TO", {"the stretches to compare, dates DD.MM.YYYY or YYYY-MM-DD, either", "end open (compare only; default: the 30 days before the last 30)"}, {}, 0, 0, "", CheckStretch},
+          {"b", "FROM..TO", {"(compare only; default: the last 30 days)"}, {}, 0, 0, "", CheckStretch}},
+         {"two stretches side by side: counts, means, percentiles, best",
+          "averages, with the 95% interval of the difference of the means"},
+         Compare,
+         CheckCompareGiven},
     };
     return list;
 }

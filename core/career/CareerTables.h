@@ -37,10 +37,10 @@ struct CareerTable {
     std::string fileName;           // the name the overview's save dialog offers
     std::vector<CareerOption> options;
     std::vector<std::string> description;  // its lines in the command list
-    // Why the options given do not fit together (English, a usage error), or nullopt.
-    std::function<std::optional<std::string>(const CareerOptionValues& given)> checkGiven;
     // The builder, given a value for every option of the row.
     std::function<Table(const AnalysedRaces&, const CareerOptionValues&)> make;
+    // Why the options given do not fit together (English, a usage error), or nullopt.
+    std::function<std::optional<std::string>(const CareerOptionValues& given)> checkGiven;
 
     // The table of the analysed range; an option left out of `given` takes its default.
     // Throws TableBuildError (Russian) for a value its option does not accept and for a
