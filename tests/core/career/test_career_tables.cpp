@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "CareerTables.h"
@@ -32,7 +33,9 @@ TEST(CareerTables, NamesAreUniqueAndEveryTableHasAFileAndADescription) {
 // Every value an option offers builds its table, and the integers just outside its
 // range are refused by the builder as the command line refuses them.
 TEST(CareerTables, EveryOfferedValueBuildsAndValuesOutsideTheRangeAreRefused) {
-    test::RaceView races(test::RaceSpecsAt({300, 320, 310, 450, 330}));
+    std::vector<test::RaceSpec> specs = test::RaceSpecsAt({300, 320, 310, 450, 330});
+    specs[0].dateTime = "20.01.2011 10:00:00";  // so that the comparison's two stretches hold races
+    test::RaceView races(specs);
     for (const CareerTable& entry : CareerTables()) {
         const Table plain = entry.build(races.view());
         EXPECT_GT(plain.rowCount(), 1) << entry.command;
@@ -41,6 +44,11 @@ TEST(CareerTables, EveryOfferedValueBuildsAndValuesOutsideTheRangeAreRefused) {
             // The default given explicitly is the default left out.
             EXPECT_EQ(TableText(entry.build(races.view(), {{option.name, option.defaultValue}})),
                       TableText(plain));
+            if (option.check) {
+                // A free text is checked before any table is built.
+                EXPECT_TRUE(option.check("x"));
+                continue;
+            }
             std::vector<std::string> accepted = option.values, refused = {"", "x"};
             if (option.values.empty()) {
                 accepted = {std::to_string(option.min), std::to_string(option.max)};
@@ -51,12 +59,55 @@ TEST(CareerTables, EveryOfferedValueBuildsAndValuesOutsideTheRangeAreRefused) {
             } else {
                 EXPECT_NE(std::find(accepted.begin(), accepted.end(), option.defaultValue), accepted.end());
             }
-            for (const std::string& value : accepted)
-                EXPECT_NO_THROW(entry.build(races.view(), {{option.name, value}})) << value;
+            for (const std::string& value : accepted) {
+                CareerOptionValues given = {{option.name, value}};
+                if (entry.checkGiven && entry.checkGiven(given))
+                    continue;  // a value that needs another option with it
+                EXPECT_NO_THROW(entry.build(races.view(), given)) << value;
+            }
             for (const std::string& value : refused)
                 EXPECT_THROW(entry.build(races.view(), {{option.name, value}}), TableBuildError) << value;
         }
     }
+}
+
+TEST(CareerTables, OptionsThatGoTogether) {
+    struct Case {
+        const char* command;
+        CareerOptionValues given;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"periods", {{"by", "era"}}, false},
+        {"periods", {{"at", "01.01.2011"}}, false},
+        {"periods", {{"by", "week"}, {"at", "01.01.2011"}}, false},
+        {"periods", {{"by", "era"}, {"at", "01.01.2011"}}, true},
+        {"periods", {{"by", "week"}}, true},
+        {"compare", {{"a", ".."}}, false},
+        {"compare", {{"b", ".."}}, false},
+        {"compare", {{"a", ".."}, {"b", "01.03.2011.."}}, true},
+        {"compare", {}, true},
+    };
+    for (const Case& c : cases) {
+        const CareerTable& entry = CareerTableNamed(c.command);
+        ASSERT_TRUE(entry.checkGiven) << c.command;
+        EXPECT_EQ(!entry.checkGiven(c.given).has_value(), c.fits) << c.command << " " << c.given.size();
+    }
+}
+
+TEST(CareerTables, AStretchWithoutRacesIsNamed) {
+    test::RaceView races(test::RaceSpecsAt({300, 320}));
+    const CareerTable& compare = CareerTableNamed("compare");
+    for (const auto& [a, b, named] : {std::tuple{"01.01.2000..01.01.2000", "..", "A"},
+                                      std::tuple{"..", "02.03.2011..", "B"}}) {
+        try {
+            compare.build(races.view(), {{"a", a}, {"b", b}});
+            ADD_FAILURE() << a << " " << b;
+        } catch (const TableBuildError& e) {
+            EXPECT_EQ(std::string(e.what()), test::Cp((std::string("В промежутке ") + named + " нет ни одного заезда").c_str()));
+        }
+    }
+    EXPECT_EQ(compare.build(races.view(), {{"a", ".."}, {"b", "01.03.2011..01.03.2011"}}).cell(1, 3), "2");
 }
 
 // A file may write its dates short ("1.3.2011 9:20"); every date a career table or the
