@@ -13,6 +13,8 @@
 #include "FormTable.h"
 #include "GridOps.h"
 #include "MilestonesTable.h"
+#include "OptionChecks.h"
+#include "Output.h"
 #include "PeriodsTable.h"
 #include "Report.h"
 #include "RhythmTables.h"
@@ -31,13 +33,13 @@ AnalysisOptions OptionsOf(const cli::Invocation& call) {
     if (call.has("--range"))
         options.rangeText = Cp1251FromUtf8(call.value("--range"));
     if (call.has("--columns"))
-        options.keepColumns = ColumnsFromLetters(call.value("--columns"));
+        options.keepColumns = ColumnsFromLetters(cli::UpperCaseLetters(call.value("--columns")));
     return options;
 }
 
 int Report(const cli::Invocation& call) {
     Workspace ws = OpenAndAnalyse(call.positional[0], OptionsOf(call));
-    SaveFileAtomically(call.positional[1], BuildRecordsReport(ws.records, ws.summary));
+    WriteOutput(call.positional[1], BuildRecordsReport(ws.records, ws.summary));
     return 0;
 }
 
@@ -47,7 +49,7 @@ int Collection(const cli::Invocation& call) {
     BuildCollection(ws.source, ws.values, table);
     if (call.has("--drop-empty"))
         DeleteGridRowsWithEmptyCell(table, kCollectionCountColumn);
-    SaveFileAtomically(call.positional[1], TableText(table));
+    WriteOutput(call.positional[1], TableText(table));
     return 0;
 }
 
@@ -56,7 +58,7 @@ int Days(const cli::Invocation& call) {
     Workspace ws = OpenAndAnalyse(call.positional[0], options);
     Table table;
     BuildDayTable(ws.source, options.rangeText, table);
-    SaveFileAtomically(call.positional[1], TableText(table));
+    WriteOutput(call.positional[1], TableText(table));
     return 0;
 }
 
@@ -65,7 +67,7 @@ int Days(const cli::Invocation& call) {
 int SaveOverviewTable(const cli::Invocation& call, const std::function<Table(const AnalysedRaces&)>& build) {
     const Workspace ws = OpenAndAnalyse(call.positional[0], OptionsOf(call));
     const Table table = build(ReadAnalysedRaces(ws));
-    SaveFileAtomically(call.positional[1], TableText(table));
+    WriteOutput(call.positional[1], TableText(table));
     return 0;
 }
 
@@ -125,7 +127,7 @@ const cli::CommandTable& Commands() {
     static const cli::CommandTable table(
         "dovin-export",
         {
-            {"--range", "N", {"analyse the last N races (default: all races)"}, {}, {}, {}},
+            {"--range", "N", {"analyse the last N races (default: all races)"}, {}, {}, {}, cli::CheckRaceCount},
             {"--drop-empty", "", {"leave out the speeds no race reached (collection only)"}, {}, {}, {}},
             {"--columns",
              "LETTERS",
@@ -133,7 +135,8 @@ const cli::CommandTable& Commands() {
               "parameter of dovin: I, D, T, S, E, P (default: all)"},
              {},
              {},
-             {}},
+             {},
+             cli::CheckColumnLetters},
             {"--by",
              "day|week|month|year",
              {"the calendar period of each row (periods only; default: month)"},
