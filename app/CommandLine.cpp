@@ -49,6 +49,23 @@ bool LooksLikeAnOption(const std::string& arg) {
     return arg.size() > 1 && arg[0] == '-';
 }
 
+bool AsksForHelp(const std::string& arg) {
+    return arg == "--help" || arg == "-h";
+}
+
+// "INPUT...": the last positional name that takes one or more arguments.
+bool Repeats(const std::string& positionalName) {
+    return positionalName.size() > 3 && positionalName.ends_with("...");
+}
+
+// "--name=value" as its name and value; any other argument as itself without a value.
+std::pair<std::string, std::optional<std::string>> SplitAttachedValue(const std::string& arg) {
+    const std::size_t equals = arg.find('=');
+    if (!arg.starts_with("--") || equals == std::string::npos)
+        return {arg, std::nullopt};
+    return {arg.substr(0, equals), arg.substr(equals + 1)};
+}
+
 }  // namespace
 
 const std::string& Invocation::value(const std::string& option) const {
@@ -81,18 +98,27 @@ const Option* CommandTable::option(const std::string& name) const {
     return at == byName_.end() ? nullptr : at->second;
 }
 
+const Command* CommandTable::command(const std::string& name) const {
+    auto at = std::find_if(commands_.begin(), commands_.end(), [&](const Command& c) { return c.name == name; });
+    return at == commands_.end() ? nullptr : &*at;
+}
+
+std::string CommandTable::synopsis(const Command& command) const {
+    std::string text = program_ + " " + command.name;
+    for (const std::string& argument : command.positional)
+        text += " " + argument;
+    for (const std::string& name : command.options) {
+        const Option& taken = *option(name);
+        text += " [" + name + (taken.valueName.empty() ? "" : " " + taken.valueName) + "]";
+    }
+    return text;
+}
+
 std::string CommandTable::usage() const {
     std::string text;
     for (const Command& command : commands_) {
         text += text.empty() ? "usage: " : "       ";
-        text += program_ + " " + command.name;
-        for (const std::string& argument : command.positional)
-            text += " " + argument;
-        for (const std::string& name : command.options) {
-            const Option& taken = *option(name);
-            text += " [" + name + (taken.valueName.empty() ? "" : " " + taken.valueName) + "]";
-        }
-        text += '\n';
+        text += synopsis(command) + '\n';
     }
     std::vector<std::pair<std::string, std::vector<std::string>>> entries;
     for (const Command& command : commands_)
@@ -106,6 +132,62 @@ std::string CommandTable::usage() const {
     text += '\n';
     AppendList(text, entries);
     return text + "\n" + epilogue_;
+}
+
+std::string CommandTable::usage(const Command& command) const {
+    std::string text = usageLine(&command) + "\n\n";
+    AppendList(text, {{command.name, command.help}});
+    std::vector<std::pair<std::string, std::vector<std::string>>> entries;
+    for (const std::string& name : command.options) {
+        const Option& listed = *option(name);
+        entries.emplace_back(listed.name + (listed.valueName.empty() ? "" : " " + listed.valueName),
+                             listed.help);
+    }
+    if (!entries.empty()) {
+        text += '\n';
+        AppendList(text, entries);
+    }
+    return text;
+}
+
+std::string CommandTable::usageLine(const Command* command) const {
+    if (command != nullptr)
+        return "usage: " + synopsis(*command);
+    return "usage: " + program_ + " COMMAND ARGUMENTS [OPTIONS] (" + program_ + " --help lists the commands)";
+}
+
+const Command* CommandTable::commandNamedIn(const std::vector<std::string>& args) const {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--")
+            return i + 1 < args.size() ? command(args[i + 1]) : nullptr;
+        if (!LooksLikeAnOption(arg))
+            return command(arg);
+        const Option* known = option(arg);
+        if (known != nullptr && !known->valueName.empty())
+            ++i;  // its value
+    }
+    return nullptr;
+}
+
+std::optional<std::string> CommandTable::help(const std::vector<std::string>& args) const {
+    if (!args.empty() && args.front() == "help") {
+        if (args.size() == 1)
+            return usage();
+        const Command* named = args.size() == 2 ? command(args[1]) : nullptr;
+        if (named == nullptr)
+            throw UsageError(args.size() == 2 ? "unknown command " + args[1] : "help takes one command");
+        return usage(*named);
+    }
+    for (const std::string& arg : args) {
+        if (arg == "--")
+            break;
+        if (AsksForHelp(arg)) {
+            const Command* named = commandNamedIn(args);
+            return named != nullptr ? usage(*named) : usage();
+        }
+    }
+    return std::nullopt;
 }
 
 void CommandTable::check(const Command& command, const Option& given, const std::string& value) const {
@@ -127,48 +209,78 @@ void CommandTable::check(const Command& command, const Option& given, const std:
             throw UsageError(given.name + " takes an integer from " + std::to_string(lowest) + " to " +
                              std::to_string(highest) + ", not \"" + value + "\"");
     }
+    if (given.check) {
+        const std::string wanted = given.check(value);
+        if (!wanted.empty())
+            throw UsageError(given.name + " takes " + wanted + ", not \"" + value + "\"");
+    }
 }
 
 std::pair<const Command*, Invocation> CommandTable::parse(const std::vector<std::string>& args) const {
+    try {
+        return parseFor(args);
+    } catch (const UsageError& error) {
+        if (error.command() != nullptr)
+            throw;
+        throw UsageError(error.what(), commandNamedIn(args));
+    }
+}
+
+std::pair<const Command*, Invocation> CommandTable::parseFor(const std::vector<std::string>& args) const {
     Invocation invocation;
     invocation.options_ = &byName_;
     std::vector<std::string> positional;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (!LooksLikeAnOption(arg)) {
+        if (optionsEnded || !LooksLikeAnOption(arg)) {
             positional.push_back(arg);
             continue;
         }
-        const Option* known = option(arg);
-        if (known == nullptr)
-            throw UsageError("unknown option " + arg);
-        if (known->valueName.empty()) {
-            invocation.given[arg] = "";
+        if (arg == "--") {
+            optionsEnded = true;
             continue;
         }
-        if (i + 1 >= args.size())
-            throw UsageError(arg + " needs a value");
-        invocation.given[arg] = args[++i];
+        const auto [name, attached] = SplitAttachedValue(arg);
+        const Option* known = option(name);
+        if (known == nullptr)
+            throw UsageError("unknown option " + name);
+        if (invocation.has(name))
+            throw UsageError(name + " is given more than once");
+        if (known->valueName.empty()) {
+            if (attached)
+                throw UsageError(name + " takes no value");
+            invocation.given[name] = "";
+        } else if (attached) {
+            invocation.given[name] = *attached;
+        } else if (i + 1 < args.size()) {
+            invocation.given[name] = args[++i];
+        } else {
+            throw UsageError(name + " needs a value");
+        }
     }
     if (positional.empty()) {
         std::vector<std::string> names;
-        for (const Command& command : commands_)
-            names.push_back(command.name);
+        for (const Command& listed : commands_)
+            names.push_back(listed.name);
         throw UsageError("expected a command: " + Enumeration(names, "or"));
     }
-    auto command = std::find_if(commands_.begin(), commands_.end(),
-                                [&](const Command& c) { return c.name == positional.front(); });
-    if (command == commands_.end())
+    const Command* named = command(positional.front());
+    if (named == nullptr)
         throw UsageError("unknown command " + positional.front());
-    if (positional.size() != command->positional.size() + 1) {
+    const std::vector<std::string>& wanted = named->positional;
+    const std::size_t arguments = positional.size() - 1;
+    const bool fits = !wanted.empty() && Repeats(wanted.back()) ? arguments >= wanted.size()
+                                                                : arguments == wanted.size();
+    if (!fits) {
         std::vector<std::string> expected{"a command"};
-        expected.insert(expected.end(), command->positional.begin(), command->positional.end());
-        throw UsageError("expected " + Enumeration(expected, "and"));
+        expected.insert(expected.end(), wanted.begin(), wanted.end());
+        throw UsageError("expected " + Enumeration(expected, "and"), named);
     }
     for (const auto& [name, value] : invocation.given)
-        check(*command, *option(name), value);
+        check(*named, *option(name), value);
     invocation.positional.assign(positional.begin() + 1, positional.end());
-    return {&*command, std::move(invocation)};
+    return {named, std::move(invocation)};
 }
 
 }  // namespace dovin::cli

@@ -19,6 +19,9 @@ struct Option {
     std::vector<std::string> choices;  // when given, the value must be one of these
     std::optional<std::pair<std::int64_t, std::int64_t>> integerRange;  // when given, an integer in it
     std::string defaultValue;  // what the command reads when the option is not given
+    // When given, checks the value: "" when it is fit, else what the option takes
+    // ("a whole number of at least 1"), which the usage error shows.
+    std::function<std::string(const std::string&)> check{};
 };
 
 // The command line of one run, as a command receives it.
@@ -40,16 +43,24 @@ class Invocation {
 
 struct Command {
     std::string name;
-    std::vector<std::string> positional;        // their names in the usage: "STATS", "OUT"
+    // Their names in the usage: "STATS", "OUT". A last name ending in "..." ("INPUT...")
+    // takes one or more arguments.
+    std::vector<std::string> positional;
     std::vector<std::string> options;           // names of the options it takes, in the usage's order
     std::vector<std::string> help;              // its lines in the command list
     std::function<int(const Invocation&)> run;  // returns the exit status
 };
 
 // A command line that does not fit the table; what() says what is wrong, naming it.
+// command() is the command it was meant for, when the line names one.
 class UsageError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(const std::string& what, const Command* command = nullptr)
+        : std::runtime_error(what), command_(command) {}
+    const Command* command() const { return command_; }
+
+  private:
+    const Command* command_;
 };
 
 // The commands of a tool and the options they share: a new command is one more row, and
@@ -61,12 +72,27 @@ class CommandTable {
 
     // The usage text: the synopsis of every command, the commands, the options, the epilogue.
     std::string usage() const;
+    // One command's usage: its synopsis, its help and the options it takes.
+    std::string usage(const Command& command) const;
+    // The one line a usage error shows: the command's synopsis, or how to list the commands.
+    std::string usageLine(const Command* command) const;
+    // The help that `args` ask for, or nothing when they ask for none: "help" or "--help"
+    // alone give the whole usage; "help COMMAND" or "COMMAND ... --help" that command's.
+    // Throws UsageError for "help" with anything but one command.
+    std::optional<std::string> help(const std::vector<std::string>& args) const;
     // The command that `args` name, with their positional arguments and options checked
-    // against its row. Throws UsageError.
+    // against its row. "--name=value" is "--name value"; after "--" every argument is
+    // positional; "-" is an argument. Throws UsageError.
     std::pair<const Command*, Invocation> parse(const std::vector<std::string>& args) const;
 
+    const Command* command(const std::string& name) const;
+
   private:
+    std::pair<const Command*, Invocation> parseFor(const std::vector<std::string>& args) const;
+    // The command that the first argument which is neither an option nor its value names.
+    const Command* commandNamedIn(const std::vector<std::string>& args) const;
     const Option* option(const std::string& name) const;
+    std::string synopsis(const Command& command) const;
     void check(const Command& command, const Option& option, const std::string& value) const;
 
     std::string program_;

@@ -14,6 +14,8 @@
 #include "Cp1251.h"
 #include "DayTable.h"
 #include "GridOps.h"
+#include "OptionChecks.h"
+#include "Output.h"
 #include "Report.h"
 #include "SaveFile.h"
 #include "SummaryJson.h"
@@ -31,13 +33,13 @@ AnalysisOptions OptionsOf(const cli::Invocation& call) {
     if (call.has("--range"))
         options.rangeText = Cp1251FromUtf8(call.value("--range"));
     if (call.has("--columns"))
-        options.keepColumns = ColumnsFromLetters(call.value("--columns"));
+        options.keepColumns = ColumnsFromLetters(cli::UpperCaseLetters(call.value("--columns")));
     return options;
 }
 
 int Report(const cli::Invocation& call) {
     Workspace ws = OpenAndAnalyse(call.positional[0], OptionsOf(call));
-    SaveFileAtomically(call.positional[1], BuildRecordsReport(ws.records, ws.summary));
+    WriteOutput(call.positional[1], BuildRecordsReport(ws.records, ws.summary));
     return 0;
 }
 
@@ -47,7 +49,7 @@ int Collection(const cli::Invocation& call) {
     BuildCollection(ws.source, ws.values, table);
     if (call.has("--drop-empty"))
         DeleteGridRowsWithEmptyCell(table, kCollectionCountColumn);
-    SaveFileAtomically(call.positional[1], TableText(table));
+    WriteOutput(call.positional[1], TableText(table));
     return 0;
 }
 
@@ -56,7 +58,7 @@ int Days(const cli::Invocation& call) {
     Workspace ws = OpenAndAnalyse(call.positional[0], options);
     Table table;
     BuildDayTable(ws.source, options.rangeText, table);
-    SaveFileAtomically(call.positional[1], TableText(table));
+    WriteOutput(call.positional[1], TableText(table));
     return 0;
 }
 
@@ -68,7 +70,7 @@ int SaveCareerTable(const CareerTable& entry, const cli::Invocation& call) {
     for (const CareerOption& option : entry.options)
         values[option.name] = call.value(OptionFlag(option));
     const Table table = entry.build(ReadAnalysedRaces(ws), values);
-    SaveFileAtomically(call.positional[1], TableText(table));
+    WriteOutput(call.positional[1], TableText(table));
     return 0;
 }
 
@@ -83,7 +85,7 @@ int Summary(const cli::Invocation& call) {
 
 std::vector<cli::Option> AllOptions() {
     std::vector<cli::Option> options = {
-        {"--range", "N", {"analyse the last N races (default: all races)"}, {}, {}, {}},
+        {"--range", "N", {"analyse the last N races (default: all races)"}, {}, {}, {}, cli::CheckRaceCount},
         {"--drop-empty", "", {"leave out the speeds no race reached (collection only)"}, {}, {}, {}},
         {"--columns",
          "LETTERS",
@@ -91,7 +93,8 @@ std::vector<cli::Option> AllOptions() {
           "parameter of dovin: I, D, T, S, E, P (default: all)"},
          {},
          {},
-         {}},
+         {},
+         cli::CheckColumnLetters},
     };
     std::set<std::string> listed;
     for (const CareerTable& entry : CareerTables()) {

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,27 @@ namespace {
 
 constexpr const char* kPrefix = "dovin-export: ";
 
+// What the whole help adds to the command table's usage: the conventions of every command.
+constexpr const char* kConventions =
+    "\n"
+    "An option's value may follow it (--range 100) or be joined to it (--range=100); each\n"
+    "option may be given once. After -- every argument is positional, even one beginning\n"
+    "with -. OUT given as - writes the table to standard output.\n"
+    "dovin-export help COMMAND or dovin-export COMMAND --help shows one command's usage;\n"
+    "dovin-export --version shows the version.\n";
+
 void PrintError(const dovin::Message& message) {
     dovin::PrintMessage(stderr, message, kPrefix);
+}
+
+bool AsksForVersion(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--")
+            return false;
+        if (arg == "--version")
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -24,17 +44,21 @@ void PrintError(const dovin::Message& message) {
 int main(int argc, char** argv) {
     const dovin::cli::CommandTable& commands = dovin::exporting::Commands();
     std::vector<std::string> args(argv + 1, argv + argc);
-    for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(commands.usage().c_str(), stdout);
+    try {
+        if (AsksForVersion(args)) {
+            std::fputs("dovin-export " DOVIN_VERSION "\n", stdout);
             return 0;
         }
-    }
-    try {
+        if (const std::optional<std::string> help = commands.help(args)) {
+            std::fputs(help->c_str(), stdout);
+            if (*help == commands.usage())
+                std::fputs(kConventions, stdout);
+            return 0;
+        }
         auto [command, invocation] = commands.parse(args);
         return command->run(invocation);
     } catch (const dovin::cli::UsageError& error) {
-        std::fprintf(stderr, "%s%s\n\n%s", kPrefix, error.what(), commands.usage().c_str());
+        std::fprintf(stderr, "%s%s\n%s\n", kPrefix, error.what(), commands.usageLine(error.command()).c_str());
         return 2;
     } catch (const dovin::StatisticsFileError& error) {
         PrintError(error.message());

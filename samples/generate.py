@@ -7,15 +7,31 @@ Dates increase with several races a day and days off, speeds drift upward with
 noise, error percentages are written with a "." as the game exports them.
 The header is Windows-1251 and lines end with CR LF.
 """
+import argparse
 import datetime
 import random
-import sys
+
+
+def parse_arguments():
+    parser = argparse.ArgumentParser(
+        prog="generate.py",
+        description="Writes a realistic statistics file: a player's races in one mode, oldest first. "
+        "The same arguments always give the same bytes.",
+    )
+    parser.add_argument("out", metavar="OUT", help="the file to write")
+    parser.add_argument("races", metavar="RACES", type=int, help="how many races it holds")
+    parser.add_argument("seed", metavar="SEED", type=int, help="the seed of the random numbers")
+    parser.add_argument("start_speed", metavar="START_SPEED", type=float, nargs="?", default=280.0,
+                        help="the speed the player starts at (default: 280)")
+    parser.add_argument("end_speed", metavar="END_SPEED", type=float, nargs="?", default=560.0,
+                        help="the speed the player ends at (default: 560)")
+    return parser.parse_args()
 
 
 def main():
-    out, races, seed = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-    start_speed = float(sys.argv[4]) if len(sys.argv) > 4 else 280.0
-    end_speed = float(sys.argv[5]) if len(sys.argv) > 5 else 560.0
+    arguments = parse_arguments()
+    out, races, seed = arguments.out, arguments.races, arguments.seed
+    start_speed, end_speed = arguments.start_speed, arguments.end_speed
     rng = random.Random(seed)
     header = "ID заезда;Дата;Время;Скорость;Ошибки;Процент ошибок"
     lines = [header.encode("cp1251")]

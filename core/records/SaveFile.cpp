@@ -1,7 +1,10 @@
 #include "SaveFile.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +19,9 @@ SaveError::SaveError(std::string text, std::string path)
     : std::runtime_error(text + path), text_(std::move(text)), path_(std::move(path)) {}
 
 namespace {
+
+// The kernel's own limit on the links it follows in one path.
+constexpr int kMaxLinksFollowed = 40;
 
 // Why a save failed: Russian for the causes a user meets and can mend, the system's own
 // words for the rest.
@@ -59,6 +65,40 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The target of the link at `link`; false with errno set when it cannot be read.
+bool ReadLink(const std::string& link, std::string& target) {
+    // Links under /proc tell no size, so the buffer grows until the target fits.
+    for (std::size_t size = 256;; size *= 2) {
+        std::vector<char> buffer(size);
+        ssize_t length = ::readlink(link.c_str(), buffer.data(), buffer.size());
+        if (length < 0)
+            return false;
+        if (static_cast<std::size_t>(length) < buffer.size()) {
+            target.assign(buffer.data(), static_cast<std::size_t>(length));
+            return true;
+        }
+    }
+}
+
+// The file that `path` finally names when its last part is a symbolic link, or a chain of
+// them: the path itself when it is none. A link's relative target counts from the link's
+// folder. A dangling link gives the path its target would have.
+std::string FollowLinks(const std::string& path) {
+    std::string current = path;
+    for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        std::string target;
+        if (!ReadLink(current, target))
+            Fail(path, errno);
+        if (target.empty())
+            Fail(path, ENOENT);
+        current = target.front() == '/' ? target : FolderOf(current) + "/" + target;
+    }
+    Fail(path, ELOOP);
+}
+
 mode_t ModeForNewFile(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
@@ -68,17 +108,89 @@ mode_t ModeForNewFile(const std::string& path) {
     return 0666 & ~mask;
 }
 
-}  // namespace
+// Writes all of `content`, waiting where the descriptor would block; false with errno set
+// when a write fails.
+bool WriteAll(int fd, std::string_view content) {
+    const char* data = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                pollfd ready{fd, POLLOUT, 0};
+                ::poll(&ready, 1, -1);
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
 
-void SaveFileAtomically(const std::string& path, std::string_view content) {
-    if (path.empty())
-        Fail(path, ENOENT);
-    struct stat target {};
-    if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode))
-        Fail(path, EISDIR);
+// A descriptor for writing to the socket at `path`: the process's own standard output or
+// error when the path names that socket (/dev/stdout), else a connection to it.
+int OpenSocket(const std::string& path, const struct stat& socket) {
+    for (int standard : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat open {};
+        if (::fstat(standard, &open) == 0 && open.st_dev == socket.st_dev && open.st_ino == socket.st_ino)
+            return ::fcntl(standard, F_DUPFD_CLOEXEC, 0);
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path)) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
 
+// A device, a FIFO or a socket takes the bytes as they come: there is no file to replace,
+// and a rename would put a plain file in the node's place.
+void WriteInPlace(const std::string& path, const struct stat& node, std::string_view content) {
+    int fd = S_ISSOCK(node.st_mode) ? OpenSocket(path, node)
+                                    : ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        Fail(path, errno);
+    if (!WriteAll(fd, content)) {
+        int error = errno;
+        ::close(fd);
+        Fail(path, error);
+    }
+    if (::close(fd) != 0 && errno != EINTR)
+        Fail(path, errno);
+}
+
+// Makes the folder's new entry last: without it a power cut may bring back the old file.
+void SyncFolder(const std::string& path, const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;  // a folder that may be written but not read: the rename stands unsynced
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        int error = errno;
+        ::close(fd);
+        Fail(path, error);
+    }
+    ::close(fd);
+}
+
+void ReplaceFile(const std::string& path, const std::string& target, std::string_view content) {
+    const std::string folder = FolderOf(target);
     // A short prefix of the name keeps the temporary name within the folder's name limit.
-    std::string pattern = FolderOf(path) + "/." + NameOf(path).substr(0, 64) + ".XXXXXX";
+    std::string pattern = folder + "/." + NameOf(target).substr(0, 64) + ".XXXXXX";
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
@@ -90,20 +202,10 @@ void SaveFileAtomically(const std::string& path, std::string_view content) {
         ::unlink(temp.data());
         Fail(path, error);
     };
-    if (::fchmod(fd, ModeForNewFile(path)) != 0)
+    if (::fchmod(fd, ModeForNewFile(target)) != 0)
         abandon(errno);
-    const char* data = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            abandon(errno);
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
+    if (!WriteAll(fd, content))
+        abandon(errno);
     if (::fsync(fd) != 0)
         abandon(errno);
     if (::close(fd) != 0) {
@@ -111,11 +213,30 @@ void SaveFileAtomically(const std::string& path, std::string_view content) {
         ::unlink(temp.data());
         Fail(path, error);
     }
-    if (::rename(temp.data(), path.c_str()) != 0) {
+    if (::rename(temp.data(), target.c_str()) != 0) {
         int error = errno;
         ::unlink(temp.data());
         Fail(path, error);
     }
+    SyncFolder(path, folder);
+}
+
+}  // namespace
+
+void SaveFileAtomically(const std::string& path, std::string_view content) {
+    if (path.empty())
+        Fail(path, ENOENT);
+    struct stat node {};
+    // stat() follows links as open() would, so /dev/stdout reaches the pipe or terminal behind it.
+    if (::stat(path.c_str(), &node) == 0) {
+        if (S_ISDIR(node.st_mode))
+            Fail(path, EISDIR);
+        if (!S_ISREG(node.st_mode)) {
+            WriteInPlace(path, node, content);
+            return;
+        }
+    }
+    ReplaceFile(path, FollowLinks(path), content);
 }
 
 }  // namespace dovin

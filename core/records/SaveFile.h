@@ -24,7 +24,10 @@ class SaveError : public std::runtime_error {
 
 // Replaces the file at `path` with `content`, or leaves any old file untouched:
 // the bytes go to a temporary file in the same folder, are flushed to disk and
-// then renamed over the target. Throws SaveError.
+// then renamed over the target, and the folder is flushed too. A symbolic link (or a
+// chain of them) stays: its final target is replaced, or created when the link dangles.
+// A device, a FIFO or a socket (/dev/stdout, /dev/null, a pipe) is written directly.
+// Throws SaveError.
 void SaveFileAtomically(const std::string& path, std::string_view content);
 
 }  // namespace dovin

@@ -17,8 +17,8 @@ source "$here/checks.sh"
 check "export exits 0" test $? -eq 0
 check "export writes the expected report" same_bytes "$work/all.csv" "$expected/fourteen-report.csv"
 
-"$export_bin" report "$fixtures/fourteen.csv" "$work/numbers.csv" --columns 1
-check "export --columns 1 keeps only the race numbers" same_bytes "$work/numbers.csv" \
+"$export_bin" report "$fixtures/fourteen.csv" "$work/numbers.csv" --columns ''
+check "export --columns '' keeps only the race numbers" same_bytes "$work/numbers.csv" \
     "$expected/fourteen-report-race-numbers.csv"
 
 printf 'old report\r\n' >"$work/keep.csv"
@@ -28,7 +28,10 @@ check "export of a missing file names the failure" contains "$work/err.txt" "Ф�
 check "export of a missing file leaves the old report" contains "$work/keep.csv" "old report"
 
 "$export_bin" report "$fixtures/fourteen.csv" "$work/keep.csv" --range 13x 2>/dev/null
-check "a range that is no number fails" test $? -eq 1
+check "a range that is no number is a usage error" test $? -eq 2
+check "a refused range leaves the old report" contains "$work/keep.csv" "old report"
+"$export_bin" report "$fixtures/fourteen.csv" "$work/keep.csv" --range 15 2>/dev/null
+check "a range beyond the races fails" test $? -eq 1
 check "a failed analysis leaves the old report" contains "$work/keep.csv" "old report"
 
 # A bad speed in line 1234 of the file, below a line whose race was removed for its empty date.
@@ -51,7 +54,7 @@ check "a bad speed leaves the old report" contains "$work/keep.csv" "old report"
 
 # What else an analysis or an open can lack, in a line of its own.
 "$export_bin" report "$fixtures/fourteen.csv" "$work/keep.csv" --range 13x 2>"$work/err.txt"
-check "a range that is no number is named" contains "$work/err.txt" "количество заездов «13x» не является целым числом"
+check "a range that is no number is named" contains "$work/err.txt" '--range takes a whole number of at least 1 or все, not "13x"'
 "$export_bin" report "$fixtures/fourteen.csv" "$work/keep.csv" --range 15 2>"$work/err.txt"
 check "a range beyond the races is named" contains "$work/err.txt" \
     "Нельзя взять последние 15 заездов: в таблице их только 14"

@@ -2,10 +2,13 @@
 // coming commands need: no OUT, a choice with a default, integers within limits.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
+#include "OptionChecks.h"
 
 namespace dovin::cli {
 namespace {
@@ -118,6 +121,134 @@ TEST(CommandTable, UsageListsEveryRowAndEveryOptionOnce) {
 TEST(CommandTable, RefusesARowThatTakesAnOptionTheTableDoesNotDefine) {
     EXPECT_THROW(CommandTable("tool", {}, {{"x", {"STATS"}, {"--nowhere"}, {"x"}, Ran}}, ""),
                  std::logic_error);
+}
+
+// A table with checked values and a command whose last argument repeats.
+const CommandTable& Conventions() {
+    static const CommandTable table(
+        "tool",
+        {
+            {"--range", "N", {"the last N races"}, {}, {}, {}, CheckRaceCount},
+            {"--columns", "LETTERS", {"the columns to keep"}, {}, {}, {}, CheckColumnLetters},
+            {"--utc", "", {"the times are UTC"}, {}, {}, {}},
+            {"--mode", "MODE", {"keep or replace"}, {"keep", "replace"}, {}, "keep"},
+        },
+        {
+            {"report", {"STATS", "OUT"}, {"--range", "--columns"}, {"write the report"}, Ran},
+            {"merge", {"HISTORY", "INPUT..."}, {"--utc", "--mode"}, {"merge the inputs", "into the history"}, Ran},
+        },
+        "The end.\n");
+    return table;
+}
+
+TEST(CommandLineConventions, AcceptsJoinedValuesTheEndOfOptionsAndRepeatedArguments) {
+    const struct {
+        std::vector<std::string> args;
+        std::string command;
+        std::vector<std::string> positional;
+        std::map<std::string, std::string> given;
+    } cases[] = {
+        {{"report", "a.csv", "-", "--range=5"}, "report", {"a.csv", "-"}, {{"--range", "5"}}},
+        {{"--range", "\xD0\xB2\xD1\x81\xD0\xB5", "report", "a", "b"}, "report", {"a", "b"}, {{"--range", "\xD0\xB2\xD1\x81\xD0\xB5"}}},
+        {{"report", "a", "b", "--range=0012"}, "report", {"a", "b"}, {{"--range", "0012"}}},
+        {{"report", "a", "b", "--columns=idtSEP"}, "report", {"a", "b"}, {{"--columns", "idtSEP"}}},
+        {{"report", "--columns=", "a", "b"}, "report", {"a", "b"}, {{"--columns", ""}}},
+        {{"report", "--", "-a.csv", "-"}, "report", {"-a.csv", "-"}, {}},
+        {{"report", "a", "--", "--range"}, "report", {"a", "--range"}, {}},
+        {{"report", "--range", "3", "--", "--x", "--"}, "report", {"--x", "--"}, {{"--range", "3"}}},
+        {{"merge", "h.csv", "1.csv"}, "merge", {"h.csv", "1.csv"}, {}},
+        {{"merge", "--utc", "h.csv", "1.csv", "2.csv", "--mode=replace", "3.csv"},
+         "merge",
+         {"h.csv", "1.csv", "2.csv", "3.csv"},
+         {{"--utc", ""}, {"--mode", "replace"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        auto [command, call] = Conventions().parse(c.args);
+        EXPECT_EQ(command->name, c.command);
+        EXPECT_EQ(call.positional, c.positional);
+        EXPECT_EQ(call.given, c.given);
+    }
+}
+
+TEST(CommandLineConventions, RefusesBadValuesRepeatsAndCountsNamingTheCommand) {
+    const std::string range = "--range takes a whole number of at least 1 or \xD0\xB2\xD1\x81\xD0\xB5, not ";
+    const std::string columns = "--columns takes only the letters I, D, T, S, E and P (either case), not ";
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+        std::string command;  // whose usage line the error shows; "" for the tool's
+    } cases[] = {
+        {{"report", "a", "b", "--range", "abc"}, range + "\"abc\"", "report"},
+        {{"report", "a", "b", "--range=0"}, range + "\"0\"", "report"},
+        {{"report", "a", "b", "--range", "-5"}, range + "\"-5\"", "report"},
+        {{"report", "a", "b", "--range", "+5"}, range + "\"+5\"", "report"},
+        {{"report", "a", "b", "--range", "1.5"}, range + "\"1.5\"", "report"},
+        {{"report", "a", "b", "--range="}, range + "\"\"", "report"},
+        {{"report", "a", "b", "--range=a=b"}, range + "\"a=b\"", "report"},
+        {{"report", "a", "b", "--range", "\xD0\x92\xD1\x81\xD0\xB5"}, range + "\"\xD0\x92\xD1\x81\xD0\xB5\"", "report"},
+        {{"report", "a", "b", "--columns", "IDX"}, columns + "\"IDX\"", "report"},
+        {{"report", "a", "b", "--columns", "1"}, columns + "\"1\"", "report"},
+        {{"report", "a", "b", "--range", "5", "--range=6"}, "--range is given more than once", "report"},
+        {{"merge", "h", "i", "--utc", "--utc"}, "--utc is given more than once", "merge"},
+        {{"merge", "h", "i", "--utc=yes"}, "--utc takes no value", "merge"},
+        {{"merge", "h", "i", "--mode=merge"}, "--mode takes keep or replace, not \"merge\"", "merge"},
+        {{"merge", "h"}, "expected a command, HISTORY and INPUT...", "merge"},
+        {{"report", "a", "b", "c"}, "expected a command, STATS and OUT", "report"},
+        {{"report", "a", "--", "b", "--range", "5"}, "expected a command, STATS and OUT", "report"},
+        {{"report", "a", "b", "--mode=keep"}, "--mode is for merge only", "report"},
+        {{"--range", "5", "report", "a", "b", "--colour=red"}, "unknown option --colour", "report"},
+        {{"report", "a", "--range"}, "--range needs a value", "report"},
+        {{"--range=5"}, "expected a command: report or merge", ""},
+        {{"--", "--range"}, "unknown command --range", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        try {
+            Conventions().parse(c.args);
+            ADD_FAILURE() << "accepted";
+        } catch (const UsageError& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+            EXPECT_EQ(error.command() == nullptr ? "" : error.command()->name, c.command);
+        }
+    }
+}
+
+TEST(CommandLineConventions, GivesTheHelpAskedForTheWholeOrOneCommands) {
+    const CommandTable& table = Conventions();
+    const std::string merge =
+        "usage: tool merge HISTORY INPUT... [--utc] [--mode MODE]\n"
+        "\n"
+        "  merge  merge the inputs\n"
+        "         into the history\n"
+        "\n"
+        "  --utc        the times are UTC\n"
+        "  --mode MODE  keep or replace\n";
+    EXPECT_EQ(table.usage(*table.command("merge")), merge);
+    const struct {
+        std::vector<std::string> args;
+        std::optional<std::string> help;
+    } cases[] = {
+        {{"report", "a", "b"}, std::nullopt},
+        {{}, std::nullopt},
+        {{"report", "a", "--", "--help"}, std::nullopt},
+        {{"--help"}, table.usage()},
+        {{"-h"}, table.usage()},
+        {{"help"}, table.usage()},
+        {{"help", "merge"}, merge},
+        {{"merge", "--help"}, merge},
+        {{"--mode", "report", "merge", "h", "-h"}, merge},
+        {{"--range=5", "report", "--help"}, table.usage(*table.command("report"))},
+        {{"nothing", "--help"}, table.usage()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        EXPECT_EQ(table.help(c.args), c.help);
+    }
+    EXPECT_THROW(table.help({"help", "nothing"}), UsageError);
+    EXPECT_THROW(table.help({"help", "merge", "report"}), UsageError);
+    EXPECT_EQ(table.usageLine(table.command("report")), "usage: tool report STATS OUT [--range N] [--columns LETTERS]");
+    EXPECT_EQ(table.usageLine(nullptr), "usage: tool COMMAND ARGUMENTS [OPTIONS] (tool --help lists the commands)");
 }
 
 }  // namespace

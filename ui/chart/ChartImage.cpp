@@ -1,15 +1,12 @@
 #include "ChartImage.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
-#include <sys/stat.h>
+#include <string_view>
 
 #include <qcustomplot.h>
+#include <QFile>
 #include <QFileInfo>
 #include <QSvgGenerator>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 
 #include "Cp1251.h"
 #include "SaveFile.h"
@@ -22,15 +19,6 @@ namespace {
 
 [[noreturn]] void Fail(const QString& reason, const QString& path) {
     throw dovin::SaveError(ToCp1251(texts::kFileNotSaved.arg(reason)), PathBytes(path));
-}
-
-mode_t ModeForNewFile(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-        return info.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 bool SaveSvg(QCustomPlot& plot, const QString& file, int width, int height) {
@@ -69,34 +57,30 @@ void SaveChartImage(QCustomPlot& plot, const QString& path, int width, int heigh
     if (!ImageFormatOf(path, format))
         Fail(texts::kUnknownImageFormat, path);
 
-    const QFileInfo target(path);
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                        QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        Fail(temp.errorString(), path);
-    const QString tempName = temp.fileName();
-    temp.close();
-
+    // The plot's savers write only to a file they name: the picture is drawn in a scratch
+    // folder of its own and then saved by the rule of every save.
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        Fail(scratch.errorString(), path);
+    const QString drawn = scratch.filePath(QStringLiteral("chart.") + QFileInfo(path).suffix().toLower());
     bool written = false;
     switch (format) {
         case ImageFormat::Png:
-            written = plot.savePng(tempName, width, height);
+            written = plot.savePng(drawn, width, height);
             break;
         case ImageFormat::Pdf:
-            written = plot.savePdf(tempName, width, height);
+            written = plot.savePdf(drawn, width, height);
             break;
         case ImageFormat::Svg:
-            written = SaveSvg(plot, tempName, width, height);
+            written = SaveSvg(plot, drawn, width, height);
             break;
     }
-    if (!written || QFileInfo(tempName).size() == 0)
+    QFile file(drawn);
+    const QByteArray bytes = written && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (bytes.isEmpty())
         Fail(texts::kImageNotWritten, path);
-    // The picture takes the old file's permissions, or a new file's, not the temporary file's own.
-    ::chmod(PathBytes(tempName).c_str(), ModeForNewFile(PathBytes(path)));
-    // rename() replaces the old file in one step; a folder in the way makes it fail.
-    if (std::rename(PathBytes(tempName).c_str(), PathBytes(path).c_str()) != 0)
-        Fail(QString::fromLocal8Bit(std::strerror(errno)), path);
-    temp.setAutoRemove(false);
+    dovin::SaveFileAtomically(PathBytes(path),
+                              std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace dovin::ui

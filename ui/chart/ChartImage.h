@@ -11,9 +11,9 @@ namespace dovin::ui {
 enum class ImageFormat { Png, Pdf, Svg };
 bool ImageFormatOf(const QString& path, ImageFormat& format);
 
-// Saves the plot as it shows now, at width × height pixels, to `path` by the rule of every
-// save: the image goes to a temporary file in the same folder and is renamed over the
-// target, so a failure leaves any old file untouched. Throws dovin::SaveError naming the file.
+// Saves the plot as it shows now, at width × height pixels, to `path` through
+// dovin::SaveFileAtomically, the rule of every save: a failure leaves any old file untouched,
+// a link keeps pointing at its file. Throws dovin::SaveError naming the file.
 void SaveChartImage(QCustomPlot& plot, const QString& path, int width, int height);
 
 }  // namespace dovin::ui

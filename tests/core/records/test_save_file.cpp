@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +17,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Cp1251.h"
@@ -50,9 +56,9 @@ class SaveFileAtomically : public testing::Test {
     std::string Path(const std::string& name) const { return dir_ + "/" + name; }
 
     // Every entry of the folder, hidden ones included.
-    std::set<std::string> Entries() const {
+    std::set<std::string> Entries(const std::string& sub = "") const {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_))
+        for (const auto& entry : fs::directory_iterator(sub.empty() ? dir_ : Path(sub)))
             names.insert(entry.path().filename().string());
         return names;
     }
@@ -215,6 +221,188 @@ TEST_F(SaveFileAtomically, FailsWhenWritingStopsHalfWayAndKeepsTheOldFile) {
     std::signal(SIGXFSZ, savedHandler);
     EXPECT_EQ(ReadBytes(Path("old.csv")), "old content");
     EXPECT_EQ(Entries(), std::set<std::string>{"old.csv"});
+}
+
+std::string LinkText(const std::string& path) {
+    std::error_code error;
+    fs::path target = fs::read_symlink(path, error);
+    return error ? "(no link)" : target.string();
+}
+
+TEST_F(SaveFileAtomically, KeepsSymbolicLinksAndReplacesTheFileTheyFinallyName) {
+    // Each case lays out links in the folder, saves through `save` and expects the bytes in
+    // `target`; every link keeps its text, and only the named entries are in each folder.
+    const struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // link → its text, made in order
+        std::string existing;                                     // a file there before, or ""
+        std::string save;
+        std::string target;
+        std::set<std::string> top, data;  // the entries of the folder and of its "data" folder
+    } cases[] = {
+        {"relative link to a file", {{"out.csv", "data/real.csv"}}, "data/real.csv", "out.csv",
+         "data/real.csv", {"out.csv", "data"}, {"real.csv"}},
+        {"absolute link to a file", {{"out.csv", "@/data/real.csv"}}, "data/real.csv", "out.csv",
+         "data/real.csv", {"out.csv", "data"}, {"real.csv"}},
+        {"chain of links, relative to each link's own folder",
+         {{"data/second", "real.csv"}, {"first", "data/second"}, {"out.csv", "@/first"}}, "data/real.csv",
+         "out.csv", "data/real.csv", {"out.csv", "first", "data"}, {"second", "real.csv"}},
+        {"dangling link creates its target beside the link's target",
+         {{"out.csv", "data/new.csv"}}, "", "out.csv", "data/new.csv", {"out.csv", "data"}, {"new.csv"}},
+        {"dangling relative link in a subfolder counts from that subfolder",
+         {{"data/link", "made.csv"}}, "", "data/link", "data/made.csv", {"data"}, {"link", "made.csv"}},
+        {"link through a linked folder", {{"folder", "data"}, {"out.csv", "folder/real.csv"}},
+         "data/real.csv", "out.csv", "data/real.csv", {"out.csv", "folder", "data"}, {"real.csv"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_ + "/");
+        fs::create_directory(dir_);
+        fs::create_directory(Path("data"));
+        if (!c.existing.empty()) {
+            WriteBytes(Path(c.existing), "old");
+            ::chmod(Path(c.existing).c_str(), 0604);
+        }
+        for (const auto& [link, text] : c.links) {
+            const std::string resolved = text.front() == '@' ? dir_ + text.substr(1) : text;
+            ASSERT_EQ(::symlink(resolved.c_str(), Path(link).c_str()), 0) << link;
+        }
+        dovin::SaveFileAtomically(Path(c.save), "new content\r\n");
+        EXPECT_EQ(ReadBytes(Path(c.target)), "new content\r\n");
+        struct stat info {};
+        ASSERT_EQ(::lstat(Path(c.target).c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        if (!c.existing.empty()) {
+            EXPECT_EQ(info.st_mode & 07777, 0604u) << "the replaced file keeps its mode";
+        }
+        for (const auto& [link, text] : c.links)
+            EXPECT_EQ(LinkText(Path(link)), text.front() == '@' ? dir_ + text.substr(1) : text) << link;
+        EXPECT_EQ(Entries(), c.top);
+        EXPECT_EQ(Entries("data"), c.data);
+    }
+}
+
+TEST_F(SaveFileAtomically, FailsOnALoopOfLinksAndNamesThePath) {
+    ASSERT_EQ(::symlink("b", Path("a").c_str()), 0);
+    ASSERT_EQ(::symlink("a", Path("b").c_str()), 0);
+    ExpectSaveError(Path("a"), "data", std::strerror(ELOOP));
+    EXPECT_EQ(LinkText(Path("a")), "b");
+    EXPECT_EQ(Entries(), (std::set<std::string>{"a", "b"}));
+}
+
+// Waits up to ten seconds for the descriptor to have something to read: a save that
+// never writes into it fails the test instead of hanging it.
+bool Readable(int fd) {
+    pollfd ready{fd, POLLIN, 0};
+    int got;
+    while ((got = ::poll(&ready, 1, 10000)) < 0 && errno == EINTR) {
+    }
+    return got > 0;
+}
+
+// Reads what the non-blocking descriptor gives until its writer closes it.
+std::string ReadToEnd(int fd) {
+    std::string bytes;
+    char buffer[65536];
+    while (Readable(fd)) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got <= 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    return bytes;
+}
+
+// More than a pipe holds, so the writer must wait for the reader.
+std::string LargeContent() {
+    std::string content(1 << 20, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>(i * 7 % 253);
+    return content;
+}
+
+TEST_F(SaveFileAtomically, WritesIntoAFifoThatAnotherThreadReadsAndKeepsIt) {
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("pipe", Path("stdout").c_str()), 0);
+    const std::string content = LargeContent();
+    for (const char* name : {"pipe", "stdout"}) {
+        SCOPED_TRACE(name);
+        // The reading end is open before the save begins, as a shell's pipe is.
+        const int fd = ::open(Path("pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        std::string received;
+        std::thread reader([&] { received = ReadToEnd(fd); });
+        dovin::SaveFileAtomically(Path(name), content);
+        reader.join();
+        ::close(fd);
+        EXPECT_TRUE(received == content) << received.size() << " bytes received";
+        struct stat info {};
+        ASSERT_EQ(::lstat(Path("pipe").c_str(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode));
+        EXPECT_EQ(LinkText(Path("stdout")), "pipe");
+        EXPECT_EQ(Entries(), (std::set<std::string>{"pipe", "stdout"}));
+    }
+}
+
+TEST_F(SaveFileAtomically, WritesIntoACharacterDeviceAndLeavesTheNodeInPlace) {
+    // A copy of the null device inside the scratch folder: the system's own is never touched.
+    const dev_t null = ::makedev(1, 3);
+    if (::mknod(Path("null").c_str(), S_IFCHR | 0666, null) != 0)
+        GTEST_SKIP() << "mknod is not allowed here: " << std::strerror(errno);
+    int probe = ::open(Path("null").c_str(), O_WRONLY | O_CLOEXEC);
+    if (probe < 0)
+        GTEST_SKIP() << "devices cannot be opened on this file system: " << std::strerror(errno);
+    ::close(probe);
+    struct stat before {};
+    ASSERT_EQ(::lstat(Path("null").c_str(), &before), 0);
+    ASSERT_EQ(::symlink(Path("null").c_str(), Path("link").c_str()), 0);
+    for (const char* name : {"null", "link"}) {
+        SCOPED_TRACE(name);
+        dovin::SaveFileAtomically(Path(name), "report\r\n");
+        struct stat info {};
+        ASSERT_EQ(::lstat(Path("null").c_str(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the node was replaced by a file";
+        EXPECT_EQ(info.st_rdev, null);
+        EXPECT_EQ(info.st_ino, before.st_ino);
+        EXPECT_EQ(info.st_mode, before.st_mode);
+        EXPECT_EQ(Entries(), (std::set<std::string>{"null", "link"}));
+    }
+}
+
+TEST_F(SaveFileAtomically, SendsTheBytesToAListeningSocket) {
+    const std::string path = Path("socket");
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    ASSERT_GE(listener, 0);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    const std::string content = LargeContent();
+    std::string received;
+    std::thread reader([&] {
+        int fd = Readable(listener) ? ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK) : -1;
+        if (fd >= 0) {
+            received = ReadToEnd(fd);
+            ::close(fd);
+        }
+    });
+    dovin::SaveFileAtomically(path, content);
+    reader.join();
+    ::close(listener);
+    EXPECT_TRUE(received == content) << received.size() << " bytes received";
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(Entries(), std::set<std::string>{"socket"});
+
+    // Nobody listening: an error naming the path, and the socket stays.
+    ExpectSaveError(path, "data", std::strerror(ECONNREFUSED));
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
 }
 
 }  // namespace

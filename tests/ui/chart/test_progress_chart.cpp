@@ -626,6 +626,21 @@ class TestProgressChart : public QObject {
         }
     }
 
+    // A link to the picture stays a link; the file it names receives the picture.
+    void anImageSavedThroughALinkKeepsTheLink() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pictures")));
+        const QString link = dir.filePath(QStringLiteral("chart.png"));
+        QVERIFY(QFile::link(QStringLiteral("pictures/real.png"), link));
+        chart->saveImage(link);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QImage image;
+        QVERIFY(image.load(dir.filePath(QStringLiteral("pictures/real.png")), "PNG"));
+        QCOMPARE(image.size(), chart->plot()->size());
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("pictures"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("real.png")});
+    }
+
     void copyPutsThePictureOnTheClipboard() {
         QGuiApplication::clipboard()->clear();
         const QList<QAction*> actions = chart->contextMenu()->actions();

@@ -1,0 +1,21 @@
+#include "Output.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "SaveFile.h"
+
+namespace dovin {
+
+void WriteOutput(const std::string& path, std::string_view bytes) {
+    if (path != "-") {
+        SaveFileAtomically(path, bytes);
+        return;
+    }
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
+        throw std::runtime_error(std::string("cannot write to standard output: ") + std::strerror(errno));
+}
+
+}  // namespace dovin
