@@ -10,6 +10,9 @@
 #include "AnalysedRaces.h"
 #include "Batch.h"
 #include "CareerTables.h"
+#include "DateSelection.h"
+#include "TableBuildError.h"
+#include "Texts.h"
 #include "Collection.h"
 #include "Cp1251.h"
 #include "DayTable.h"
@@ -62,22 +65,70 @@ int Days(const cli::Invocation& call) {
     return 0;
 }
 
-// A derived table of the progress overview, built from the analysed range of STATS with
-// the options given and saved to OUT with the bytes the overview window saves.
+// The options that choose races by date, which every career table and the summary take.
+const char* const kDateOptions[] = {"--from", "--to", "--days"};
+
+std::string CheckDate(const std::string& value) {
+    return ParseDateArgument(value) ? "" : "a date DD.MM.YYYY or YYYY-MM-DD";
+}
+
+// A usage error of `command`, whose usage line it shows.
+[[noreturn]] void Refuse(const std::string& command, const std::string& what) {
+    throw cli::UsageError(what, Commands().command(command));
+}
+
+// The races chosen by date; checked before any file is read.
+DateSelection SelectionOf(const std::string& command, const cli::Invocation& call) {
+    DateSelection selection;
+    if (call.has("--from"))
+        selection.from = ParseDateArgument(call.value("--from"));
+    if (call.has("--to"))
+        selection.to = ParseDateArgument(call.value("--to"));
+    if (call.has("--days"))
+        selection.days = call.integer("--days");
+    if (selection.days && (selection.from || selection.to))
+        Refuse(command, "--days goes without --from and --to");
+    if (selection.from && selection.to && *selection.from > *selection.to)
+        Refuse(command, "--from " + call.value("--from") + " is later than --to " + call.value("--to"));
+    return selection;
+}
+
+// The analysed range of the workspace narrowed to the selection, which must hold a race.
+AnalysedRaces SelectedRaces(const AnalysedRaces& view, const DateSelection& selection) {
+    if (selection.empty())
+        return view;
+    AnalysedRaces selected = SelectRaces(view, selection);
+    if (selected.races.empty())
+        throw TableBuildError(texts::kSelectionEmpty);
+    return selected;
+}
+
+// A derived table of the progress overview, built from the analysed range of STATS, or the
+// races of it chosen by date, with the options given, and saved to OUT with the bytes the
+// overview window saves.
 int SaveCareerTable(const CareerTable& entry, const cli::Invocation& call) {
-    const Workspace ws = OpenAndAnalyse(call.positional[0], OptionsOf(call));
-    CareerOptionValues values;
-    for (const CareerOption& option : entry.options)
+    CareerOptionValues given, values;
+    for (const CareerOption& option : entry.options) {
+        if (call.has(OptionFlag(option)))
+            given[option.name] = call.value(OptionFlag(option));
         values[option.name] = call.value(OptionFlag(option));
-    const Table table = entry.build(ReadAnalysedRaces(ws), values);
+    }
+    if (entry.checkGiven)
+        if (const std::optional<std::string> wrong = entry.checkGiven(given))
+            Refuse(entry.command, *wrong);
+    const DateSelection selection = SelectionOf(entry.command, call);
+    const Workspace ws = OpenAndAnalyse(call.positional[0], OptionsOf(call));
+    const Table table = entry.build(SelectedRaces(ReadAnalysedRaces(ws), selection), values);
     WriteOutput(call.positional[1], TableText(table));
     return 0;
 }
 
 // The summary and the form as JSON on standard output; nothing is printed on a failure.
 int Summary(const cli::Invocation& call) {
+    const DateSelection selection = SelectionOf("summary", call);
     const Workspace ws = OpenAndAnalyse(call.positional[0], OptionsOf(call));
-    const std::string json = SummaryJson(ws, ReadAnalysedRaces(ws));
+    const AnalysedRaces view = ReadAnalysedRaces(ws);
+    const std::string json = SummaryJson(ws, view, SelectedRaces(view, selection), !selection.empty());
     if (std::fwrite(json.data(), 1, json.size(), stdout) != json.size() || std::fflush(stdout) != 0)
         throw std::runtime_error("cannot write to standard output");
     return 0;
@@ -95,6 +146,20 @@ std::vector<cli::Option> AllOptions() {
          {},
          {},
          cli::CheckColumnLetters},
+        {"--from",
+         "DATE",
+         {"only the races dated DATE or later, DD.MM.YYYY or YYYY-MM-DD", "(the career tables and summary)"},
+         {},
+         {},
+         {},
+         CheckDate},
+        {"--to", "DATE", {"only the races dated DATE or earlier"}, {}, {}, {}, CheckDate},
+        {"--days",
+         "N",
+         {"only the races of the last N calendar days up to the latest race", "date; not with --from or --to"},
+         {},
+         std::pair<std::int64_t, std::int64_t>{1, 100000000},
+         {}},
     };
     std::set<std::string> listed;
     for (const CareerTable& entry : CareerTables()) {
@@ -102,10 +167,13 @@ std::vector<cli::Option> AllOptions() {
             if (!listed.insert(option.name).second)
                 continue;  // an option several tables share is listed once
             std::optional<std::pair<std::int64_t, std::int64_t>> range;
-            if (option.values.empty())
+            std::function<std::string(const std::string&)> check;
+            if (option.check)
+                check = [check = option.check](const std::string& value) { return check(value).value_or(""); };
+            else if (option.values.empty())
                 range = std::pair{option.min, option.max};
             options.push_back({OptionFlag(option), option.valueName, option.help, option.values, range,
-                               option.defaultValue});
+                               option.defaultValue, check});
         }
     }
     return options;
@@ -131,7 +199,7 @@ std::vector<cli::Command> AllCommands() {
          Days},
         {"summary",
          {"STATS"},
-         {"--range"},
+         {"--range", "--from", "--to", "--days"},
          {"print the summary panel's figures and the form table as one", "JSON object on standard output"},
          Summary},
     };
@@ -139,6 +207,7 @@ std::vector<cli::Command> AllCommands() {
         std::vector<std::string> options = {"--range"};
         for (const CareerOption& option : entry.options)
             options.push_back(OptionFlag(option));
+        options.insert(options.end(), std::begin(kDateOptions), std::end(kDateOptions));
         commands.push_back({entry.command, {"STATS", "OUT"}, options, entry.description,
                             [&entry](const cli::Invocation& call) { return SaveCareerTable(entry, call); }});
     }

@@ -46,7 +46,8 @@ Table Periods(const AnalysedRaces& view, const CareerOptionValues& values) {
 std::optional<std::string> CheckEras(std::string_view text) {
     std::string error;
     if (!ParseEraBoundaries(text, error))
-        return error;
+        return "DATE[=NAME],... with dates DD.MM.YYYY or YYYY-MM-DD and names that Windows-1251 holds, "
+               "without ; , or = (" + error + ")";
     return std::nullopt;
 }
 
@@ -66,8 +67,7 @@ Table Warmup(const AnalysedRaces& view, const CareerOptionValues& values) {
 
 std::optional<std::string> CheckStretch(std::string_view text) {
     if (!ParseStretch(text))
-        return "not a stretch FROM..TO of dates DD.MM.YYYY or YYYY-MM-DD, FROM not after TO: \"" +
-               std::string(text) + "\"";
+        return std::string("FROM..TO with dates DD.MM.YYYY or YYYY-MM-DD, either end open, FROM not after TO");
     return std::nullopt;
 }
 

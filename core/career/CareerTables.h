@@ -21,8 +21,8 @@ struct CareerOption {
     std::vector<std::string> values;  // the accepted names; empty for an integer option
     std::int64_t min = 0, max = 0;   // the accepted integers of an integer option
     std::string defaultValue;
-    // For a free text (no values, no integers): why a value does not fit, in English for the
-    // command line's usage error, or nullopt when it fits.
+    // For a free text (no values, no integers): what the option takes, in English for the
+    // command line's usage error, when a value does not fit; nullopt when it fits.
     std::function<std::optional<std::string>(std::string_view)> check;
 };
 
