@@ -78,7 +78,11 @@ std::vector<CareerTable> MakeList() {
           "time, speeds and the means of their first and last five"},
          Sessions},
         {"hours", "hours.csv", {}, {"races and means by the hour of the day"}, Plain<BuildHoursTable>},
-        {"weekdays", "weekdays.csv", {}, {"races and means by the day of the week"}, Plain<BuildWeekdaysTable>},
+        {"weekdays",
+         "weekdays.csv",
+         {},
+         {"races and means by the day of the week"},
+         Plain<BuildWeekdaysTable>},
         {"distribution",
          "distribution.csv",
          {{"bin",
@@ -98,7 +102,8 @@ std::vector<CareerTable> MakeList() {
         {"milestones",
          "milestones.csv",
          {},
-         {"the races that reached a race count, a speed step, a step of", "the 100-race average or an hour count"},
+         {"the races that reached a race count, a speed step, a step of",
+          "the 100-race average or an hour count"},
          Plain<BuildMilestonesTable>},
     };
     return list;

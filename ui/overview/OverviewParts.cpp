@@ -40,7 +40,9 @@ struct OptionLook {
 
 OptionLook LookOf(const dovin::CareerOption& option) {
     if (option.name == "by")
-        return {texts::kPeriodBy, {texts::kPeriodDay, texts::kPeriodWeek, texts::kPeriodMonth, texts::kPeriodYear}, {}};
+        return {texts::kPeriodBy,
+                {texts::kPeriodDay, texts::kPeriodWeek, texts::kPeriodMonth, texts::kPeriodYear},
+                {}};
     if (option.name == "gap")
         return {texts::kSessionGap, {}, texts::kMinutesSuffix};
     if (option.name == "bin")
@@ -90,8 +92,8 @@ void OverviewTable::addOption(const dovin::CareerOption& option) {
         auto* box = new QComboBox(this);
         for (std::size_t i = 0; i < option.values.size(); ++i) {
             const QString value = QString::fromStdString(option.values[i]);
-            box->addItem(i < static_cast<std::size_t>(look.names.size()) ? look.names[static_cast<qsizetype>(i)] : value,
-                         value);
+            const auto at = static_cast<qsizetype>(i);
+            box->addItem(at < look.names.size() ? look.names[at] : value, value);
         }
         box->setCurrentIndex(box->findData(QString::fromStdString(option.defaultValue)));
         connect(box, &QComboBox::currentIndexChanged, this, changed);
