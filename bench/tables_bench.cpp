@@ -19,18 +19,14 @@
 #include "Collection.h"
 #include "DayTable.h"
 #include "CalendarYear.h"
+#include "CareerTables.h"
 #include "DistributionTable.h"
 #include "FormTable.h"
 #include "GridOps.h"
 #include "Loader.h"
 #include "MilestoneProjections.h"
-#include "MilestonesTable.h"
 #include "Numbers.h"
-#include "PeriodsTable.h"
-#include "RhythmTables.h"
 #include "SessionsTable.h"
-#include "SpreadTable.h"
-#include "StreaksTable.h"
 #include "Texts.h"
 
 namespace {
@@ -130,29 +126,29 @@ std::size_t BenchOverviewTables() {
 
     std::size_t bytes = 0;
     dovin::Table table;
-    auto measureTable = [&](const char* name, const std::function<dovin::Table()>& build) {
+    auto measureTable = [&](const std::string& name, const std::function<dovin::Table()>& build) {
         Timed t = MeasureWithCpu(7, [&] { table = build(); });
         bytes += dovin::TableText(table).size();
         char note[64];
         std::snprintf(note, sizeof note, " (target < 0.1 s); %d rows", table.rowCount() - 1);
-        PrintTimed(name, t, note);
+        PrintTimed(name.c_str(), t, note);
     };
-    measureTable("form table:", [&] { return dovin::BuildFormTable(view); });
-    const std::pair<const char*, dovin::PeriodKind> periods[] = {
-        {"periods by day:", dovin::PeriodKind::Day},
-        {"periods by week:", dovin::PeriodKind::Week},
-        {"periods by month:", dovin::PeriodKind::Month},
-        {"periods by year:", dovin::PeriodKind::Year}};
-    for (const auto& [name, kind] : periods)
-        measureTable(name, [&] { return dovin::BuildPeriodsTable(view, kind); });
-    measureTable("streaks table:", [&] { return dovin::BuildStreaksTable(view); });
-    measureTable("sessions table:", [&] { return dovin::BuildSessionsTable(view); });
-    measureTable("hours table:", [&] { return dovin::BuildHoursTable(view); });
-    measureTable("weekdays table:", [&] { return dovin::BuildWeekdaysTable(view); });
-    measureTable("distribution table:", [&] { return dovin::BuildDistributionTable(view); });
-    measureTable("distribution, width 1:", [&] { return dovin::BuildDistributionTable(view, 1); });
-    measureTable("spread table:", [&] { return dovin::BuildSpreadTable(view); });
-    measureTable("milestones table:", [&] { return dovin::BuildMilestonesTable(view); });
+    // Every table of the list with its defaults, then with each value a choice offers and
+    // the lowest value of an integer option (the narrowest bins are the most).
+    for (const dovin::CareerTable& entry : dovin::CareerTables()) {
+        measureTable(entry.command + ":", [&] { return entry.build(view); });
+        for (const dovin::CareerOption& option : entry.options) {
+            std::vector<std::string> values = option.values;
+            if (values.empty())
+                values.push_back(std::to_string(option.min));
+            for (const std::string& value : values) {
+                if (value == option.defaultValue)
+                    continue;
+                measureTable(entry.command + " --" + option.name + " " + value + ":",
+                             [&] { return entry.build(view, {{option.name, value}}); });
+            }
+        }
+    }
 
     PrintTimed("form series:", MeasureWithCpu(7, [&] { bytes += dovin::BuildFormSeries(view).mean1000.size(); }),
                "");

@@ -1,5 +1,6 @@
-// The sessions, hours and weekdays, distribution, spread and milestones tables after an
-// analysis of arbitrary bytes, each checked against properties of its definition.
+// Every table of the list of career tables after an analysis of arbitrary bytes, checked
+// against the line rule; the sessions, hours and weekdays, distribution, spread and
+// milestones tables also against properties of their definitions.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "AnalysedRaces.h"
 #include "Analysis.h"
+#include "CareerTables.h"
 #include "DistributionTable.h"
 #include "FuzzChecks.h"
 #include "FuzzInput.h"
@@ -200,6 +202,35 @@ void CheckMilestones(const AnalysedRaces& view) {
                    average.target * 100 <= average.currentSum + 5000);
 }
 
+// Every table of the list, with each value its options offer (integers: the default, the
+// bounds and one picked by the input): a header cell for every column, no cell that would
+// break the line rule, one line per row.
+void CheckEveryListedTable(const AnalysedRaces& view, std::size_t pick) {
+    for (const CareerTable& entry : CareerTables()) {
+        std::vector<CareerOptionValues> runs = {{}};
+        for (const CareerOption& option : entry.options) {
+            std::vector<std::string> values = option.values;
+            if (values.empty()) {
+                const std::int64_t span = option.max - option.min + 1;
+                const auto picked = option.min + static_cast<std::int64_t>(pick % static_cast<std::size_t>(span));
+                values = {std::to_string(option.min), std::to_string(option.max), std::to_string(picked)};
+            }
+            for (const std::string& value : values)
+                runs.push_back({{option.name, value}});
+        }
+        for (const CareerOptionValues& values : runs) {
+            const Table table = entry.build(view, values);
+            FUZZ_CHECK(table.rowCount() >= 1);
+            for (int c = 0; c < table.colCount(); ++c)
+                FUZZ_CHECK(!table.cell(c, 0).empty());
+            for (int r = 0; r < table.rowCount(); ++r)
+                for (int c = 0; c < table.colCount(); ++c)
+                    FUZZ_CHECK(table.cell(c, r).find_first_of(";\r\n") == std::string_view::npos);
+            CheckText(table);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -220,5 +251,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckDistribution(view, kMinBinWidth);
     CheckSpread(view);
     CheckMilestones(view);
+    // Wide spans of speeds make many bins and milestones: legal but slow, and checked above.
+    const auto [low, high] = SpeedSpan(view);
+    if (high - low <= kQuickSpan)
+        CheckEveryListedTable(view, size);
     return 0;
 }

@@ -15,11 +15,11 @@ namespace dovin {
 
 // An option of a career table: one of a few names, or an integer in a range.
 struct CareerOption {
-    std::string name;                // "by": the command line's "--by"
-    std::string valueName;           // in the usage: "day|week|month|year", "MINUTES"
-    std::vector<std::string> help;   // its lines in the option list
+    std::string name;                 // "by": the command line's "--by"
+    std::string valueName;            // in the usage: "day|week|month|year", "MINUTES"
+    std::vector<std::string> help;    // its lines in the option list
     std::vector<std::string> values;  // the accepted names; empty for an integer option
-    std::int64_t min = 0, max = 0;   // the accepted integers of an integer option
+    std::int64_t min = 0, max = 0;    // the accepted integers of an integer option
     std::string defaultValue;
     // For a free text (no values, no integers): what the option takes, in English for the
     // command line's usage error, when a value does not fit; nullopt when it fits.
@@ -33,8 +33,8 @@ using CareerOptionValues = std::map<std::string, std::string>;
 // what the overview's save button offers, what the tests, the fuzz target and the
 // benchmark go through.
 struct CareerTable {
-    std::string command;            // "periods"
-    std::string fileName;           // the name the overview's save dialog offers
+    std::string command;   // "periods"
+    std::string fileName;  // the name the overview's save dialog offers
     std::vector<CareerOption> options;
     std::vector<std::string> description;  // its lines in the command list
     // The builder, given a value for every option of the row.

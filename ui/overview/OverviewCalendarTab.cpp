@@ -33,7 +33,7 @@ OverviewCalendarTab::OverviewCalendarTab(OverviewContext& context, QWidget* pare
     heatmap_ = new OverviewHeatmap(this);
     connect(heatmap_, &OverviewHeatmap::raceClicked, this, [this](int row) { selectSourceRow(row); });
 
-    streaks_ = new OverviewTable(dialogs(), QStringLiteral("streaks.csv"));
+    streaks_ = new OverviewTable(dialogs(), dovin::CareerTableNamed("streaks"));
     auto* caption = new QLabel(texts::kStreaksCaption, streaks_);
     caption->setFont(Tahoma(11, true));
     streaks_->bar()->insertWidget(0, caption);

@@ -21,19 +21,13 @@ const QColor kMarkerColour(150, 40, 160);
 
 OverviewDistributionTab::OverviewDistributionTab(OverviewContext& context, QWidget* parent)
     : OverviewTab(context, parent) {
-    table_ = new OverviewTable(dialogs(), QStringLiteral("distribution.csv"));
-    binWidth_ = new QSpinBox(table_);
-    binWidth_->setRange(dovin::kMinBinWidth, dovin::kMaxBinWidth);
-    binWidth_->setValue(dovin::kDefaultBinWidth);
-    binWidth_->setKeyboardTracking(false);
-    table_->bar()->insertWidget(0, new QLabel(texts::kBinWidth, table_));
-    table_->bar()->insertWidget(1, binWidth_);
-    connect(binWidth_, &QSpinBox::valueChanged, this, [this] {
+    table_ = new OverviewTable(dialogs(), dovin::CareerTableNamed("distribution"));
+    table_->optionsChanged = [this] {
         if (built())
             showBins();
-    });
+    };
 
-    spread_ = new OverviewTable(dialogs(), QStringLiteral("spread.csv"));
+    spread_ = new OverviewTable(dialogs(), dovin::CareerTableNamed("spread"));
     auto* caption = new QLabel(texts::kSpreadCaption, spread_);
     caption->setFont(Tahoma(11, true));
     spread_->bar()->insertWidget(0, caption);
@@ -59,7 +53,16 @@ OverviewDistributionTab::OverviewDistributionTab(OverviewContext& context, QWidg
         markerTexts_[k]->setProperty("name", *names[k]);
     }
     ShowLegend(histogram_);
-    ZoomAlongBottomAxis(histogram_, [this] { showAllBins(); });
+    // The cumulative share keeps its axis from 0 to 100.
+    showAllBins_ = ZoomAlongBottomAxis(
+        histogram_,
+        [this] {
+            if (binsShown_.empty())
+                return QCPRange(0, 1);
+            return QCPRange(static_cast<double>(binsShown_.front().from),
+                            static_cast<double>(binsShown_.back().to + 1));
+        },
+        ValueFit::FromZero);
 
     deviation_ = OverviewPlot(this);
     deviationLine_ = deviation_->addGraph();
@@ -69,7 +72,10 @@ OverviewDistributionTab::OverviewDistributionTab(OverviewContext& context, QWidg
     ShowLegend(deviation_);
     deviation_->xAxis->setLabel(texts::kAxisRaces);
     deviation_->yAxis->setLabel(texts::kAxisDeviation);
-    ZoomAlongBottomAxis(deviation_, [this] { showAllRaces(); });
+    showAllRaces_ = ZoomAlongBottomAxis(
+        deviation_,
+        [this] { return QCPRange(-0.5, std::max<double>(1, static_cast<double>(races().races.size())) - 0.5); },
+        ValueFit::FromZero);
 
     tables_ = new PaneSplitter(Qt::Vertical, table_, spread_);
     tables_->setStretchFactor(0, 1);
@@ -115,17 +121,21 @@ void OverviewDistributionTab::build() {
     deviationLine_->data()->set(points, /*alreadySorted*/ true);
     deviation_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new IndexLabelTicker(
         deviation_->xAxis, static_cast<std::int64_t>(races().races.size()),
-        [this](std::int64_t i) { return races().races[static_cast<std::size_t>(i)].dateText(); },
+        [this](std::int64_t i) { return races().races[static_cast<std::size_t>(i)].day(); },
         [this](std::int64_t i) { return FromCp1251(races().races[static_cast<std::size_t>(i)].dateText()); },
         QStringLiteral("00.00.0000"))));
-    showAllRaces();
+    showAllRaces_();
     split_->fitFirstPaneOnce();
     tables_->fitPaneOnce(1);
 }
 
 // The bins of the chosen width, in the table and as bars.
+QSpinBox* OverviewDistributionTab::binWidthSelector() const {
+    return table_->numberSelector("bin");
+}
+
 void OverviewDistributionTab::showBins() {
-    const int width = binWidth_->value();
+    const int width = binWidthSelector()->value();
     try {
         binsShown_ = dovin::DistributionBins(races(), width);
     } catch (const std::exception& e) {
@@ -144,23 +154,7 @@ void OverviewDistributionTab::showBins() {
     bars_->setPen(binsShown_.size() > 150 ? QPen(Qt::NoPen) : QPen(Qt::white));
     bars_->setData(centres, counts, /*alreadySorted*/ true);
     cumulative_->setData(edges, shares, /*alreadySorted*/ true);
-    showAllBins();
-}
-
-void OverviewDistributionTab::showAllBins() {
-    if (binsShown_.empty())
-        histogram_->xAxis->setRange(0, 1);
-    else
-        histogram_->xAxis->setRange(static_cast<double>(binsShown_.front().from),
-                                    static_cast<double>(binsShown_.back().to + 1));
-    FitValueAxis(histogram_->yAxis, true);
-    histogram_->replot();
-}
-
-void OverviewDistributionTab::showAllRaces() {
-    deviation_->xAxis->setRange(-0.5, std::max<double>(1, static_cast<double>(races().races.size())) - 0.5);
-    FitValueAxis(deviation_->yAxis, true);
-    deviation_->replot();
+    showAllBins_();
 }
 
 }  // namespace dovin::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "DistributionTable.h"
@@ -22,7 +23,7 @@ class OverviewDistributionTab : public OverviewTab {
 
     OverviewTable* table() const { return table_; }
     OverviewTable* spreadTable() const { return spread_; }
-    QSpinBox* binWidthSelector() const { return binWidth_; }
+    QSpinBox* binWidthSelector() const;
     QCustomPlot* histogram() const { return histogram_; }
     QCPBars* bins() const { return bars_; }
     QCPGraph* cumulativeLine() const { return cumulative_; }
@@ -37,12 +38,10 @@ class OverviewDistributionTab : public OverviewTab {
 
   private:
     void showBins();
-    void showAllBins();
-    void showAllRaces();
 
     OverviewTable* table_;
     OverviewTable* spread_;
-    QSpinBox* binWidth_;
+    std::function<void()> showAllBins_, showAllRaces_;
     QCustomPlot* histogram_;
     QCPBars* bars_;
     QCPGraph* cumulative_;

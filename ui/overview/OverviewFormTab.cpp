@@ -70,7 +70,7 @@ QVector<QCPGraphData> StepPoints(const dovin::LargeVector<double>& values) {
 }  // namespace
 
 OverviewFormTab::OverviewFormTab(OverviewContext& context, QWidget* parent) : OverviewTab(context, parent) {
-    table_ = new OverviewTable(dialogs(), QStringLiteral("form.csv"));
+    table_ = new OverviewTable(dialogs(), dovin::CareerTableNamed("form"));
     SetHint(table_->grid(), texts::kFormDoubleClickHint);
     connect(table_->grid(), &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { showBestWindow(index.row()); });
@@ -147,7 +147,7 @@ void OverviewFormTab::build() {
     const std::int64_t count = static_cast<std::int64_t>(view.races.size());
     plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new IndexLabelTicker(
         plot_->xAxis, count,
-        [this](std::int64_t i) { return races().races[static_cast<std::size_t>(i)].dateText(); },
+        [this](std::int64_t i) { return races().races[static_cast<std::size_t>(i)].day(); },
         [this](std::int64_t i) { return FromCp1251(races().races[static_cast<std::size_t>(i)].dateText()); },
         QStringLiteral("00.00.0000"))));
     plot_->xAxis->setLabel(texts::kAxisRaces);

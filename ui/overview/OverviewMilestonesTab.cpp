@@ -15,7 +15,7 @@ namespace dovin::ui {
 
 OverviewMilestonesTab::OverviewMilestonesTab(OverviewContext& context, QWidget* parent)
     : OverviewTab(context, parent) {
-    table_ = new OverviewTable(dialogs(), QStringLiteral("milestones.csv"));
+    table_ = new OverviewTable(dialogs(), dovin::CareerTableNamed("milestones"));
     SetHint(table_->grid(), texts::kMilestonesHint);
     connect(table_->grid(), &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { showMilestoneRace(index.row()); });

@@ -6,10 +6,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -25,7 +28,31 @@ constexpr int kAxisLabelGap = 12;  // pixels between two labels of the bottom ax
 
 }  // namespace
 
-OverviewTable::OverviewTable(Dialogs& dialogs, const QString& offeredName, QWidget* parent)
+namespace {
+
+// How the bar shows an option: its label, the texts of the names it offers (the names
+// themselves when none), the unit after a number.
+struct OptionLook {
+    QString label;
+    QStringList names;
+    QString suffix;
+};
+
+OptionLook LookOf(const dovin::CareerOption& option) {
+    if (option.name == "by")
+        return {texts::kPeriodBy,
+                {texts::kPeriodDay, texts::kPeriodWeek, texts::kPeriodMonth, texts::kPeriodYear},
+                {}};
+    if (option.name == "gap")
+        return {texts::kSessionGap, {}, texts::kMinutesSuffix};
+    if (option.name == "bin")
+        return {texts::kBinWidth, {}, {}};
+    return {QString::fromStdString(option.name) + QLatin1Char(':'), {}, {}};
+}
+
+}  // namespace
+
+OverviewTable::OverviewTable(Dialogs& dialogs, const dovin::CareerTable& entry, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -46,8 +73,68 @@ OverviewTable::OverviewTable(Dialogs& dialogs, const QString& offeredName, QWidg
 
     saveDialog.filter = texts::kCsvFilter;
     saveDialog.defaultSuffix = texts::kCsvSuffix;
-    saveDialog.fileName = offeredName;
+    saveDialog.fileName = QString::fromStdString(entry.fileName);
     connect(save_, &QPushButton::clicked, this, &OverviewTable::save);
+    for (const dovin::CareerOption& option : entry.options)
+        addOption(option);
+}
+
+void OverviewTable::addOption(const dovin::CareerOption& option) {
+    const OptionLook look = LookOf(option);
+    const int at = bar_->count() - 2;  // before the stretch and the save button
+    bar_->insertWidget(at, new QLabel(look.label, this));
+    auto changed = [this] {
+        if (optionsChanged)
+            optionsChanged();
+    };
+    QWidget* selector = nullptr;
+    if (!option.values.empty()) {
+        auto* box = new QComboBox(this);
+        for (std::size_t i = 0; i < option.values.size(); ++i) {
+            const QString value = QString::fromStdString(option.values[i]);
+            const auto at = static_cast<qsizetype>(i);
+            box->addItem(at < look.names.size() ? look.names[at] : value, value);
+        }
+        box->setCurrentIndex(box->findData(QString::fromStdString(option.defaultValue)));
+        connect(box, &QComboBox::currentIndexChanged, this, changed);
+        selector = box;
+    } else {
+        auto* spin = new QSpinBox(this);
+        spin->setRange(static_cast<int>(option.min), static_cast<int>(option.max));
+        spin->setValue(QString::fromStdString(option.defaultValue).toInt());
+        spin->setSuffix(look.suffix);
+        // A typed number counts once it is entered, not at every digit.
+        spin->setKeyboardTracking(false);
+        connect(spin, &QSpinBox::valueChanged, this, changed);
+        selector = spin;
+    }
+    bar_->insertWidget(at + 1, selector);
+    selectors_.emplace_back(&option, selector);
+}
+
+dovin::CareerOptionValues OverviewTable::optionValues() const {
+    dovin::CareerOptionValues values;
+    for (const auto& [option, selector] : selectors_) {
+        if (auto* box = qobject_cast<QComboBox*>(selector))
+            values[option->name] = box->currentData().toString().toStdString();
+        else if (auto* spin = qobject_cast<QSpinBox*>(selector))
+            values[option->name] = std::to_string(spin->value());
+    }
+    return values;
+}
+
+QComboBox* OverviewTable::choiceSelector(const std::string& option) const {
+    for (const auto& [o, selector] : selectors_)
+        if (o->name == option)
+            return qobject_cast<QComboBox*>(selector);
+    return nullptr;
+}
+
+QSpinBox* OverviewTable::numberSelector(const std::string& option) const {
+    for (const auto& [o, selector] : selectors_)
+        if (o->name == option)
+            return qobject_cast<QSpinBox*>(selector);
+    return nullptr;
 }
 
 void OverviewTable::setTable(dovin::Table table) {
@@ -147,12 +234,29 @@ CountBarsAndLine AddCountBarsAndLine(QCustomPlot* plot, const QString& barsName,
     return series;
 }
 
-void ZoomAlongBottomAxis(QCustomPlot* plot, std::function<void()> showAll) {
+std::function<void()> ZoomAlongBottomAxis(QCustomPlot* plot, std::function<QCPRange()> keys, ValueFit left,
+                                          ValueFit right) {
     plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     plot->axisRect()->setRangeDrag(Qt::Horizontal);
     plot->axisRect()->setRangeZoom(Qt::Horizontal);
-    QObject::connect(plot, &QCustomPlot::mouseDoubleClick, plot,
-                     [showAll = std::move(showAll)](QMouseEvent*) { showAll(); });
+    auto fit = [](QCPAxis* axis, ValueFit how) {
+        if (how == ValueFit::Kept)
+            return;
+        FitValueAxis(axis, how == ValueFit::FromZero);
+        if (how == ValueFit::DataAndZero) {
+            QCPRange shown = axis->range();
+            shown.expand(0);
+            axis->setRange(shown);
+        }
+    };
+    std::function<void()> showAll = [plot, keys = std::move(keys), left, right, fit] {
+        plot->xAxis->setRange(keys());
+        fit(plot->yAxis, left);
+        fit(plot->yAxis2, right);
+        plot->replot();
+    };
+    QObject::connect(plot, &QCustomPlot::mouseDoubleClick, plot, [showAll](QMouseEvent*) { showAll(); });
+    return showAll;
 }
 
 void FitValueAxis(QCPAxis* axis, bool fromZero) {
@@ -216,7 +320,7 @@ void PaneSplitter::fitPane() {
 }
 
 IndexLabelTicker::IndexLabelTicker(const QCPAxis* axis, std::int64_t count,
-                                   std::function<std::string_view(std::int64_t)> key,
+                                   std::function<std::int64_t(std::int64_t)> key,
                                    std::function<QString(std::int64_t)> text, QString widest)
     : axis_(axis), count_(count), key_(std::move(key)), text_(std::move(text)), widest_(std::move(widest)) {}
 
@@ -237,9 +341,9 @@ QVector<double> IndexLabelTicker::createTickVector(double step, const QCPRange& 
     const std::int64_t stride = step < static_cast<double>(end + 1)
                                     ? std::max<std::int64_t>(1, static_cast<std::int64_t>(step))
                                     : end + 1;
-    std::string_view previous;
+    std::int64_t previous = 0;
     for (auto i = static_cast<std::int64_t>(first); i <= end; i += stride) {
-        std::string_view key = key_ ? key_(i) : std::string_view();
+        std::int64_t key = key_ ? key_(i) : i;
         if (key_ && !ticks.isEmpty() && key == previous) {
             while (i <= end && key_(i) == previous)
                 ++i;

@@ -2,39 +2,53 @@
 
 #include <cstdint>
 #include <functional>
-#include <string_view>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <qcustomplot.h>
 #include <QSplitter>
 #include <QString>
 #include <QWidget>
 
+#include "CareerTables.h"
 #include "Dialogs.h"
 #include "GridView.h"
 #include "Table.h"
 #include "TextCodec.h"
 
+class QComboBox;
 class QHBoxLayout;
 class QPushButton;
+class QSpinBox;
 
 // The parts every tab of the progress overview is made of.
 namespace dovin::ui {
 
-// One table of a tab as the core built it, in the grid of the other windows, with a bar
-// above it that holds the tab's selectors and the save button. The save writes exactly
-// the table's bytes, as the command line does.
+// One table of the list of career tables as the core built it, in the grid of the other
+// windows, with a bar above it: a label and a selector for each of the table's options,
+// room for the tab's captions, and the save button. The save writes exactly the table's
+// bytes, as the command line does.
 class OverviewTable : public QWidget {
     Q_OBJECT
 
   public:
-    // `offeredName` is the file name the save dialog offers the first time.
-    OverviewTable(Dialogs& dialogs, const QString& offeredName, QWidget* parent = nullptr);
+    // The save dialog offers the entry's file name the first time.
+    OverviewTable(Dialogs& dialogs, const dovin::CareerTable& entry, QWidget* parent = nullptr);
+
+    // The values the option selectors show, by option name.
+    dovin::CareerOptionValues optionValues() const;
+    // The selector of an option that offers names, or of an integer option.
+    QComboBox* choiceSelector(const std::string& option) const;
+    QSpinBox* numberSelector(const std::string& option) const;
+    // Called when the user changes an option.
+    std::function<void()> optionsChanged;
 
     void setTable(dovin::Table table);
     const dovin::Table& table() const { return table_; }
     GridView* grid() const { return grid_; }
     QPushButton* saveButton() const { return save_; }
-    // Selectors and captions go here, left of the save button.
+    // Captions go here, left of the option selectors and the save button.
     QHBoxLayout* bar() const { return bar_; }
     // The height asked of a splitter: the bar, the header and this many rows (all of the
     // table's rows while 0).
@@ -48,7 +62,10 @@ class OverviewTable : public QWidget {
     void save();
 
   private:
+    void addOption(const dovin::CareerOption& option);
+
     Dialogs& dialogs_;
+    std::vector<std::pair<const dovin::CareerOption*, QWidget*>> selectors_;
     dovin::Table table_;
     const FileEncoding encoding_ = FileEncoding::Cp1251;
     QHBoxLayout* bar_;
@@ -81,8 +98,15 @@ struct CountBarsAndLine {
 CountBarsAndLine AddCountBarsAndLine(QCustomPlot* plot, const QString& barsName, const QString& lineName,
                                      const QString& rightAxisTitle);
 
-// The wheel zooms and dragging pans along the bottom axis; a double-click calls `showAll`.
-void ZoomAlongBottomAxis(QCustomPlot* plot, std::function<void()> showAll);
+// How "show all" fits a value axis: to what its visible graphs and bars hold, from 0, with
+// 0 in sight, or not at all.
+enum class ValueFit { Data, FromZero, DataAndZero, Kept };
+
+// The wheel zooms and dragging pans along the bottom axis. The function returned, which a
+// double-click calls too, shows the keys `keys()` gives with the value axes fitted, and
+// draws the plot.
+std::function<void()> ZoomAlongBottomAxis(QCustomPlot* plot, std::function<QCPRange()> keys, ValueFit left,
+                                          ValueFit right = ValueFit::Kept);
 
 // Fits a value axis to what the axis's visible graphs and bars hold, with a little room,
 // from 0 when `fromZero`.
@@ -115,8 +139,7 @@ class IndexLabelTicker : public QCPAxisTicker {
   public:
     // `key` tells whether two indices name the same thing (none: every index names its
     // own); `text` is the label shown; `widest` a label as wide as any.
-    IndexLabelTicker(const QCPAxis* axis, std::int64_t count,
-                     std::function<std::string_view(std::int64_t)> key,
+    IndexLabelTicker(const QCPAxis* axis, std::int64_t count, std::function<std::int64_t(std::int64_t)> key,
                      std::function<QString(std::int64_t)> text, QString widest);
 
   protected:
@@ -128,7 +151,7 @@ class IndexLabelTicker : public QCPAxisTicker {
   private:
     const QCPAxis* axis_;
     std::int64_t count_;
-    std::function<std::string_view(std::int64_t)> key_;
+    std::function<std::int64_t(std::int64_t)> key_;
     std::function<QString(std::int64_t)> text_;
     QString widest_;
 };

@@ -1,8 +1,5 @@
 #include "OverviewPeriodsTab.h"
 
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "UiTexts.h"
@@ -30,23 +27,12 @@ QString WidestName(dovin::PeriodKind kind) {
 
 OverviewPeriodsTab::OverviewPeriodsTab(OverviewContext& context, QWidget* parent)
     : OverviewTab(context, parent) {
-    table_ = new OverviewTable(dialogs(), QStringLiteral("periods.csv"));
+    table_ = new OverviewTable(dialogs(), dovin::CareerTableNamed("periods"));
     table_->setPreferredRows(8);
-    kind_ = new QComboBox(table_);
-    const std::pair<const QString&, dovin::PeriodKind> kinds[] = {
-        {texts::kPeriodDay, dovin::PeriodKind::Day},
-        {texts::kPeriodWeek, dovin::PeriodKind::Week},
-        {texts::kPeriodMonth, dovin::PeriodKind::Month},
-        {texts::kPeriodYear, dovin::PeriodKind::Year}};
-    for (const auto& [name, kind] : kinds)
-        kind_->addItem(name, static_cast<int>(kind));
-    kind_->setCurrentIndex(kind_->findData(static_cast<int>(dovin::PeriodKind::Month)));
-    table_->bar()->insertWidget(0, new QLabel(texts::kPeriodBy, table_));
-    table_->bar()->insertWidget(1, kind_);
-    connect(kind_, &QComboBox::currentIndexChanged, this, [this] {
+    table_->optionsChanged = [this] {
         if (built())
             build();
-    });
+    };
 
     plot_ = OverviewPlot(this);
     const CountBarsAndLine series =
@@ -58,7 +44,9 @@ OverviewPeriodsTab::OverviewPeriodsTab(OverviewContext& context, QWidget* parent
     means_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
     plot_->xAxis->setLabel(texts::kAxisPeriod);
     ShowLegend(plot_);
-    ZoomAlongBottomAxis(plot_, [this] { showAll(); });
+    showAll_ = ZoomAlongBottomAxis(
+        plot_, [this] { return QCPRange(-0.6, std::max<double>(1, static_cast<double>(rows_.size())) - 0.4); },
+        ValueFit::FromZero, ValueFit::Data);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
@@ -66,8 +54,12 @@ OverviewPeriodsTab::OverviewPeriodsTab(OverviewContext& context, QWidget* parent
     column->addWidget(split_, 1);
 }
 
+QComboBox* OverviewPeriodsTab::periodSelector() const {
+    return table_->choiceSelector("by");
+}
+
 dovin::PeriodKind OverviewPeriodsTab::kind() const {
-    return static_cast<dovin::PeriodKind>(kind_->currentData().toInt());
+    return dovin::PeriodKindFromName(table_->optionValues().at("by")).value_or(dovin::PeriodKind::Month);
 }
 
 void OverviewPeriodsTab::build() {
@@ -88,18 +80,11 @@ void OverviewPeriodsTab::build() {
         QCPScatterStyle(rows_.size() > 200 ? QCPScatterStyle::ssNone : QCPScatterStyle::ssDisc, 4));
     plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new IndexLabelTicker(
         plot_->xAxis, static_cast<std::int64_t>(rows_.size()),
-        [this](std::int64_t i) { return std::string_view(rows_[static_cast<std::size_t>(i)].name); },
+        {},
         [this](std::int64_t i) { return FromCp1251(rows_[static_cast<std::size_t>(i)].name); },
         WidestName(by))));
-    showAll();
+    showAll_();
     split_->fitFirstPaneOnce();
-}
-
-void OverviewPeriodsTab::showAll() {
-    plot_->xAxis->setRange(-0.6, std::max<double>(1, static_cast<double>(rows_.size())) - 0.4);
-    FitValueAxis(plot_->yAxis, true);
-    FitValueAxis(plot_->yAxis2, false);
-    plot_->replot();
 }
 
 }  // namespace dovin::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "OverviewParts.h"
@@ -19,7 +20,7 @@ class OverviewPeriodsTab : public OverviewTab {
     explicit OverviewPeriodsTab(OverviewContext& context, QWidget* parent = nullptr);
 
     OverviewTable* table() const { return table_; }
-    QComboBox* periodSelector() const { return kind_; }
+    QComboBox* periodSelector() const;
     QCustomPlot* plot() const { return plot_; }
     QCPBars* raceBars() const { return bars_; }
     QCPGraph* meanSpeedLine() const { return means_; }
@@ -29,10 +30,8 @@ class OverviewPeriodsTab : public OverviewTab {
     void build() override;
 
   private:
-    void showAll();
-
     OverviewTable* table_;
-    QComboBox* kind_;
+    std::function<void()> showAll_;
     QCustomPlot* plot_;
     QCPBars* bars_;
     QCPGraph* means_;

@@ -15,8 +15,8 @@ OverviewRhythmTab::OverviewRhythmTab(OverviewContext& context, QWidget* parent)
     QStringList weekdays;
     for (const QString& day : texts::kWeekdayNames)
         weekdays << day;
-    hours_ = makePart(QStringLiteral("hours.csv"), texts::kAxisHour, hours);
-    weekdays_ = makePart(QStringLiteral("weekdays.csv"), texts::kAxisWeekday, weekdays);
+    hours_ = makePart(dovin::CareerTableNamed("hours"), texts::kAxisHour, hours);
+    weekdays_ = makePart(dovin::CareerTableNamed("weekdays"), texts::kAxisWeekday, weekdays);
 
     hours_.split = new PaneSplitter(Qt::Horizontal, hours_.table, hours_.plot);
     weekdays_.split = new PaneSplitter(Qt::Horizontal, weekdays_.table, weekdays_.plot);
@@ -30,10 +30,10 @@ OverviewRhythmTab::OverviewRhythmTab(OverviewContext& context, QWidget* parent)
     column->addWidget(both, 1);
 }
 
-OverviewRhythmTab::Part OverviewRhythmTab::makePart(const QString& offeredName, const QString& axisTitle,
+OverviewRhythmTab::Part OverviewRhythmTab::makePart(const dovin::CareerTable& entry, const QString& axisTitle,
                                                     const QStringList& labels) {
     Part part;
-    part.table = new OverviewTable(dialogs(), offeredName);
+    part.table = new OverviewTable(dialogs(), entry);
     part.plot = OverviewPlot(this);
     const CountBarsAndLine series = AddCountBarsAndLine(part.plot, texts::kSeriesRaceCount,
                                                         texts::kSeriesMeanSpeed, texts::kAxisMeanSpeed);

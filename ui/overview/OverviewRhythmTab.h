@@ -34,7 +34,7 @@ class OverviewRhythmTab : public OverviewTab {
         QCPGraph* means;
         PaneSplitter* split;
     };
-    Part makePart(const QString& offeredName, const QString& axisTitle, const QStringList& labels);
+    Part makePart(const dovin::CareerTable& entry, const QString& axisTitle, const QStringList& labels);
     static void showBuckets(const Part& part, const dovin::RhythmBucket* buckets, int count);
 
     Part hours_, weekdays_;

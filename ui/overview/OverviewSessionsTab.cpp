@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "Controls.h"
@@ -15,20 +12,12 @@ namespace dovin::ui {
 
 OverviewSessionsTab::OverviewSessionsTab(OverviewContext& context, QWidget* parent)
     : OverviewTab(context, parent) {
-    table_ = new OverviewTable(dialogs(), QStringLiteral("sessions.csv"));
+    table_ = new OverviewTable(dialogs(), dovin::CareerTableNamed("sessions"));
     table_->setPreferredRows(10);
-    gap_ = new QSpinBox(table_);
-    gap_->setRange(dovin::kMinSessionGap, dovin::kMaxSessionGap);
-    gap_->setValue(dovin::kDefaultSessionGap);
-    gap_->setSuffix(texts::kMinutesSuffix);
-    // A typed number counts once it is entered, not at every digit.
-    gap_->setKeyboardTracking(false);
-    table_->bar()->insertWidget(0, new QLabel(texts::kSessionGap, table_));
-    table_->bar()->insertWidget(1, gap_);
-    connect(gap_, &QSpinBox::valueChanged, this, [this] {
+    table_->optionsChanged = [this] {
         if (built())
             build();
-    });
+    };
 
     plot_ = OverviewPlot(this);
     changes_ = plot_->addGraph();
@@ -53,7 +42,13 @@ OverviewSessionsTab::OverviewSessionsTab(OverviewContext& context, QWidget* pare
     none_->setText(texts::kNoWarmUp);
     none_->setFont(Tahoma(12, true));
     none_->setColor(Qt::darkGray);
-    ZoomAlongBottomAxis(plot_, [this] { showAll(); });
+    // Zero and the mean stay in sight.
+    showAll_ = ZoomAlongBottomAxis(
+        plot_,
+        [this] {
+            return QCPRange(-0.5, std::max(1.0, static_cast<double>(sessions_.warmUp.change.size())) - 0.5);
+        },
+        ValueFit::DataAndZero);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
@@ -61,8 +56,12 @@ OverviewSessionsTab::OverviewSessionsTab(OverviewContext& context, QWidget* pare
     column->addWidget(split_, 1);
 }
 
+QSpinBox* OverviewSessionsTab::gapSelector() const {
+    return table_->numberSelector("gap");
+}
+
 void OverviewSessionsTab::build() {
-    sessions_ = dovin::FindSessions(races(), gap_->value());
+    sessions_ = dovin::FindSessions(races(), dovin::SessionGapFromText(table_->optionValues().at("gap")));
     table_->setTable(dovin::SessionsTable(races(), sessions_));
 
     const dovin::WarmUp& warmUp = sessions_.warmUp;
@@ -91,19 +90,8 @@ void OverviewSessionsTab::build() {
         meanText_->position->setCoords(0.99, warmUp.mean);
         meanText_->setText(texts::kSeriesWarmUpMean.arg(FromCp1251(dovin::FormatFixed(warmUp.mean, 2))));
     }
-    showAll();
+    showAll_();
     split_->fitFirstPaneOnce();
-}
-
-void OverviewSessionsTab::showAll() {
-    const double count = static_cast<double>(sessions_.warmUp.change.size());
-    plot_->xAxis->setRange(-0.5, std::max(1.0, count) - 0.5);
-    FitValueAxis(plot_->yAxis, false);
-    // Zero and the mean stay in sight.
-    QCPRange shown = plot_->yAxis->range();
-    shown.expand(0);
-    plot_->yAxis->setRange(shown);
-    plot_->replot();
 }
 
 }  // namespace dovin::ui

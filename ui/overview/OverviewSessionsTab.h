@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "OverviewParts.h"
 #include "OverviewTab.h"
 #include "SessionsTable.h"
@@ -18,7 +20,7 @@ class OverviewSessionsTab : public OverviewTab {
     explicit OverviewSessionsTab(OverviewContext& context, QWidget* parent = nullptr);
 
     OverviewTable* table() const { return table_; }
-    QSpinBox* gapSelector() const { return gap_; }
+    QSpinBox* gapSelector() const;
     QCustomPlot* plot() const { return plot_; }
     QCPGraph* warmUpLine() const { return changes_; }
     QCPItemStraightLine* meanLine() const { return mean_; }
@@ -28,10 +30,8 @@ class OverviewSessionsTab : public OverviewTab {
     void build() override;
 
   private:
-    void showAll();
-
     OverviewTable* table_;
-    QSpinBox* gap_;
+    std::function<void()> showAll_;
     QCustomPlot* plot_;
     QCPGraph* changes_;
     QCPItemStraightLine* mean_;

@@ -113,7 +113,8 @@ TEST(CareerTables, AStretchWithoutRacesIsNamed) {
 // A file may write its dates short ("1.3.2011 9:20"); every date a career table or the
 // JSON shows is the parsed date as ДД.ММ.ГГГГ, never the first ten bytes of the cell.
 TEST(CareerDates, ShortDatesAreShownAsTheCalendarHasThem) {
-    std::vector<test::Race> list = test::RacesAt({300, 310, 320, 330, 340, 350, 360, 370, 380, 390, 400, 410});
+    std::vector<test::Race> list =
+        test::RacesAt({300, 310, 320, 330, 340, 350, 360, 370, 380, 390, 400, 410});
     for (std::size_t i = 0; i < list.size(); ++i)
         list[i].date = i < 6 ? "1.3.2011 9:2" + std::to_string(i) : "2.3.2011 7:0" + std::to_string(i - 6);
     list[2].time = "3600";  // "1 ч в заездах" on the third race

@@ -116,10 +116,10 @@ class TestOverviewTabs : public QObject {
         const auto command = AnalyseAsCommand(stats, "2000");
         const dovin::AnalysedRaces& view = command->races;
 
-        auto periods = [overview](dovin::PeriodKind kind) {
+        auto periods = [overview](const char* by) {
             overview->tabs()->setCurrentWidget(overview->periodsTab());
             QComboBox* box = overview->periodsTab()->periodSelector();
-            box->setCurrentIndex(box->findData(static_cast<int>(kind)));
+            box->setCurrentIndex(box->findData(QString::fromLatin1(by)));
             return overview->periodsTab()->table();
         };
         auto sessions = [overview](int gap) {
@@ -148,13 +148,13 @@ class TestOverviewTabs : public QObject {
             {"form", shown(overview->formTab(), overview->formTab()->table()), dovin::BuildFormTable(view)},
             {"periods, default", shown(overview->periodsTab(), overview->periodsTab()->table()),
              dovin::BuildPeriodsTable(view)},
-            {"periods by day", [&] { return periods(PeriodKind::Day); },
+            {"periods by day", [&] { return periods("day"); },
              dovin::BuildPeriodsTable(view, PeriodKind::Day)},
-            {"periods by week", [&] { return periods(PeriodKind::Week); },
+            {"periods by week", [&] { return periods("week"); },
              dovin::BuildPeriodsTable(view, PeriodKind::Week)},
-            {"periods by year", [&] { return periods(PeriodKind::Year); },
+            {"periods by year", [&] { return periods("year"); },
              dovin::BuildPeriodsTable(view, PeriodKind::Year)},
-            {"periods by month", [&] { return periods(PeriodKind::Month); },
+            {"periods by month", [&] { return periods("month"); },
              dovin::BuildPeriodsTable(view, PeriodKind::Month)},
             {"streaks", shown(overview->calendarTab(), overview->calendarTab()->streaksTable()),
              dovin::BuildStreaksTable(view)},
@@ -221,7 +221,7 @@ class TestOverviewTabs : public QObject {
              [&] {
                  OverviewTable* table = show(overview->periodsTab(), overview->periodsTab()->table());
                  QComboBox* box = overview->periodsTab()->periodSelector();
-                 box->setCurrentIndex(box->findData(static_cast<int>(dovin::PeriodKind::Week)));
+                 box->setCurrentIndex(box->findData(QStringLiteral("week")));
                  return table;
              }},
             {"speeds-streaks.csv",
@@ -414,12 +414,12 @@ class TestOverviewTabs : public QObject {
         overview->tabs()->setCurrentWidget(overview->periodsTab());
         auto* tab = overview->periodsTab();
         tab->periodSelector()->setCurrentIndex(
-            tab->periodSelector()->findData(static_cast<int>(dovin::PeriodKind::Day)));
+            tab->periodSelector()->findData(QStringLiteral("day")));
         QCOMPARE(Values(*tab->raceBars()->data()), (QVector<double>{3, 5, 4}));
         QCOMPARE(Values(*tab->meanSpeedLine()->data()), (QVector<double>{360, 400, 375}));
         QCOMPARE(tab->meanSpeedLine()->valueAxis(), tab->plot()->yAxis2);
         tab->periodSelector()->setCurrentIndex(
-            tab->periodSelector()->findData(static_cast<int>(dovin::PeriodKind::Year)));
+            tab->periodSelector()->findData(QStringLiteral("year")));
         QCOMPARE(Values(*tab->raceBars()->data()), (QVector<double>{12}));
     }
 
