@@ -23,7 +23,7 @@ struct CareerOption {
     std::string defaultValue;
     // For a free text (no values, no integers): what the option takes, in English for the
     // command line's usage error, when a value does not fit; nullopt when it fits.
-    std::function<std::optional<std::string>(std::string_view)> check;
+    std::function<std::optional<std::string>(std::string_view)> check{};
 };
 
 // Option name → its value as text; an option left out takes its default.
@@ -40,7 +40,7 @@ struct CareerTable {
     // The builder, given a value for every option of the row.
     std::function<Table(const AnalysedRaces&, const CareerOptionValues&)> make;
     // Why the options given do not fit together (English, a usage error), or nullopt.
-    std::function<std::optional<std::string>(const CareerOptionValues& given)> checkGiven;
+    std::function<std::optional<std::string>(const CareerOptionValues& given)> checkGiven{};
 
     // The table of the analysed range; an option left out of `given` takes its default.
     // Throws TableBuildError (Russian) for a value its option does not accept and for a
