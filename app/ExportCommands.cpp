@@ -136,7 +136,10 @@ std::vector<cli::Command> AllCommands() {
         std::vector<std::string> options = {"--range"};
         for (const CareerOption& option : entry.options)
             options.push_back(OptionFlag(option));
-        commands.push_back({entry.command, {"STATS", "OUT"}, options, entry.description,
+        commands.push_back({entry.command,
+                            {"STATS", "OUT"},
+                            options,
+                            entry.description,
                             [&entry](const cli::Invocation& call) { return SaveCareerTable(entry, call); }});
     }
     return commands;
