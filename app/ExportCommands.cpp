@@ -208,7 +208,10 @@ std::vector<cli::Command> AllCommands() {
         for (const CareerOption& option : entry.options)
             options.push_back(OptionFlag(option));
         options.insert(options.end(), std::begin(kDateOptions), std::end(kDateOptions));
-        commands.push_back({entry.command, {"STATS", "OUT"}, options, entry.description,
+        commands.push_back({entry.command,
+                            {"STATS", "OUT"},
+                            options,
+                            entry.description,
                             [&entry](const cli::Invocation& call) { return SaveCareerTable(entry, call); }});
     }
     return commands;

@@ -16,10 +16,10 @@
 
 #include "AnalysedRaces.h"
 #include "Analysis.h"
-#include "Collection.h"
-#include "DayTable.h"
 #include "CalendarYear.h"
 #include "CareerTables.h"
+#include "Collection.h"
+#include "DayTable.h"
 #include "DistributionTable.h"
 #include "FormTable.h"
 #include "GridOps.h"
@@ -144,8 +144,9 @@ std::size_t BenchOverviewTables() {
             for (const std::string& value : values) {
                 if (value == option.defaultValue)
                     continue;
-                measureTable(entry.command + " --" + option.name + " " + value + ":",
-                             [&] { return entry.build(view, {{option.name, value}}); });
+                measureTable(entry.command + " --" + option.name + " " + value + ":", [&] {
+                    return entry.build(view, {{option.name, value}});
+                });
             }
         }
     }

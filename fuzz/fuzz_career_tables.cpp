@@ -212,7 +212,8 @@ void CheckEveryListedTable(const AnalysedRaces& view, std::size_t pick) {
             std::vector<std::string> values = option.values;
             if (values.empty()) {
                 const std::int64_t span = option.max - option.min + 1;
-                const auto picked = option.min + static_cast<std::int64_t>(pick % static_cast<std::size_t>(span));
+                const auto picked =
+                    option.min + static_cast<std::int64_t>(pick % static_cast<std::size_t>(span));
                 values = {std::to_string(option.min), std::to_string(option.max), std::to_string(picked)};
             }
             for (const std::string& value : values)

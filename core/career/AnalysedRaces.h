@@ -21,7 +21,7 @@ struct Race {
     std::int32_t errors = 0;
 
     std::int64_t day() const { return DayOfMoment(moment); }              // day number of its date
-    std::string dateText() const { return DateText(DateOfDay(day())); }  // ДД.ММ.ГГГГ
+    std::string dateText() const { return DateText(DateOfDay(day())); }   // ДД.ММ.ГГГГ
 };
 
 // A million races take 48 MB: on huge pages they are written without a page fault

@@ -5,9 +5,9 @@
 
 #include "Arithmetic.h"
 #include "Formats.h"
-#include "TableColumns.h"
 #include "NearestRank.h"
 #include "Numbers.h"
+#include "TableColumns.h"
 #include "Texts.h"
 
 namespace dovin {
@@ -68,7 +68,8 @@ Table DistributionTable(const std::vector<DistributionBin>& bins) {
         {texts::kDistributionColTo, [](const DistributionBin& b) { return IntText(b.to); }},
         {texts::kDistributionColRaces, [](const DistributionBin& b) { return IntText(b.count); }},
         {texts::kDistributionColShare, [](const DistributionBin& b) { return FormatFixed(b.share, 2); }},
-        {texts::kDistributionColCumulative, [](const DistributionBin& b) { return FormatFixed(b.cumulativeShare, 2); }},
+        {texts::kDistributionColCumulative,
+         [](const DistributionBin& b) { return FormatFixed(b.cumulativeShare, 2); }},
     };
     return ColumnsTable(columns, bins);
 }

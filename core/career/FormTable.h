@@ -33,7 +33,7 @@ struct FormRow {
     double bestMeanSpeed = 0;
     std::int32_t bestFirstPosition = 0, bestLastPosition = 0;  // indexes into AnalysedRaces::races
     std::int32_t bestFirstRow = 0, bestLastRow = 0;            // their "Номер заезда"
-    std::string bestDateText;                                  // the date of the last of them, ДД.ММ.ГГГГ
+    std::string bestDateText;                                  // the last one's date, ДД.ММ.ГГГГ
 };
 
 // The rows in table order: the race windows, the day windows, the whole range. The day

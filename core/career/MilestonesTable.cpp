@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "Arithmetic.h"
-#include "TableColumns.h"
 #include "Numbers.h"
+#include "TableColumns.h"
 #include "Texts.h"
 
 namespace dovin {
@@ -110,7 +110,9 @@ std::string MilestoneName(const Milestone& milestone) {
 }
 
 Table MilestonesTable(const AnalysedRaces& view, const std::vector<Milestone>& milestones) {
-    auto raceOf = [&view](const Milestone& m) -> const Race& { return view.races[static_cast<std::size_t>(m.race)]; };
+    auto raceOf = [&view](const Milestone& m) -> const Race& {
+        return view.races[static_cast<std::size_t>(m.race)];
+    };
     const std::vector<Column<Milestone>> columns = {
         {texts::kMilestoneColMilestone, MilestoneName},
         {texts::kMilestoneColRaceNumber, [&](const Milestone& m) { return IntText(raceOf(m).row); }},

@@ -7,8 +7,8 @@
 #include "Cp1251.h"
 #include "DateSelection.h"
 #include "Formats.h"
-#include "TableColumns.h"
 #include "Numbers.h"
+#include "TableColumns.h"
 #include "Texts.h"
 
 namespace dovin {
@@ -229,13 +229,14 @@ std::vector<PeriodRow> BuildEraRows(const AnalysedRaces& view, const std::vector
 
 Table PeriodsTable(const std::vector<PeriodRow>& rows) {
     static const std::vector<Column<PeriodRow>> columns = {
-        {texts::kPeriodsColPeriod, [](const PeriodRow& r) { return r.name; }},
+        {texts::kPeriodsColPeriod, [](const PeriodRow& r) { return std::string_view(r.name); }},
         {texts::kPeriodsColStart, [](const PeriodRow& r) { return DateText(DateOfDay(r.firstDay)); }},
         {texts::kOverviewColRaces, [](const PeriodRow& r) { return IntText(r.races); }},
         {texts::kPeriodsColNetTime, [](const PeriodRow& r) { return FormatDuration(r.timeSeconds); }},
         {texts::kPeriodsColMeanSpeed, [](const PeriodRow& r) { return FormatFixed(r.meanSpeed, 2); }},
         {texts::kPeriodsColMaxSpeed, [](const PeriodRow& r) { return IntText(r.maxSpeed); }},
-        {texts::kPeriodsColMeanErrorPercent, [](const PeriodRow& r) { return FormatFixed(r.meanErrorPercent, 2); }},
+        {texts::kPeriodsColMeanErrorPercent,
+         [](const PeriodRow& r) { return FormatFixed(r.meanErrorPercent, 2); }},
         {texts::kPeriodsColRecords, [](const PeriodRow& r) { return IntText(r.records); }},
         {texts::kOverviewDaysWithRaces, [](const PeriodRow& r) { return IntText(r.daysWithRaces); }},
         {texts::kPeriodsColSeconds, [](const PeriodRow& r) { return IntText(r.timeSeconds); }},

@@ -6,8 +6,8 @@
 
 #include "Calendar.h"
 #include "Formats.h"
-#include "TableColumns.h"
 #include "Numbers.h"
+#include "TableColumns.h"
 #include "Texts.h"
 
 namespace dovin {
@@ -32,9 +32,10 @@ template <std::size_t N>
 Table BucketTable(const std::string& firstHeader, const std::array<RhythmBucket, N>& buckets,
                   const std::array<std::string, N>& names) {
     const std::vector<Column<BucketLine>> columns = {
-        {firstHeader, [](const BucketLine& l) { return l.name; }},
+        {firstHeader, [](const BucketLine& l) { return std::string_view(l.name); }},
         {texts::kRhythmColRaces, [](const BucketLine& l) { return IntText(l.bucket.count); }},
-        {texts::kRhythmColMeanSpeed, [](const BucketLine& l) { return MeanOf(l.bucket, l.bucket.meanSpeed()); }},
+        {texts::kRhythmColMeanSpeed,
+         [](const BucketLine& l) { return MeanOf(l.bucket, l.bucket.meanSpeed()); }},
         {texts::kRhythmColMeanErrorPercent,
          [](const BucketLine& l) { return MeanOf(l.bucket, l.bucket.meanErrorPercent()); }},
         {texts::kDeviationFromForm, [](const BucketLine& l) { return DeviationCells(l.bucket.deviation)[0]; }},

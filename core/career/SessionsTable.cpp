@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "Formats.h"
-#include "TableColumns.h"
 #include "Numbers.h"
+#include "TableColumns.h"
 #include "Texts.h"
 
 namespace dovin {
@@ -110,15 +110,17 @@ Table SessionsTable(const AnalysedRaces& view, const Sessions& sessions) {
     const std::vector<Session>& list = sessions.sessions;
     const std::vector<Column<Session>> columns = {
         {texts::kSessionColSession, [&](const Session& s) { return IntText(&s - list.data() + 1); }},
-        {texts::kSessionColStart, [&](const Session& s) { return std::string(view.races[s.first].dateTime); }},
-        {texts::kSessionColEnd, [&](const Session& s) { return std::string(view.races[s.last].dateTime); }},
+        {texts::kSessionColStart,
+         [&](const Session& s) { return view.races[s.first].dateTime; }},
+        {texts::kSessionColEnd, [&](const Session& s) { return view.races[s.last].dateTime; }},
         {texts::kSessionColRaces, [](const Session& s) { return IntText(s.count()); }},
         {texts::kSessionColNetTime, [](const Session& s) { return FormatDuration(s.timeSum); }},
         {texts::kSessionColMeanSpeed, [](const Session& s) { return FormatFixed(s.meanSpeed(), 2); }},
         {texts::kSessionColMaxSpeed, [](const Session& s) { return IntText(s.maxSpeed); }},
         {texts::kSessionColFirstFive, [](const Session& s) { return FormatFixed(s.firstFiveMean(), 2); }},
         {texts::kSessionColLastFive, [](const Session& s) { return FormatFixed(s.lastFiveMean(), 2); }},
-        {texts::kSessionColMeanErrorPercent, [](const Session& s) { return FormatFixed(s.meanErrorPercent(), 2); }},
+        {texts::kSessionColMeanErrorPercent,
+         [](const Session& s) { return FormatFixed(s.meanErrorPercent(), 2); }},
     };
     return ColumnsTable(columns, list);
 }

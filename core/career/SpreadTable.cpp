@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Formats.h"
-#include "TableColumns.h"
 #include "NearestRank.h"
 #include "Numbers.h"
+#include "TableColumns.h"
 #include "Texts.h"
 
 namespace dovin {
@@ -121,9 +121,9 @@ std::vector<SpreadLine> SpreadLines(const Spread& spread) {
 
 Table SpreadTable(const Spread& spread) {
     static const std::vector<Column<SpreadLine>> columns = {
-        {texts::kSpreadColMeasure, [](const SpreadLine& l) { return l.name; }},
-        {texts::kSpreadColSpeed, [](const SpreadLine& l) { return l.speed; }},
-        {texts::kSpreadColErrorPercent, [](const SpreadLine& l) { return l.errorPercent; }},
+        {texts::kSpreadColMeasure, [](const SpreadLine& l) { return std::string_view(l.name); }},
+        {texts::kSpreadColSpeed, [](const SpreadLine& l) { return std::string_view(l.speed); }},
+        {texts::kSpreadColErrorPercent, [](const SpreadLine& l) { return std::string_view(l.errorPercent); }},
     };
     return ColumnsTable(columns, SpreadLines(spread));
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Calendar.h"
-#include "TableColumns.h"
 #include "Numbers.h"
+#include "TableColumns.h"
 #include "Texts.h"
 
 namespace dovin {
@@ -67,7 +67,7 @@ std::string RunDate(const DayRun& run, std::int64_t day) {
 
 Table StreaksTable(const Streaks& streaks) {
     static const std::vector<Column<StreakLine>> columns = {
-        {texts::kStreaksColFigure, [](const StreakLine& l) { return l.name; }},
+        {texts::kStreaksColFigure, [](const StreakLine& l) { return std::string_view(l.name); }},
         {texts::kStreaksColDays, [](const StreakLine& l) { return IntText(l.run.days); }},
         {texts::kStreaksColFrom, [](const StreakLine& l) { return RunDate(l.run, l.run.first); }},
         {texts::kStreaksColTo, [](const StreakLine& l) { return RunDate(l.run, l.run.last); }},

@@ -63,7 +63,7 @@ Json FormRows(const AnalysedRaces& view) {
         // The texts the table shows, so that both carry the same digits.
         std::vector<std::string> cells;
         for (const Column<FormRow>& column : FormColumns())
-            cells.push_back(column.cell(row));
+            std::visit([&](const auto& text) { cells.emplace_back(text); }, column.cell(row));
         Json object = {{"window", Utf8FromCp1251(cells[0])},
                        {"kind", KindName(row.window)},
                        {"size", row.size},

@@ -2,18 +2,24 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "Table.h"
 
 namespace dovin {
 
-// A column of a built table: its header text and how a row writes its cell
-// (Windows-1251). An empty text leaves the cell empty.
+// A cell's text (Windows-1251): written for the cell, or a text that stands elsewhere for
+// as long as the table is built (a cell of the statistics file, a name), only viewed.
+using CellText = std::variant<std::string, std::string_view>;
+
+// A column of a built table: its header text and how a row writes its cell. An empty
+// text leaves the cell empty.
 template <typename Row>
 struct Column {
     const std::string& header;
-    std::function<std::string(const Row&)> cell;
+    std::function<CellText(const Row&)> cell;
 };
 
 // The table of `rows` in the given columns, header row first, one table row per row.
@@ -27,8 +33,10 @@ Table ColumnsTable(const std::vector<Column<Row>>& columns, const Rows& rows) {
     for (const Row& row : rows) {
         ++r;
         table.reserveRow(r, colCount);
-        for (int c = 0; c < colCount; ++c)
-            table.setCell(c, r, columns[static_cast<std::size_t>(c)].cell(row));
+        for (int c = 0; c < colCount; ++c) {
+            const CellText text = columns[static_cast<std::size_t>(c)].cell(row);
+            std::visit([&](const auto& t) { table.setCell(c, r, t); }, text);
+        }
     }
     return table;
 }

@@ -26,12 +26,14 @@ hours
 weekdays
 distribution --bin 2
 spread
-milestones'
+milestones
+warmup
+compare --a ..01.03.2011 --b 02.03.2011..'
 while read -r command args; do
     # shellcheck disable=SC2086 # the options are separate words
     "$export_bin" $command "$stats" "$work/$command.csv" $args
     check "$command $args exits 0" test $? -eq 0
-    name=speeds-$command$(printf '%s' "$args" | sed -e 's/^--[a-z]* /-/')
+    name=speeds-$command$(printf '%s' "$args" | sed -e 's/^--[a-z]* /-/' -e 's/ .*//')
     check "$command $args writes the expected table" same_bytes "$work/$command.csv" "$expected/$name.csv"
 done <<<"$runs"
 

@@ -74,7 +74,9 @@ OverviewDistributionTab::OverviewDistributionTab(OverviewContext& context, QWidg
     deviation_->yAxis->setLabel(texts::kAxisDeviation);
     showAllRaces_ = ZoomAlongBottomAxis(
         deviation_,
-        [this] { return QCPRange(-0.5, std::max<double>(1, static_cast<double>(races().races.size())) - 0.5); },
+        [this] {
+            return QCPRange(-0.5, std::max<double>(1, static_cast<double>(races().races.size())) - 0.5);
+        },
         ValueFit::FromZero);
 
     tables_ = new PaneSplitter(Qt::Vertical, table_, spread_);

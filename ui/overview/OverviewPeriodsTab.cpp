@@ -45,7 +45,8 @@ OverviewPeriodsTab::OverviewPeriodsTab(OverviewContext& context, QWidget* parent
     plot_->xAxis->setLabel(texts::kAxisPeriod);
     ShowLegend(plot_);
     showAll_ = ZoomAlongBottomAxis(
-        plot_, [this] { return QCPRange(-0.6, std::max<double>(1, static_cast<double>(rows_.size())) - 0.4); },
+        plot_,
+        [this] { return QCPRange(-0.6, std::max<double>(1, static_cast<double>(rows_.size())) - 0.4); },
         ValueFit::FromZero, ValueFit::Data);
 
     auto* column = new QVBoxLayout(this);
@@ -79,8 +80,7 @@ void OverviewPeriodsTab::build() {
     means_->setScatterStyle(
         QCPScatterStyle(rows_.size() > 200 ? QCPScatterStyle::ssNone : QCPScatterStyle::ssDisc, 4));
     plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new IndexLabelTicker(
-        plot_->xAxis, static_cast<std::int64_t>(rows_.size()),
-        {},
+        plot_->xAxis, static_cast<std::int64_t>(rows_.size()), {},
         [this](std::int64_t i) { return FromCp1251(rows_[static_cast<std::size_t>(i)].name); },
         WidestName(by))));
     showAll_();

@@ -413,13 +413,11 @@ class TestOverviewTabs : public QObject {
         QVERIFY(overview != nullptr);
         overview->tabs()->setCurrentWidget(overview->periodsTab());
         auto* tab = overview->periodsTab();
-        tab->periodSelector()->setCurrentIndex(
-            tab->periodSelector()->findData(QStringLiteral("day")));
+        tab->periodSelector()->setCurrentIndex(tab->periodSelector()->findData(QStringLiteral("day")));
         QCOMPARE(Values(*tab->raceBars()->data()), (QVector<double>{3, 5, 4}));
         QCOMPARE(Values(*tab->meanSpeedLine()->data()), (QVector<double>{360, 400, 375}));
         QCOMPARE(tab->meanSpeedLine()->valueAxis(), tab->plot()->yAxis2);
-        tab->periodSelector()->setCurrentIndex(
-            tab->periodSelector()->findData(QStringLiteral("year")));
+        tab->periodSelector()->setCurrentIndex(tab->periodSelector()->findData(QStringLiteral("year")));
         QCOMPARE(Values(*tab->raceBars()->data()), (QVector<double>{12}));
     }
 
