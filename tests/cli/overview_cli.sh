@@ -33,7 +33,7 @@ while read -r command args; do
     # shellcheck disable=SC2086 # the options are separate words
     "$export_bin" $command "$stats" "$work/$command.csv" $args
     check "$command $args exits 0" test $? -eq 0
-    name=speeds-$command$(printf '%s' "$args" | sed -e 's/^--[a-z]* /-/' -e 's/ .*//')
+    name=speeds-$command$(printf '%s' "$args" | sed -e 's/^--[a-z]* \([A-Za-z0-9]*\).*/-\1/' -e 's/-$//')
     check "$command $args writes the expected table" same_bytes "$work/$command.csv" "$expected/$name.csv"
 done <<<"$runs"
 

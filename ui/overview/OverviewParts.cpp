@@ -41,7 +41,7 @@ struct OptionLook {
 OptionLook LookOf(const dovin::CareerOption& option) {
     if (option.name == "by")
         return {texts::kPeriodBy,
-                {texts::kPeriodDay, texts::kPeriodWeek, texts::kPeriodMonth, texts::kPeriodYear},
+                {texts::kPeriodDay, texts::kPeriodWeek, texts::kPeriodMonth, texts::kPeriodYear, texts::kPeriodEra},
                 {}};
     if (option.name == "gap")
         return {texts::kSessionGap, {}, texts::kMinutesSuffix};
@@ -80,6 +80,8 @@ OverviewTable::OverviewTable(Dialogs& dialogs, const dovin::CareerTable& entry, 
 }
 
 void OverviewTable::addOption(const dovin::CareerOption& option) {
+    if (option.check)
+        return;  // a free text: the tab gives it an editor of its own
     const OptionLook look = LookOf(option);
     const int at = bar_->count() - 2;  // before the stretch and the save button
     bar_->insertWidget(at, new QLabel(look.label, this));

@@ -265,7 +265,7 @@ class TestOverviewTabs : public QObject {
         OverviewWindow* overview = openTwelve(main);
         QVERIFY(overview != nullptr);
         QCOMPARE(overview->periodsTab()->periodSelector()->currentText(), QStringLiteral("месяц"));
-        QCOMPARE(overview->periodsTab()->periodSelector()->count(), 4);
+        QCOMPARE(overview->periodsTab()->periodSelector()->count(), 5);
         const QSpinBox* gap = overview->sessionsTab()->gapSelector();
         QCOMPARE(gap->value(), 30);
         QCOMPARE(gap->minimum(), 1);
