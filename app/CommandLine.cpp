@@ -68,6 +68,8 @@ CommandTable::CommandTable(std::string program, std::vector<Option> options, std
       options_(std::move(options)),
       commands_(std::move(commands)),
       epilogue_(std::move(epilogue)) {
+    for (const Command& command : commands_)
+        options_.insert(options_.end(), command.ownOptions.begin(), command.ownOptions.end());
     for (const Option& option : options_)
         byName_[option.name] = &option;
     for (const Command& command : commands_)
@@ -88,6 +90,8 @@ std::string CommandTable::usage() const {
         text += program_ + " " + command.name;
         for (const std::string& argument : command.positional)
             text += " " + argument;
+        if (command.lastRepeats)
+            text += "…";
         for (const std::string& name : command.options) {
             const Option& taken = *option(name);
             text += " [" + name + (taken.valueName.empty() ? "" : " " + taken.valueName) + "]";
@@ -160,7 +164,8 @@ std::pair<const Command*, Invocation> CommandTable::parse(const std::vector<std:
                                 [&](const Command& c) { return c.name == positional.front(); });
     if (command == commands_.end())
         throw UsageError("unknown command " + positional.front());
-    if (positional.size() != command->positional.size() + 1) {
+    const bool repeated = command->lastRepeats && positional.size() > command->positional.size() + 1;
+    if (positional.size() != command->positional.size() + 1 && !repeated) {
         std::vector<std::string> expected{"a command"};
         expected.insert(expected.end(), command->positional.begin(), command->positional.end());
         throw UsageError("expected " + Enumeration(expected, "and"));

@@ -12,6 +12,7 @@
 #include "DistributionTable.h"
 #include "FormTable.h"
 #include "GridOps.h"
+#include "MergeCommand.h"
 #include "MilestonesTable.h"
 #include "PeriodsTable.h"
 #include "Report.h"
@@ -214,6 +215,7 @@ const cli::CommandTable& Commands() {
              {"--range"},
              {"the races that reached a race count, a speed step, a step of", "the 100-race average or an hour count"},
              Milestones},
+            MergeCommand(),
         },
         "Every table is written as the program's windows save it: Windows-1251, \";\"-separated,\n"
         "CR LF after every line.\n"
