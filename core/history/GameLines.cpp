@@ -29,7 +29,7 @@ std::size_t CleanLine(char* data, std::size_t begin, std::size_t end) {
 }  // namespace
 
 bool LooksLikeGameFile(std::string_view bytes) {
-    const std::size_t lineEnd = bytes.find('\n');
+    const std::size_t lineEnd = bytes.find_first_of(std::string_view("\n\x1A", 2));
     return bytes.substr(0, lineEnd).find(';') != std::string_view::npos;
 }
 

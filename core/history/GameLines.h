@@ -29,7 +29,7 @@ struct GameFile {
 // the line for a date that cannot be read.
 GameFile ReadGameLines(std::string& bytes, const std::string& input);
 
-// Whether the file can be a statistics file: not empty, and a ";" in its first line.
+// Whether the file can be a statistics file: a ";" in its first line as the loader reads it.
 bool LooksLikeGameFile(std::string_view bytes);
 
 }  // namespace dovin

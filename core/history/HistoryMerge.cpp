@@ -106,7 +106,8 @@ MergePlan PlanMerge(std::optional<MergeSource> history, std::vector<MergeSource>
         plan.header_ = games.back().header;
         expected += games.back().races.size();
     }
-    const bool headerFromHistory = !games.empty();
+    const bool historyRead = !games.empty();
+    const bool headerFromHistory = historyRead && games.front().hasHeader;
     std::vector<InputKind> kinds;
     for (MergeSource& input : inputs) {
         kinds.push_back(KindOfInput(input.bytes, input.name));
@@ -131,7 +132,7 @@ MergePlan PlanMerge(std::optional<MergeSource> history, std::vector<MergeSource>
     Merger merger(expected);
     plan.races_.reserve(expected);
     auto game = games.begin();
-    if (headerFromHistory) {
+    if (historyRead) {
         for (const GameRace& race : game->races) {
             merger.keep(race.id, race.text);
             plan.races_.push_back({race.moment, race.text});

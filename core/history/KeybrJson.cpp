@@ -206,6 +206,8 @@ ImportedResults ImportKeybrJson(std::string_view bytes, const std::string& input
     } catch (const nlohmann::json::parse_error& error) {
         throw HistoryError(input, LineAt(bytes, error.byte == 0 ? 0 : error.byte - 1),
                            texts::kErrJson + std::string(error.what()));
+    } catch (const nlohmann::json::exception& error) {  // a number beyond a double
+        throw HistoryError(input, 0, texts::kErrJson + std::string(error.what()));
     }
     if (!all.is_array())
         throw HistoryError(input, 1, texts::kErrJsonNotArray);
