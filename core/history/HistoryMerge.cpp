@@ -1,17 +1,18 @@
 #include "HistoryMerge.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <unordered_map>
 
 #include "CountWords.h"
 #include "HistoryError.h"
 #include "HistoryTexts.h"
 #include "KeybrJson.h"
+#include "RaceIds.h"
 #include "SaveFile.h"
 
 namespace dovin {
@@ -26,10 +27,16 @@ std::optional<std::string> ReadFileBytes(const std::string& path, bool mayBeMiss
             return std::nullopt;
         throw HistoryError(path, 0, texts::kErrUnreadable + std::string(std::strerror(errno)));
     }
-    std::string bytes;
-    char block[1 << 16];
+    struct stat info {};
+    std::size_t capacity = 1 << 16;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        capacity = static_cast<std::size_t>(info.st_size) + 1;
+    std::string bytes(capacity, '\0');
+    std::size_t size = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, block, sizeof block);
+        if (size == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
@@ -39,38 +46,12 @@ std::optional<std::string> ReadFileBytes(const std::string& path, bool mayBeMiss
         }
         if (got == 0)
             break;
-        bytes.append(block, static_cast<std::size_t>(got));
+        size += static_cast<std::size_t>(got);
     }
+    bytes.resize(size);
     ::close(fd);
     return bytes;
 }
-
-// The merge itself: the kept line of every ID, the races in the order they were met.
-class Merger {
-  public:
-    explicit Merger(std::size_t expected) { kept_.reserve(expected); }
-
-    // Adds the race unless its ID is known; counts it in `counts`.
-    template <typename Race>
-    void add(std::string_view id, std::string_view text, std::int64_t moment, InputCounts& counts,
-             std::vector<Race>& races) {
-        const auto [at, added] = kept_.try_emplace(id, text);
-        if (added) {
-            ++counts.added;
-            races.push_back({moment, text});
-        } else {
-            ++counts.already;
-            counts.conflicts += at->second != text;
-        }
-    }
-
-    // A race of the history: kept whatever its ID, the first line of an ID being the one
-    // inputs are compared with.
-    void keep(std::string_view id, std::string_view text) { kept_.try_emplace(id, text); }
-
-  private:
-    std::unordered_map<std::string_view, std::string_view> kept_;
-};
 
 std::string_view IdOf(std::string_view line) {
     return line.substr(0, line.find(';'));
@@ -129,16 +110,43 @@ MergePlan PlanMerge(std::optional<MergeSource> history, std::vector<MergeSource>
     if (!headerFromHistory && plan.header_.empty())
         plan.header_ = texts::kHistoryDefaultHeader;
 
-    Merger merger(expected);
+    // The inputs' IDs first: the history's races are then looked up in a table of the
+    // inputs' size, not the other way round.
+    RaceIds ids(expected - (historyRead ? games.front().races.size() : 0));
+    auto game = games.begin() + (historyRead ? 1 : 0);
+    for (auto converted = plan.converted_.begin(); game != games.end() || converted != plan.converted_.end();) {
+        // The order does not matter here: only which IDs there are.
+        if (game != games.end()) {
+            for (const GameRace& race : (game++)->races)
+                ids.at(race.id);
+        } else {
+            for (const ImportedRace& race : (*converted++)->races)
+                ids.at(IdOf(race.line));
+        }
+    }
     plan.races_.reserve(expected);
-    auto game = games.begin();
+    const std::size_t historyRaces = historyRead ? games.front().races.size() : 0;
+    game = games.begin();
     if (historyRead) {
+        // The history's races all stay, repeated IDs too; an ID's first line is the kept one.
         for (const GameRace& race : game->races) {
-            merger.keep(race.id, race.text);
+            if (RaceIds::Entry* entry = ids.find(race.id); entry != nullptr && !entry->known)
+                *entry = {race.id, race.text, true};
             plan.races_.push_back({race.moment, race.text});
         }
         ++game;
     }
+    const auto add = [&](std::string_view id, std::string_view text, std::int64_t moment, InputCounts& counts) {
+        RaceIds::Entry& entry = ids.at(id);
+        if (!entry.known) {
+            entry = {id, text, true};
+            ++counts.added;
+            plan.races_.push_back({moment, text});
+        } else {
+            ++counts.already;
+            counts.conflicts += entry.kept != text;
+        }
+    };
     auto converted = plan.converted_.begin();
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         InputCounts counts;
@@ -147,20 +155,27 @@ MergePlan PlanMerge(std::optional<MergeSource> history, std::vector<MergeSource>
         if (kinds[i] == InputKind::Game) {
             counts.results = static_cast<std::int64_t>(game->races.size());
             for (const GameRace& race : game->races)
-                merger.add(race.id, race.text, race.moment, counts, plan.races_);
+                add(race.id, race.text, race.moment, counts);
             ++game;
         } else {
             const ImportedResults& results = **converted++;
             counts.results = results.results;
             counts.skipped = results.skipped;
             for (const ImportedRace& race : results.races)
-                merger.add(IdOf(race.line), race.line, race.moment, counts, plan.races_);
+                add(IdOf(race.line), race.line, race.moment, counts);
         }
         plan.inputs_.push_back(std::move(counts));
     }
+    // A history written by a merge is in order already: only the added races are sorted,
+    // then merged in after the history's races of equal moments.
     const auto earlier = [](const MergePlan::Race& a, const MergePlan::Race& b) { return a.moment < b.moment; };
-    if (!std::is_sorted(plan.races_.begin(), plan.races_.end(), earlier))
+    const auto added = plan.races_.begin() + static_cast<std::ptrdiff_t>(historyRaces);
+    if (std::is_sorted(plan.races_.begin(), added, earlier)) {
+        std::stable_sort(added, plan.races_.end(), earlier);
+        std::inplace_merge(plan.races_.begin(), added, plan.races_.end(), earlier);
+    } else {
         std::stable_sort(plan.races_.begin(), plan.races_.end(), earlier);
+    }
     return plan;
 }
 
