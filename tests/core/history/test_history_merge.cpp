@@ -98,6 +98,16 @@ TEST(HistoryMerge, EqualMomentsKeepHistoryThenInputOrder) {
                                 "x1;05.05.2020 11:00:00\r\ny1;5.5.2020 11:00\r\n");
 }
 
+TEST(HistoryMerge, HistoryOutOfOrderIsOrderedToo) {
+    const std::string header = "a;b\r\n";
+    const MergePlan plan = PlanMerge(MergeSource{"h", header + "h2;06.05.2020 10:00:00\r\nh1;05.05.2020 10:00:00\r\n"
+                                                                 "h3;06.05.2020 10:00:00\r\n"},
+                                     {{"x", header + "x1;06.05.2020 10:00:00\nx0;01.05.2020 09:00:00\n"}}, Utc());
+    EXPECT_EQ(plan.bytes(), header +
+                                "x0;01.05.2020 09:00:00\r\nh1;05.05.2020 10:00:00\r\nh2;06.05.2020 10:00:00\r\n"
+                                "h3;06.05.2020 10:00:00\r\nx1;06.05.2020 10:00:00\r\n");
+}
+
 TEST(HistoryMerge, HeaderComesFromHistoryThenFirstGameFileThenDefault) {
     const std::string race = "r;01.01.2020 00:00:00\r\n";
     EXPECT_EQ(PlanMerge(MergeSource{"h", "H;1\r\n"}, {{"g", "G;2\r\n" + race}}, Utc()).bytes(), "H;1\r\n" + race);
