@@ -9,6 +9,7 @@
 
 #include "ForeignRace.h"
 #include "GameLines.h"
+#include "LargeBlocks.h"
 #include "Message.h"
 #include "MonkeytypeCsv.h"
 
@@ -60,7 +61,7 @@ class MergePlan {
     std::vector<std::unique_ptr<std::string>> storage_;
     std::vector<std::unique_ptr<ImportedResults>> converted_;
     std::string header_;
-    std::vector<Race> races_;
+    std::vector<Race, LargeAllocator<Race>> races_;
     std::vector<InputCounts> inputs_;
 };
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "LargeBlocks.h"
+
 namespace dovin {
 
 // The race IDs of the inputs, each with the line kept for it: an open-addressing table
@@ -55,7 +57,7 @@ class RaceIds {
         }
     }
 
-    std::vector<std::uint64_t> slots_;
+    std::vector<std::uint64_t, LargeAllocator<std::uint64_t>> slots_;
     std::vector<Entry> entries_;
 };
 
