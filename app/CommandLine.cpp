@@ -85,6 +85,8 @@ CommandTable::CommandTable(std::string program, std::vector<Option> options, std
       options_(std::move(options)),
       commands_(std::move(commands)),
       epilogue_(std::move(epilogue)) {
+    for (const Command& command : commands_)
+        options_.insert(options_.end(), command.ownOptions.begin(), command.ownOptions.end());
     for (const Option& option : options_)
         byName_[option.name] = &option;
     for (const Command& command : commands_)

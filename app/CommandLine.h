@@ -49,6 +49,7 @@ struct Command {
     std::vector<std::string> options;           // names of the options it takes, in the usage's order
     std::vector<std::string> help;              // its lines in the command list
     std::function<int(const Invocation&)> run;  // returns the exit status
+    std::vector<Option> ownOptions = {};        // options only this command takes, beside the shared ones
 };
 
 // A command line that does not fit the table; what() says what is wrong, naming it.

@@ -17,6 +17,7 @@
 #include "Cp1251.h"
 #include "DayTable.h"
 #include "GridOps.h"
+#include "MergeCommand.h"
 #include "OptionChecks.h"
 #include "Output.h"
 #include "Report.h"
@@ -203,6 +204,7 @@ std::vector<cli::Command> AllCommands() {
          {"print the summary panel's figures and the form table as one", "JSON object on standard output"},
          Summary},
     };
+    commands.push_back(MergeCommand());
     for (const CareerTable& entry : CareerTables()) {
         std::vector<std::string> options = {"--range"};
         for (const CareerOption& option : entry.options)

@@ -11,7 +11,8 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fn
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DDOVIN_WITH_UI=OFF -DBUILD_TESTING=OFF -DDOVIN_FUZZ=ON \
     "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
-cmake --build "$out" -j"$(nproc)" --target fuzz_loader fuzz_analysis fuzz_tables fuzz_form_calendar fuzz_career_tables
+cmake --build "$out" -j"$(nproc)" --target fuzz_loader fuzz_analysis fuzz_tables fuzz_form_calendar fuzz_career_tables \
+    fuzz_monkeytype fuzz_keybr fuzz_history_merge
 
 seeds="$out/seeds"
 rm -rf "$seeds"
@@ -22,9 +23,19 @@ for f in samples/*.csv tests/fixtures/*.csv tests/cli/fixtures/*.csv; do
     i=$((i + 1))
     head -c 6000 "$f" >"$seeds/file-$i"
 done
+history_seeds="$out/history-seeds"
+rm -rf "$history_seeds"
+mkdir -p "$history_seeds"
+# The Monkeytype target reads its header from the fixture (first byte 4) or adds it.
+{ printf '\x05'; cat tests/fixtures/history/monkeytype.csv; } >"$history_seeds/monkeytype"
+{ printf '\x03'; tail -n +2 tests/fixtures/history/monkeytype.csv; } >"$history_seeds/monkeytype-rows"
+cp tests/fixtures/history/keybr.json "$history_seeds/keybr"
+{ cat tests/fixtures/history/history.csv; printf '\xff'; cat tests/fixtures/history/game-b.csv; } \
+    >"$history_seeds/history-merge"
 
 status=0
-for target in fuzz_loader fuzz_analysis fuzz_tables fuzz_form_calendar fuzz_career_tables; do
+for target in fuzz_loader fuzz_analysis fuzz_tables fuzz_form_calendar fuzz_career_tables \
+    fuzz_monkeytype fuzz_keybr fuzz_history_merge; do
     corpus="$out/corpus/$target"
     mkdir -p "$corpus"
     if [ "$target" = fuzz_analysis ] || [ "$target" = fuzz_form_calendar ]; then
@@ -33,6 +44,12 @@ for target in fuzz_loader fuzz_analysis fuzz_tables fuzz_form_calendar fuzz_care
             { printf '*\n'; cat "$f"; } >"$corpus/all-$(basename "$f")"
             { printf '12\n'; cat "$f"; } >"$corpus/last12-$(basename "$f")"
         done
+    elif [ "$target" = fuzz_monkeytype ]; then
+        cp "$history_seeds/monkeytype" "$history_seeds/monkeytype-rows" "$corpus/"
+    elif [ "$target" = fuzz_keybr ]; then
+        cp "$history_seeds/keybr" "$corpus/"
+    elif [ "$target" = fuzz_history_merge ]; then
+        cp "$seeds"/* "$history_seeds/history-merge" "$corpus/"
     else
         cp "$seeds"/* "$corpus/"
     fi

@@ -12,6 +12,7 @@ inline const QString kCsvSuffix = QStringLiteral("csv");
 
 // Main window: top bar.
 inline const QString kOpenStatistics = QStringLiteral("Открыть статистику");
+inline const QString kMergeFiles = QStringLiteral("Объединить файлы…");
 inline const QString kRestart = QStringLiteral("Заново");
 inline const QString kBuildCollection = QStringLiteral("Создать таблицу \"Коллекции\"");
 inline const QString kExtractRecords = QStringLiteral("Извлечь рекорды");

@@ -48,6 +48,12 @@ void TForm1::buildTopBar() {
         hidden->hide();
     for (QPushButton* button : {btn1, btn6, btn7, Button1, btn3})
         dovin::ui::FitText(button);
+    // Beside "Открыть статистику" in the start state only; the result state's row starts
+    // further right, so the two never meet.
+    btn9 = Button(pnl3, "btn9", texts::kMergeFiles, place(139, 121));
+    dovin::ui::FitText(btn9);
+    dovin::ui::KeepRightOf(btn1, btn9, 8);
+    connect(btn9, &QPushButton::clicked, this, &TForm1::btn9Click);
     dovin::ui::KeepRightOf(btn7, Button1, 8);
     topBarRow_ = {btn7, Button1};
 

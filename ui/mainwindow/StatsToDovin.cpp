@@ -32,6 +32,7 @@
 #include "ProgressChart.h"
 #include "Report.h"
 #include "SaveFile.h"
+#include "MergeDialog.h"
 #include "SettingsLocation.h"
 #include "SummaryPanel.h"
 #include "Texts.h"
@@ -191,6 +192,17 @@ void TForm1::btn8Click() {
     overview_->showAndRaise();
 }
 
+void TForm1::btn9Click() {
+    static const QString kHistoryKey = QStringLiteral("Merge/History");
+    dovin::ui::MergeDialog dialog(dialogs_, QSettings(settingsFile_, QSettings::IniFormat).value(kHistoryKey).toString(),
+                                  this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString history = dialog.historyPath();
+    QSettings(settingsFile_, QSettings::IniFormat).setValue(kHistoryKey, history);
+    guarded([this, &history] { openStep(&history); });
+}
+
 bool TForm1::guarded(const std::function<void()>& work) {
     try {
         work();
@@ -242,6 +254,7 @@ void TForm1::openStep(const QString* droppedPath) {
     cht1->show();
     analysisStep();
     btn1->hide();
+    btn9->hide();
     btn6->show();
 }
 

@@ -77,6 +77,7 @@ class TForm1 : public QWidget {
     QPushButton* btn7;
     QPushButton* Button1;
     QPushButton* btn8;  // the progress overview
+    QPushButton* btn9;  // "Объединить файлы…", start state only
 
     QGroupBox* grp1;
     QCheckBox* chk1;
@@ -123,6 +124,8 @@ class TForm1 : public QWidget {
     void btn7Click();
     void Button1Click();
     void btn8Click();
+    // The merge dialog; a merged history is then opened and analysed like a chosen file.
+    void btn9Click();
     void lbl22Click();
     void lbl24Click();
     void lbl29Click();

@@ -1,0 +1,51 @@
+#include "MergeCommand.h"
+
+#include <cstdio>
+
+#include "ConsolePrinter.h"
+#include "HistoryError.h"
+#include "HistoryMerge.h"
+
+namespace dovin::exporting {
+
+namespace {
+
+int Merge(const cli::Invocation& call) {
+    MergeOptions options;
+    options.clock = call.has("--utc") ? Clock::Utc : Clock::Local;
+    if (call.has("--mode"))
+        options.mode = ModeFilterOf(call.value("--mode"));
+    const std::vector<std::string> inputs(call.positional.begin() + 1, call.positional.end());
+    try {
+        const MergePlan plan = PlanMergeOfFiles(call.positional[0], inputs, options);
+        SaveMergedHistory(plan, call.positional[0]);
+        for (const InputCounts& counts : plan.inputs())
+            PrintMessage(stdout, CountsLine(counts, options.mode.has_value()));
+        PrintMessage(stdout, TotalLine(plan.total()));
+    } catch (const HistoryError& error) {
+        PrintMessage(stderr, error.message(), "dovin-export: ");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+cli::Command MergeCommand() {
+    return {"merge",
+            {"HISTORY", "INPUT..."},
+            {"--utc", "--mode"},
+            {"merge the game's statistics files and the downloads of Monkeytype (CSV)",
+             "and keybr (JSON) into the history file HISTORY, a statistics file that",
+             "is created when missing; a race whose ID is already there is not added"},
+            Merge,
+            {{"--utc", "", {"date and time of downloaded results in UTC, not local time", "(merge only)"}, {}, {}, {}},
+             {"--mode",
+              "MODE[/MODE2]",
+              {"import only the Monkeytype results of this mode, as time/60 or", "words (merge only)"},
+              {},
+              {},
+              {}}}};
+}
+
+}  // namespace dovin::exporting

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Numbers.h"
+
+namespace dovin {
+
+// Which clock turns a moment into the date and time of a line: the machine's local time
+// or UTC.
+enum class Clock { Local, Utc };
+
+// A race of another typing site, already in the game's units.
+struct ForeignRace {
+    std::string id;              // ASCII, without ";" or line breaks
+    std::int64_t millis = 0;     // since 1970-01-01 UTC
+    std::int64_t seconds = 1;    // race time
+    std::int64_t speed = 0;      // characters per minute
+    std::int64_t errors = 0;
+    std::int64_t percentHundredths = 0;  // error percentage × 100
+};
+
+// A converted race: its line in the game's format, its sort key and the line of the
+// input it came from.
+struct ImportedRace {
+    std::string line;
+    std::int64_t moment = 0;
+    std::int64_t sourceLine = 0;
+};
+
+// What a download gave: its races in the input's order, how many results it held and how
+// many of them a mode filter left out.
+struct ImportedResults {
+    std::vector<ImportedRace> races;
+    std::int64_t results = 0;
+    std::int64_t skipped = 0;
+};
+
+// The sort key of a date and time to the second: later is larger.
+std::int64_t MomentOf(const DateTime& when);
+
+// The date and time of a moment on the clock; none outside the years 1 to 9999.
+std::optional<DateTime> DateTimeOfMillis(std::int64_t millis, Clock clock);
+
+// "ДД.ММ.ГГГГ ЧЧ:ММ:СС".
+std::string DateTimeText(const DateTime& when);
+
+// The race as a line of the game's statistics file, without its line end:
+// "ID;ДД.ММ.ГГГГ ЧЧ:ММ:СС;time;speed;errors;percent" with the percent as "5.92".
+std::string GameLineOf(const ForeignRace& race, const DateTime& when);
+
+// Whether the text can stand as the ID of a converted line.
+bool IsPlainId(std::string_view id);
+
+}  // namespace dovin

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ForeignRace.h"
+#include "GameLines.h"
+#include "LargeBlocks.h"
+#include "Message.h"
+#include "MonkeytypeCsv.h"
+
+namespace dovin {
+
+enum class InputKind { Game, Monkeytype, Keybr };
+
+// What the kind of an input is, from its content. Throws HistoryError when it is none.
+InputKind KindOfInput(std::string_view bytes, const std::string& input);
+
+struct MergeOptions {
+    Clock clock = Clock::Local;
+    std::optional<ModeFilter> mode;  // Monkeytype results of other modes are skipped
+};
+
+// A file to merge: the name it is shown by and its bytes.
+struct MergeSource {
+    std::string name;
+    std::string bytes;
+};
+
+// What one input brings: results = added + already + skipped.
+struct InputCounts {
+    std::string input;
+    InputKind kind = InputKind::Game;
+    std::int64_t results = 0;
+    std::int64_t added = 0;
+    std::int64_t already = 0;
+    std::int64_t conflicts = 0;  // among `already`: the kept line differs
+    std::int64_t skipped = 0;
+};
+
+// The history as it will be written: the header, then the races ordered by date and
+// time, oldest first, equal moments in the order they were met.
+class MergePlan {
+  public:
+    const std::vector<InputCounts>& inputs() const { return inputs_; }
+    std::int64_t total() const { return static_cast<std::int64_t>(races_.size()); }
+    // The file's bytes: every line ended by CR LF.
+    std::string bytes() const;
+
+  private:
+    friend MergePlan PlanMerge(std::optional<MergeSource> history, std::vector<MergeSource> inputs,
+                               const MergeOptions& options);
+    struct Race {
+        std::int64_t moment;
+        std::string_view text;
+    };
+    std::vector<std::unique_ptr<std::string>> storage_;
+    std::vector<std::unique_ptr<ImportedResults>> converted_;
+    std::string header_;
+    std::vector<Race, LargeAllocator<Race>> races_;
+    std::vector<InputCounts> inputs_;
+};
+
+// Merges the inputs into the history (none when it does not exist yet) by race ID: a race
+// whose ID is in the history or in an earlier input is not added again. Writes nothing.
+// Throws HistoryError.
+MergePlan PlanMerge(std::optional<MergeSource> history, std::vector<MergeSource> inputs, const MergeOptions& options);
+
+// The same for files: a missing history is a new one. Throws HistoryError.
+MergePlan PlanMergeOfFiles(const std::string& historyPath, const std::vector<std::string>& inputPaths,
+                           const MergeOptions& options);
+
+// Writes the plan to the history with the safe save. Throws SaveError.
+void SaveMergedHistory(const MergePlan& plan, const std::string& historyPath);
+
+// "results.csv: Monkeytype, 1000 результатов: добавлено 412, уже были 588 (из них
+// расходятся 3)", with ", пропущено N" when `withSkipped`.
+Message CountsLine(const InputCounts& counts, bool withSkipped);
+// "Итого в истории: 25120 заездов".
+Message TotalLine(std::int64_t total);
+// The dialog's preview: "добавится 412, уже есть 588, из них расходятся 3".
+std::string PreviewText(const InputCounts& counts, bool withSkipped);
+// "Monkeytype", "keybr", "статистика игры".
+const std::string& KindName(InputKind kind);
+
+}  // namespace dovin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ForeignRace.h"
+
+namespace dovin {
+
+// The results of one Monkeytype mode: `mode` alone ("words") or with `mode2` ("time/60").
+struct ModeFilter {
+    std::string mode;
+    std::optional<std::string> mode2;
+};
+// "MODE" or "MODE/MODE2".
+ModeFilter ModeFilterOf(std::string_view text);
+
+// A Monkeytype results download: its first line starts with "_id,isPb,wpm,acc,".
+bool LooksLikeMonkeytypeCsv(std::string_view bytes);
+
+// Converts every result of the download to the game's line, in the file's order: ID from
+// `_id`, date and time from `timestamp` on the clock, race time from `testDuration`,
+// speed from `wpm` × 5, errors from `charStats`, error percentage 100 − `acc`. A row with
+// more fields than the header (an unquoted `funbox`) takes its first 17 fields from the
+// left and its last 6 from the right. Throws HistoryError naming `input` and the line.
+ImportedResults ImportMonkeytypeCsv(std::string_view bytes, const std::string& input, Clock clock,
+                                    const std::optional<ModeFilter>& filter);
+
+}  // namespace dovin

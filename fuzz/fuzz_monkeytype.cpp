@@ -1,0 +1,37 @@
+// The Monkeytype importer on arbitrary CSV text: a broken row is refused with HistoryError,
+// every converted line reads back as a race, and a merge counts every result once.
+#include <cstdint>
+#include <string>
+
+#include "HistoryChecks.h"
+#include "MonkeytypeCsv.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    // The first byte picks the clock and the mode filter; the rest follows the header.
+    const std::uint8_t choice = data[0];
+    std::string bytes = "_id,isPb,wpm,acc,rawWpm,consistency,charStats,mode,mode2,quoteLength,restartCount,"
+                        "testDuration,afkDuration,incompleteWordsCount,bailedOut,blindMode,lazyMode,funbox,language,"
+                        "difficulty,numbers,punctuation,timestamp,tags\n";
+    if (choice & 4)
+        bytes.clear();
+    bytes.append(reinterpret_cast<const char*>(data) + 1, size - 1);
+    dovin::MergeOptions options;
+    options.clock = choice & 1 ? dovin::Clock::Utc : dovin::Clock::Local;
+    if (choice & 2)
+        options.mode = dovin::ModeFilterOf("time/60");
+    dovin::ImportedResults results;
+    try {
+        results = dovin::ImportMonkeytypeCsv(bytes, "fuzz.csv", options.clock, options.mode);
+    } catch (const dovin::HistoryError& error) {
+        FUZZ_CHECK(error.input() == "fuzz.csv");
+        return 0;
+    }
+    FUZZ_CHECK(results.results == static_cast<std::int64_t>(results.races.size()) + results.skipped);
+    for (const dovin::ImportedRace& race : results.races)
+        dovin::fuzz::CheckGameLine(race);
+    if (dovin::LooksLikeMonkeytypeCsv(bytes))
+        dovin::fuzz::CheckMergeOf(bytes, results, options);
+    return 0;
+}
