@@ -63,7 +63,7 @@ check "a missing input is named" contains "$work/err.txt" "missing.csv: не ч�
 check "merge without an input exits 2" test $? -eq 2
 "$export_bin" merge "$work/keep.csv" "$fixtures/game-a.csv" --range 5 2>/dev/null
 check "merge refuses another command's option" test $? -eq 2
-"$export_bin" --help | grep -qF "merge HISTORY INPUT… [--utc] [--mode MODE[/MODE2]]"
+"$export_bin" --help | grep -qF "merge HISTORY INPUT... [--utc] [--mode MODE[/MODE2]]"
 check "the usage shows merge" test $? -eq 0
 
 finish

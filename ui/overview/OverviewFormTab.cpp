@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "ColumnEnvelope.h"
 #include "Controls.h"
 #include "Hints.h"
 #include "ProgressChart.h"
@@ -41,20 +42,6 @@ QIcon Swatch(const QColor& colour) {
     QPainter painter(&pixmap);
     painter.fillRect(1, 4, 10, 4, colour);
     return QIcon(pixmap);
-}
-
-// The points of a series from its first number on: a rolling mean has none before its n-th race.
-QVector<QCPGraphData> Points(const dovin::LargeVector<double>& values) {
-    std::size_t first = 0;
-    while (first < values.size() && std::isnan(values[first]))
-        ++first;
-    QVector<QCPGraphData> points = PlotPoints(static_cast<qsizetype>(values.size() - first));
-    QCPGraphData* out = points.data();
-    for (std::size_t i = first; i < values.size(); ++i, ++out) {
-        out->key = static_cast<double>(i);
-        out->value = values[i];
-    }
-    return points;
 }
 
 // A step line needs only the points where it steps, and its last one: the same picture
@@ -121,13 +108,11 @@ void OverviewFormTab::build() {
     rows_ = dovin::BuildFormRows(view);
     table_->setTable(dovin::FormTable(rows_));
 
-    const dovin::FormSeries series = dovin::BuildFormSeries(view);
-    const dovin::LargeVector<double>* sources[LineCount] = {&series.speeds, &series.mean10, &series.mean100,
-                                                            &series.mean1000, &series.personalBest};
+    series_ = dovin::BuildFormSeries(view);
     for (int line = 0; line < LineCount; ++line) {
         QCPGraph* graph = plot_->addGraph();
-        graph->data()->set(line == PersonalBest ? StepPoints(*sources[line]) : Points(*sources[line]),
-                           /*alreadySorted*/ true);
+        if (line == PersonalBest)
+            graph->data()->set(StepPoints(series_.personalBest), /*alreadySorted*/ true);
         graph->setName(Look(line).name);
         graph->setAdaptiveSampling(true);
         if (line == Speeds) {
@@ -155,6 +140,8 @@ void OverviewFormTab::build() {
     plot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     plot_->axisRect()->setRangeDrag(Qt::Horizontal);
     plot_->axisRect()->setRangeZoom(Qt::Horizontal);
+    connect(plot_->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+            [this] { updateRacePoints(); });
 
     window_ = new QCPItemRect(plot_);
     window_->setLayer(QStringLiteral("grid"));
@@ -180,6 +167,7 @@ void OverviewFormTab::showAll() {
     window_->setVisible(false);
     const double last = std::max<double>(0, static_cast<double>(races().races.size()) - 1);
     plot_->xAxis->setRange(-0.5, last + 0.5);
+    updateRacePoints();
     fitValueAxis();
     // Before the first display the plot is drawn when it gets its size.
     if (plot_->isVisible())
@@ -195,12 +183,35 @@ void OverviewFormTab::showBestWindow(int index) {
     const double to = row.bestLastPosition + 0.5;
     const double margin = std::max(1.0, (to - from) * 0.05);
     plot_->xAxis->setRange(from - margin, to + margin);
+    updateRacePoints();
     window_->topLeft->setCoords(from, 0);
     window_->bottomRight->setCoords(to, 1);
     window_->setVisible(true);
     fitValueAxis();
     plot_->replot();
     selectSourceRow(row.bestFirstRow);
+}
+
+// The series of a point per race get the points that draw the visible races on the
+// plot's width: a million races cost what a screen's width of them costs.
+void OverviewFormTab::updateRacePoints() {
+    const dovin::LargeVector<double>* sources[PersonalBest] = {&series_.speeds, &series_.mean10,
+                                                               &series_.mean100, &series_.mean1000};
+    const QCPRange shown = plot_->xAxis->range();
+    // The axis rect takes its width at the next replot: the plot's is as wide or wider.
+    // Before the plot is laid out it has no width of its own; take a wide screen's.
+    constexpr int kWidthBeforeLayout = 1920;
+    const int width = std::max(plot_->axisRect()->width(), plot_->width());
+    const int columns = width > 1 ? width : kWidthBeforeLayout;
+    for (int line = 0; line < PersonalBest; ++line) {
+        QCPGraph* graph = graphs_[static_cast<std::size_t>(line)];
+        if (graph == nullptr)
+            continue;
+        const dovin::LargeVector<double>& values = *sources[line];
+        graph->data()->set(EnvelopePoints(values.data(), values.size(), shown.lower, shown.upper, columns,
+                                          line == Speeds ? EnvelopeStyle::Scatter : EnvelopeStyle::Line),
+                           /*alreadySorted*/ true);
+    }
 }
 
 // The value axis spans what the shown series hold within the visible races.
@@ -269,6 +280,8 @@ bool OverviewFormTab::eventFilter(QObject* watched, QEvent* event) {
             return true;
         } else if (event->type() == QEvent::Leave) {
             moveCursor(-1, -1);
+        } else if (event->type() == QEvent::Resize) {
+            updateRacePoints();
         }
     }
     return OverviewTab::eventFilter(watched, event);

@@ -47,6 +47,7 @@ class OverviewFormTab : public OverviewTab {
 
   private:
     void fitValueAxis();
+    void updateRacePoints();
 
     OverviewTable* table_;
     QCustomPlot* plot_ = nullptr;
@@ -57,6 +58,7 @@ class OverviewFormTab : public OverviewTab {
     QCPItemRect* window_ = nullptr;
     PaneSplitter* split_;
     std::vector<dovin::FormRow> rows_;
+    dovin::FormSeries series_;  // a value per race, drawn by updateRacePoints()
 };
 
 }  // namespace dovin::ui
