@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "AnalysedRaces.h"
 #include "Analysis.h"
 #include "GridOps.h"
 #include "Loader.h"
@@ -34,6 +35,19 @@ inline AnalysisOptions LoadRangeAndSource(Workspace& ws, std::string_view input)
     if (range != "*")
         options.rangeText = std::string(range);
     return options;
+}
+
+// The races of a file analysed whole, as the overview reads them; none when the analysis
+// refuses the file. The races point into `ws`.
+inline AnalysedRaces AnalyseWhole(Workspace& ws, std::string_view file) {
+    ws.collectChart = false;
+    LoadSource(ws, file);
+    try {
+        RunAnalysis(ws, {});
+    } catch (const StatisticsFileError&) {
+        return {};
+    }
+    return ReadAnalysedRaces(ws);
 }
 
 }  // namespace dovin::fuzz

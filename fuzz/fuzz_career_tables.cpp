@@ -21,6 +21,7 @@
 #include "RhythmTables.h"
 #include "SessionsTable.h"
 #include "SpreadTable.h"
+#include "TableBuildError.h"
 
 namespace {
 
@@ -209,6 +210,8 @@ void CheckEveryListedTable(const AnalysedRaces& view, std::size_t pick) {
     for (const CareerTable& entry : CareerTables()) {
         std::vector<CareerOptionValues> runs = {{}};
         for (const CareerOption& option : entry.options) {
+            if (option.check)
+                continue;  // free texts have a target of their own: fuzz_ranges
             std::vector<std::string> values = option.values;
             if (values.empty()) {
                 const std::int64_t span = option.max - option.min + 1;
@@ -220,7 +223,15 @@ void CheckEveryListedTable(const AnalysedRaces& view, std::size_t pick) {
                 runs.push_back({{option.name, value}});
         }
         for (const CareerOptionValues& values : runs) {
-            const Table table = entry.build(view, values);
+            if (entry.checkGiven && entry.checkGiven(values))
+                continue;  // the command line refuses these values without a partner
+            Table table;
+            try {
+                table = entry.build(view, values);
+            } catch (const TableBuildError&) {
+                FUZZ_CHECK(entry.command == "compare");  // a stretch without races is said so
+                continue;
+            }
             FUZZ_CHECK(table.rowCount() >= 1);
             for (int c = 0; c < table.colCount(); ++c)
                 FUZZ_CHECK(!table.cell(c, 0).empty());
@@ -236,14 +247,7 @@ void CheckEveryListedTable(const AnalysedRaces& view, std::size_t pick) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Workspace ws;
-    ws.collectChart = false;
-    fuzz::LoadSource(ws, fuzz::Bytes(data, size));
-    try {
-        RunAnalysis(ws, {});
-    } catch (const StatisticsFileError&) {
-        return 0;
-    }
-    const AnalysedRaces view = ReadAnalysedRaces(ws);
+    const AnalysedRaces view = fuzz::AnalyseWhole(ws, fuzz::Bytes(data, size));
     if (view.races.empty())
         return 0;
     CheckSessions(view, static_cast<int>(size % kMaxSessionGap) + 1);
