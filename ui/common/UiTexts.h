@@ -155,6 +155,9 @@ inline const QString kSeriesWarmUpMean = QStringLiteral("Среднее: %1");
 inline const QString kNoWarmUp = QStringLiteral("Нет сессий из 10 заездов и более");
 // Hours and weekdays tab.
 inline const QString kAxisHour = QStringLiteral("Час");
+inline const QString kAxisAgainstForm = QStringLiteral("Относительно формы, зн/мин");
+inline const QString kSeriesAgainstForm = QStringLiteral("Относительно формы, 95% ДИ");
+inline const QString kSeriesFewRaces = QStringLiteral("меньше 30 заездов");
 inline const QString kAxisWeekday = QStringLiteral("День недели");
 // Distribution tab.
 inline const QString kBinWidth = QStringLiteral("Ширина интервала:");

@@ -1,5 +1,7 @@
 #include "OverviewRhythmTab.h"
 
+#include <algorithm>
+
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -30,18 +32,43 @@ OverviewRhythmTab::OverviewRhythmTab(OverviewContext& context, QWidget* parent)
     column->addWidget(both, 1);
 }
 
+namespace {
+
+QCPBars* DeviationBars(QCustomPlot* plot, const QString& name, const QColor& colour) {
+    auto* bars = new QCPBars(plot->xAxis, plot->yAxis);
+    bars->setName(name);
+    bars->setBrush(colour);
+    bars->setPen(Qt::NoPen);
+    bars->setWidth(0.7);
+    return bars;
+}
+
+QCPErrorBars* Whiskers(QCustomPlot* plot, QCPBars* bars, const QColor& colour) {
+    auto* whiskers = new QCPErrorBars(plot->xAxis, plot->yAxis);
+    whiskers->setDataPlottable(bars);
+    whiskers->setPen(QPen(colour, 1.2));
+    whiskers->removeFromLegend();
+    return whiskers;
+}
+
+}  // namespace
+
 OverviewRhythmTab::Part OverviewRhythmTab::makePart(const dovin::CareerTable& entry, const QString& axisTitle,
                                                     const QStringList& labels) {
     Part part;
     part.table = new OverviewTable(dialogs(), entry);
     part.plot = OverviewPlot(this);
-    const CountBarsAndLine series = AddCountBarsAndLine(part.plot, texts::kSeriesRaceCount,
-                                                        texts::kSeriesMeanSpeed, texts::kAxisMeanSpeed);
-    part.bars = series.bars;
-    part.means = series.line;
-    part.bars->setPen(Qt::NoPen);
-    part.bars->setWidth(0.7);
-    part.means->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 5));
+    part.bars = DeviationBars(part.plot, texts::kSeriesAgainstForm, QColor(70, 120, 190));
+    part.fewBars = DeviationBars(part.plot, texts::kSeriesFewRaces, QColor(70, 120, 190, 70));
+    part.whiskers = Whiskers(part.plot, part.bars, QColor(40, 40, 40));
+    part.fewWhiskers = Whiskers(part.plot, part.fewBars, QColor(40, 40, 40, 90));
+    part.plot->yAxis->setLabel(texts::kAxisAgainstForm);
+    part.plot->yAxis->grid()->setZeroLinePen(QPen(QColor(60, 60, 60), 1));
+    // Whole zn/min on the value axis: the axis shows no decimals, so a step of 2.5 would mislabel.
+    auto steps = QSharedPointer<QCPAxisTickerFixed>::create();
+    steps->setTickStep(1.0);
+    steps->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+    part.plot->yAxis->setTicker(steps);
 
     auto ticker = QSharedPointer<QCPAxisTickerText>::create();
     for (int i = 0; i < labels.size(); ++i)
@@ -63,18 +90,33 @@ void OverviewRhythmTab::build() {
     weekdays_.split->fitFirstPaneOnce();
 }
 
-// An hour or a day without races has a bar of 0 and a gap in the line.
+// A group without a deviation (no race, or a single race in all) has no bar; a group of one
+// race has no whisker. The value axis always shows 0 and every whisker.
 void OverviewRhythmTab::showBuckets(const Part& part, const dovin::RhythmBucket* buckets, int count) {
-    QVector<double> keys, counts, means;
+    struct Series {
+        QVector<double> keys, values, below, above;
+    } many, few;
+    double low = 0, high = 0;
     for (int i = 0; i < count; ++i) {
-        keys << i;
-        counts << static_cast<double>(buckets[i].count);
-        means << buckets[i].meanSpeed();
+        const dovin::DeviationGroup& group = buckets[i].deviation;
+        if (!group.mean)
+            continue;
+        Series& series = group.count >= kFewRaces ? many : few;
+        series.keys << i;
+        series.values << *group.mean;
+        const double from = group.interval ? group.interval->first : *group.mean;
+        const double to = group.interval ? group.interval->second : *group.mean;
+        series.below << *group.mean - from;
+        series.above << to - *group.mean;
+        low = std::min(low, from);
+        high = std::max(high, to);
     }
-    part.bars->setData(keys, counts, /*alreadySorted*/ true);
-    part.means->setData(keys, means, /*alreadySorted*/ true);
-    FitValueAxis(part.plot->yAxis, true);
-    FitValueAxis(part.plot->yAxis2, false);
+    part.bars->setData(many.keys, many.values, /*alreadySorted*/ true);
+    part.whiskers->setData(many.below, many.above);
+    part.fewBars->setData(few.keys, few.values, /*alreadySorted*/ true);
+    part.fewWhiskers->setData(few.below, few.above);
+    const double pad = std::max((high - low) * 0.08, 1.0);
+    part.plot->yAxis->setRange(low - pad, high + pad);
     part.plot->replot();
 }
 

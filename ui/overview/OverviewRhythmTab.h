@@ -6,8 +6,10 @@
 
 namespace dovin::ui {
 
-// "Часы и дни": the race count (bars) and the mean speed (line, right axis) by hour of
-// the day and by weekday, each chart beside its table.
+// "Часы и дни": by hour of the day and by weekday, how far the speeds lie from the form
+// around them (bars about a zero line, the 95 % interval as whiskers; a group of fewer than
+// kFewRaces races faded), each chart beside its table, which keeps the raw means. Raw means
+// by hour mostly tell when in the career those races were typed; the deviation does not.
 class OverviewRhythmTab : public OverviewTab {
     Q_OBJECT
 
@@ -18,10 +20,14 @@ class OverviewRhythmTab : public OverviewTab {
     OverviewTable* weekdaysTable() const { return weekdays_.table; }
     QCustomPlot* hoursPlot() const { return hours_.plot; }
     QCustomPlot* weekdaysPlot() const { return weekdays_.plot; }
+    // The groups of at least kFewRaces races, and the faded ones.
     QCPBars* hourBars() const { return hours_.bars; }
-    QCPGraph* hourMeans() const { return hours_.means; }
+    QCPBars* hourFewBars() const { return hours_.fewBars; }
     QCPBars* weekdayBars() const { return weekdays_.bars; }
-    QCPGraph* weekdayMeans() const { return weekdays_.means; }
+    QCPBars* weekdayFewBars() const { return weekdays_.fewBars; }
+    QCPErrorBars* hourWhiskers() const { return hours_.whiskers; }
+
+    static constexpr std::int64_t kFewRaces = 30;
 
   protected:
     void build() override;
@@ -31,7 +37,9 @@ class OverviewRhythmTab : public OverviewTab {
         OverviewTable* table;
         QCustomPlot* plot;
         QCPBars* bars;
-        QCPGraph* means;
+        QCPBars* fewBars;
+        QCPErrorBars* whiskers;
+        QCPErrorBars* fewWhiskers;
         PaneSplitter* split;
     };
     Part makePart(const dovin::CareerTable& entry, const QString& axisTitle, const QStringList& labels);

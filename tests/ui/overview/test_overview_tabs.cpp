@@ -56,6 +56,13 @@ QVector<double> Values(const QCPDataContainer<QCPBarsData>& data) {
     return values;
 }
 
+QVector<double> Keys(const QCPDataContainer<QCPBarsData>& data) {
+    QVector<double> keys;
+    for (auto it = data.constBegin(); it != data.constEnd(); ++it)
+        keys << it->key;
+    return keys;
+}
+
 void DoubleClickRow(dovin::ui::GridView* grid, int row) {
     const QPoint at = grid->visualRect(grid->model()->index(row, 0)).center();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
@@ -421,24 +428,28 @@ class TestOverviewTabs : public QObject {
         QCOMPARE(Values(*tab->raceBars()->data()), (QVector<double>{12}));
     }
 
-    // Hours 9, 12 and 20; Thursday, Saturday and Monday; the hours without races leave gaps.
-    void rhythmChartsDrawHoursAndWeekdays() {
+    // Hours 9, 12 and 20; Thursday, Saturday and Monday: groups of fewer than 30 races, all
+    // faded, each bar the group's deviation from form with its interval as whiskers.
+    void rhythmChartsDrawTheSpeedAgainstForm() {
         MainWindow main(settingsPath());
         OverviewWindow* overview = openTwelve(main);
         QVERIFY(overview != nullptr);
         overview->tabs()->setCurrentWidget(overview->rhythmTab());
         auto* tab = overview->rhythmTab();
-        const QVector<double> hours = Values(*tab->hourBars()->data());
-        QCOMPARE(hours.size(), 24);
-        QCOMPARE(hours[9], 3.0);
-        QCOMPARE(hours[12], 4.0);
-        QCOMPARE(hours[20], 5.0);
-        QCOMPARE(std::accumulate(hours.begin(), hours.end(), 0.0), 12.0);
-        const QVector<double> hourMeans = Values(*tab->hourMeans()->data());
-        QCOMPARE(hourMeans[12], 375.0);
-        QVERIFY(std::isnan(hourMeans[0]));
-        QCOMPARE(Values(*tab->weekdayBars()->data()), (QVector<double>{4, 0, 0, 3, 0, 5, 0}));
-        QCOMPARE(Values(*tab->weekdayMeans()->data())[3], 360.0);
+        const dovin::Rhythm rhythm = dovin::FindRhythm(overview->races());
+        QVERIFY(tab->hourBars()->data()->isEmpty());
+        QCOMPARE(Keys(*tab->hourFewBars()->data()), (QVector<double>{9, 12, 20}));
+        const QVector<double> hours = Values(*tab->hourFewBars()->data());
+        QCOMPARE(hours[1], *rhythm.hours[12].deviation.mean);
+        QVERIFY(rhythm.hours[12].deviation.interval.has_value());
+        QCOMPARE(Keys(*tab->weekdayFewBars()->data()), (QVector<double>{0, 3, 5}));
+        // The value axis shows 0 and the ends of every interval.
+        const QCPRange shown = tab->hoursPlot()->yAxis->range();
+        QVERIFY(shown.contains(0));
+        for (int hour : {9, 12, 20}) {
+            QVERIFY(shown.contains(rhythm.hours[hour].deviation.interval->first));
+            QVERIFY(shown.contains(rhythm.hours[hour].deviation.interval->second));
+        }
     }
 
     // Two sessions of ten races or more: one warms up from 300 to 400, one stays at 500;
