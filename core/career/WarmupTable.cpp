@@ -22,28 +22,29 @@ struct WarmupRow {
 
 }  // namespace
 
-Table BuildWarmupTable(const AnalysedRaces& view, int gapMinutes) {
+std::vector<WarmupPosition> FindWarmup(const AnalysedRaces& view, int gapMinutes) {
     const Sessions sessions = FindSessions(view, gapMinutes);
     const std::vector<double> deviations = FormDeviations(view.races);
-    std::array<std::int64_t, kWarmupPositions + 1> races{};
+    std::vector<WarmupPosition> positions(kWarmupPositions + 1);
     std::array<std::vector<double>, kWarmupPositions + 1> byPosition;
     for (const Session& session : sessions.sessions)
         for (std::int32_t i = session.first; i <= session.last; ++i) {
             const auto k = static_cast<std::size_t>(std::min(i - session.first, kWarmupPositions));
-            ++races[k];
-            // A lone race has no form to lie from: it counts, without a deviation.
+            ++positions[k].races;
             if (!deviations.empty())
                 byPosition[k].push_back(deviations[static_cast<std::size_t>(i)]);
         }
+    for (std::size_t k = 0; k < positions.size(); ++k)
+        positions[k].deviation = GroupDeviation(byPosition[k]);
+    return positions;
+}
 
+Table BuildWarmupTable(const AnalysedRaces& view, int gapMinutes) {
+    const std::vector<WarmupPosition> positions = FindWarmup(view, gapMinutes);
     std::vector<WarmupRow> rows;
-    for (int k = 0; k <= kWarmupPositions; ++k) {
-        WarmupRow row;
-        row.position = k < kWarmupPositions ? IntText(k + 1) : texts::kWarmupLastRow;
-        row.races = races[static_cast<std::size_t>(k)];
-        row.cells = DeviationCells(GroupDeviation(byPosition[static_cast<std::size_t>(k)]));
-        rows.push_back(std::move(row));
-    }
+    for (std::size_t k = 0; k < positions.size(); ++k)
+        rows.push_back({k < kWarmupPositions ? IntText(static_cast<std::int64_t>(k) + 1) : texts::kWarmupLastRow,
+                        positions[k].races, DeviationCells(positions[k].deviation)});
 
     static const std::vector<Column<WarmupRow>> columns = {
         {texts::kWarmupColPosition, [](const WarmupRow& r) { return r.position; }},

@@ -148,11 +148,11 @@ inline const QString kWeekdayNames[7] = {QStringLiteral("Пн"), QStringLiteral(
 // Sessions tab.
 inline const QString kSessionGap = QStringLiteral("Перерыв между сессиями:");
 inline const QString kMinutesSuffix = QStringLiteral(" мин");
-inline const QString kAxisSession = QStringLiteral("Сессия (из 10 заездов и более)");
-inline const QString kAxisWarmUp = QStringLiteral("Последние 5 − Первые 5, зн/мин");
-inline const QString kSeriesWarmUp = QStringLiteral("Последние 5 − Первые 5");
-inline const QString kSeriesWarmUpMean = QStringLiteral("Среднее: %1");
-inline const QString kNoWarmUp = QStringLiteral("Нет сессий из 10 заездов и более");
+inline const QString kAxisSessionPosition = QStringLiteral("Заезд в сессии");
+inline const QString kSeriesWarmupCurve = QStringLiteral("Относительно формы");
+inline const QString kSeriesWarmupBand = QStringLiteral("95% ДИ");
+inline const QString kWarmupRest = QStringLiteral("21+");
+inline const QString kTooFewSessions = QStringLiteral("Слишком мало сессий для кривой разминки: нужно хотя бы две");
 // Hours and weekdays tab.
 inline const QString kAxisHour = QStringLiteral("Час");
 inline const QString kAxisAgainstForm = QStringLiteral("Относительно формы, зн/мин");

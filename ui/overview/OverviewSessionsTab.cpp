@@ -1,12 +1,13 @@
 #include "OverviewSessionsTab.h"
 
-#include <cmath>
+#include <algorithm>
+#include <vector>
 
 #include <QVBoxLayout>
 
 #include "Controls.h"
-#include "Formats.h"
 #include "UiTexts.h"
+#include "WarmupTable.h"
 
 namespace dovin::ui {
 
@@ -20,35 +21,35 @@ OverviewSessionsTab::OverviewSessionsTab(OverviewContext& context, QWidget* pare
     };
 
     plot_ = OverviewPlot(this);
-    changes_ = plot_->addGraph();
-    changes_->setName(texts::kSeriesWarmUp);
-    changes_->setPen(QPen(QColor(70, 110, 190), 1.5));
+    const QColor band(70, 110, 190, 50);
+    top_ = plot_->addGraph();
+    top_->setName(texts::kSeriesWarmupBand);
+    top_->setPen(Qt::NoPen);
+    top_->setBrush(band);
+    bottom_ = plot_->addGraph();
+    bottom_->setPen(Qt::NoPen);
+    bottom_->removeFromLegend();
+    top_->setChannelFillGraph(bottom_);
+    curve_ = plot_->addGraph();
+    curve_->setName(texts::kSeriesWarmupCurve);
+    curve_->setPen(QPen(QColor(70, 110, 190), 2));
+    curve_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 6));
     plot_->yAxis->grid()->setZeroLinePen(QPen(QColor(120, 120, 120), 1));
-    plot_->xAxis->setLabel(texts::kAxisSession);
-    plot_->yAxis->setLabel(texts::kAxisWarmUp);
-    plot_->yAxis->setNumberPrecision(0);
-
-    mean_ = new QCPItemStraightLine(plot_);
-    mean_->setPen(QPen(QColor(220, 60, 40), 2, Qt::DashLine));
-    meanText_ = new QCPItemText(plot_);
-    meanText_->setPositionAlignment(Qt::AlignRight | Qt::AlignBottom);
-    meanText_->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
-    meanText_->setColor(QColor(220, 60, 40));
-    meanText_->setFont(Tahoma(11, true));
-    meanText_->setBrush(QColor(255, 255, 255, 200));
-    none_ = new QCPItemText(plot_);
-    none_->position->setType(QCPItemPosition::ptAxisRectRatio);
-    none_->position->setCoords(0.5, 0.5);
-    none_->setText(texts::kNoWarmUp);
-    none_->setFont(Tahoma(12, true));
-    none_->setColor(Qt::darkGray);
-    // Zero and the mean stay in sight.
-    showAll_ = ZoomAlongBottomAxis(
-        plot_,
-        [this] {
-            return QCPRange(-0.5, std::max(1.0, static_cast<double>(sessions_.warmUp.change.size())) - 0.5);
-        },
-        ValueFit::DataAndZero);
+    plot_->xAxis->setLabel(texts::kAxisSessionPosition);
+    plot_->yAxis->setLabel(texts::kAxisAgainstForm);
+    auto positions = QSharedPointer<QCPAxisTickerText>::create();
+    for (int k = 1; k <= dovin::kWarmupPositions; ++k)
+        positions->addTick(k, QString::number(k));
+    positions->addTick(dovin::kWarmupPositions + 1, texts::kWarmupRest);
+    plot_->xAxis->setTicker(positions);
+    plot_->xAxis->setRange(0.5, dovin::kWarmupPositions + 1.5);
+    ShowLegend(plot_);
+    tooFew_ = new QCPItemText(plot_);
+    tooFew_->position->setType(QCPItemPosition::ptViewportRatio);
+    tooFew_->position->setCoords(0.5, 0.5);
+    tooFew_->setText(texts::kTooFewSessions);
+    tooFew_->setFont(Tahoma(12, true));
+    tooFew_->setColor(Qt::darkGray);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
@@ -61,36 +62,41 @@ QSpinBox* OverviewSessionsTab::gapSelector() const {
 }
 
 void OverviewSessionsTab::build() {
-    sessions_ = dovin::FindSessions(races(), dovin::SessionGapFromText(table_->optionValues().at("gap")));
-    table_->setTable(dovin::SessionsTable(races(), sessions_));
+    const int gap = dovin::SessionGapFromText(table_->optionValues().at("gap"));
+    const dovin::Sessions sessions = dovin::FindSessions(races(), gap);
+    table_->setTable(dovin::SessionsTable(races(), sessions));
 
-    const dovin::WarmUp& warmUp = sessions_.warmUp;
-    QVector<double> keys, values;
-    for (std::size_t k = 0; k < warmUp.change.size(); ++k) {
-        keys << static_cast<double>(k);
-        values << warmUp.change[k];
+    const bool enough = sessions.sessions.size() >= 2 && races().races.size() >= 2;
+    QVector<double> keys, means, bandKeys, tops, bottoms;
+    double low = 0, high = 0;
+    if (enough) {
+        const std::vector<dovin::WarmupPosition> positions = dovin::FindWarmup(races(), gap);
+        for (std::size_t k = 0; k < positions.size(); ++k) {
+            const dovin::DeviationGroup& group = positions[k].deviation;
+            if (!group.mean)
+                continue;
+            keys << static_cast<double>(k + 1);
+            means << *group.mean;
+            low = std::min(low, *group.mean);
+            high = std::max(high, *group.mean);
+            if (group.interval) {
+                bandKeys << static_cast<double>(k + 1);
+                bottoms << group.interval->first;
+                tops << group.interval->second;
+                low = std::min(low, group.interval->first);
+                high = std::max(high, group.interval->second);
+            }
+        }
     }
-    changes_->setData(keys, values, /*alreadySorted*/ true);
-    changes_->setScatterStyle(
-        QCPScatterStyle(warmUp.change.size() > 300 ? QCPScatterStyle::ssNone : QCPScatterStyle::ssDisc, 5));
-    plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new IndexLabelTicker(
-        plot_->xAxis, static_cast<std::int64_t>(keys.size()), {},
-        [this](std::int64_t k) {
-            return QString::number(sessions_.warmUp.sessions[static_cast<std::size_t>(k)] + 1);
-        },
-        QString::number(sessions_.sessions.size()))));
-
-    const bool any = !warmUp.change.empty();
-    none_->setVisible(!any);
-    mean_->setVisible(any);
-    meanText_->setVisible(any);
-    if (any) {
-        mean_->point1->setCoords(0, warmUp.mean);
-        mean_->point2->setCoords(1, warmUp.mean);
-        meanText_->position->setCoords(0.99, warmUp.mean);
-        meanText_->setText(texts::kSeriesWarmUpMean.arg(FromCp1251(dovin::FormatFixed(warmUp.mean, 2))));
-    }
-    showAll_();
+    curve_->setData(keys, means, /*alreadySorted*/ true);
+    top_->setData(bandKeys, tops, /*alreadySorted*/ true);
+    bottom_->setData(bandKeys, bottoms, /*alreadySorted*/ true);
+    tooFew_->setVisible(!enough);
+    plot_->axisRect()->setVisible(enough);
+    plot_->legend->setVisible(enough);
+    const double pad = std::max((high - low) * 0.08, 1.0);
+    plot_->yAxis->setRange(low - pad, high + pad);
+    plot_->replot();
     split_->fitFirstPaneOnce();
 }
 

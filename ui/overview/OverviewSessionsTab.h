@@ -10,9 +10,9 @@ class QSpinBox;
 
 namespace dovin::ui {
 
-// "Сессии": the sessions for a chosen gap, and over the sessions of ten races or more
-// "Последние 5" minus "Первые 5" with their mean: how a session warms the player up or
-// tires them.
+// "Сессии": the sessions for a chosen gap, and the warm-up curve: how far the k-th race of
+// a session lies from the form around it (k = 1 … 20, then the rest together), with its
+// 95 % interval as a band. With fewer than two sessions it says so and draws no axes.
 class OverviewSessionsTab : public OverviewTab {
     Q_OBJECT
 
@@ -22,23 +22,22 @@ class OverviewSessionsTab : public OverviewTab {
     OverviewTable* table() const { return table_; }
     QSpinBox* gapSelector() const;
     QCustomPlot* plot() const { return plot_; }
-    QCPGraph* warmUpLine() const { return changes_; }
-    QCPItemStraightLine* meanLine() const { return mean_; }
-    QCPItemText* meanText() const { return meanText_; }
+    QCPGraph* warmupCurve() const { return curve_; }
+    QCPGraph* bandTop() const { return top_; }
+    QCPGraph* bandBottom() const { return bottom_; }
+    QCPItemText* tooFewText() const { return tooFew_; }
 
   protected:
     void build() override;
 
   private:
     OverviewTable* table_;
-    std::function<void()> showAll_;
     QCustomPlot* plot_;
-    QCPGraph* changes_;
-    QCPItemStraightLine* mean_;
-    QCPItemText* meanText_;
-    QCPItemText* none_;
+    QCPGraph* curve_;
+    QCPGraph* top_;
+    QCPGraph* bottom_;
+    QCPItemText* tooFew_;
     PaneSplitter* split_;
-    dovin::Sessions sessions_;
 };
 
 }  // namespace dovin::ui

@@ -32,6 +32,7 @@
 #include "OverviewTestSupport.h"
 #include "PeriodsTable.h"
 #include "RhythmTables.h"
+#include "WarmupTable.h"
 #include "SessionsTable.h"
 #include "SpreadTable.h"
 #include "StreaksTable.h"
@@ -452,9 +453,10 @@ class TestOverviewTabs : public QObject {
         }
     }
 
-    // Two sessions of ten races or more: one warms up from 300 to 400, one stays at 500;
-    // a session of three is left out.
-    void sessionChartDrawsTheWarmUpAndItsMean() {
+    // Three sessions: one warms up from 300 to 400 over twelve races, one of three races at
+    // 450, one of ten at 500. The curve has a point for each position that holds a race
+    // (1 … 12) and a band where two races or more give an interval (1 … 10).
+    void sessionChartDrawsTheWarmupCurve() {
         auto at = [](const char* day, int hour, int minute) {
             return QStringLiteral("%1 %2:%3:00")
                 .arg(QLatin1String(day))
@@ -476,16 +478,33 @@ class TestOverviewTabs : public QObject {
         overview->tabs()->setCurrentWidget(overview->sessionsTab());
         auto* tab = overview->sessionsTab();
         QCOMPARE(tab->table()->table().rowCount(), 4);
-        QCOMPARE(Values(*tab->warmUpLine()->data()), (QVector<double>{100, 0}));
-        QVERIFY(tab->meanLine()->visible());
-        QCOMPARE(tab->meanLine()->point1->coords().y(), 50.0);
-        QCOMPARE(tab->meanText()->text(), QStringLiteral("Среднее: 50,00"));
-        QCOMPARE(tab->plot()->xAxis->tickVectorLabels().first(), QStringLiteral("1"));
+        const std::vector<dovin::WarmupPosition> positions = dovin::FindWarmup(overview->races(), 30);
+        QCOMPARE(tab->warmupCurve()->dataCount(), 12);
+        QCOMPARE(Values(*tab->warmupCurve()->data())[0], *positions[0].deviation.mean);
+        QCOMPARE(tab->bandTop()->dataCount(), 10);
+        QCOMPARE(Values(*tab->bandTop()->data())[9], positions[9].deviation.interval->second);
+        QCOMPARE(Values(*tab->bandBottom()->data())[9], positions[9].deviation.interval->first);
+        QVERIFY(!tab->tooFewText()->visible());
+        QVERIFY(tab->plot()->axisRect()->visible());
 
-        // A gap of one minute cuts every session short of ten races.
-        tab->gapSelector()->setValue(1);
-        QCOMPARE(tab->warmUpLine()->dataCount(), 0);
-        QVERIFY(!tab->meanLine()->visible());
+        // A gap of a day makes two sessions of 15 and 10 races; the chart follows the gap.
+        tab->gapSelector()->setValue(1440);
+        QCOMPARE(tab->warmupCurve()->dataCount(), 15);
+    }
+
+    // One session cannot show a warm-up: the chart says so in words, without axes.
+    void sessionChartWithTooFewSessionsSaysSo() {
+        std::vector<Race> races;
+        for (int i = 0; i < 12; ++i)
+            races.push_back({"10.04.2012 09:" + std::to_string(10 + i) + ":00", 300 + i});
+        MainWindow main(settingsPath());
+        QVERIFY(main.open(WriteStats(*dir, QStringLiteral("one-session.csv"), races)));
+        OverviewWindow* overview = main.openOverview();
+        overview->tabs()->setCurrentWidget(overview->sessionsTab());
+        auto* tab = overview->sessionsTab();
+        QVERIFY(tab->tooFewText()->visible());
+        QVERIFY(!tab->plot()->axisRect()->visible());
+        QCOMPARE(tab->warmupCurve()->dataCount(), 0);
     }
 
     // The twelve speeds sorted: 300, 300, 380, then nine of 400.
