@@ -9,14 +9,15 @@
 
 namespace dovin::ui {
 
-// What the tabs of the progress overview share: the typed view of the analysed range,
-// read once when the window first shows, the dialogs, and the way back to the main
-// window's source table.
+// What the tabs of the progress overview share: the races of the range bar's choice (out
+// of `whole`, the typed view of the analysed range, read once when the window first
+// shows), the dialogs, and the way back to the main window's source table.
 struct OverviewContext {
     dovin::AnalysedRaces races;
     Dialogs& dialogs;
     // Makes a row of the main window's source table ("Номер заезда") current and shows it.
     std::function<void(int row)> selectSourceRow;
+    dovin::AnalysedRaces whole;
 };
 
 // A tab of the overview: a thin view over core builders, built when it is first shown.

@@ -1,15 +1,19 @@
 #include "OverviewWindow.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "Calendar.h"
 #include "CenteredPlacement.h"
 #include "Controls.h"
 #include "OverviewCalendarTab.h"
@@ -17,6 +21,7 @@
 #include "OverviewFormTab.h"
 #include "OverviewMilestonesTab.h"
 #include "OverviewPeriodsTab.h"
+#include "OverviewRangeBar.h"
 #include "OverviewRhythmTab.h"
 #include "OverviewSessionsTab.h"
 #include "UiTexts.h"
@@ -33,6 +38,29 @@ std::optional<int> ReadKey(QSettings& settings, const char* key) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// 12345 as "12 345".
+QString GroupedCount(std::size_t count) {
+    QString digits = QString::number(count);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(' '));
+    return digits;
+}
+
+// "Обзор прогресса — 01.01.2024–31.12.2024, 12 345 заездов": the first and last date among the races.
+QString RangeTitle(const dovin::AnalysedRaces& view) {
+    if (view.races.empty())
+        return texts::kOverviewCaption;
+    std::int64_t first = view.races.front().day(), last = first;
+    for (const dovin::Race& race : view.races) {
+        first = std::min(first, race.day());
+        last = std::max(last, race.day());
+    }
+    return texts::kOverviewCaption + QStringLiteral(" — ") +
+           QString::fromStdString(dovin::DateText(dovin::DateOfDay(first))) + QStringLiteral("–") +
+           QString::fromStdString(dovin::DateText(dovin::DateOfDay(last))) + QStringLiteral(", ") +
+           GroupedCount(view.races.size()) + QStringLiteral(" заездов");
+}
+
 }  // namespace
 
 OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, Dialogs& dialogs,
@@ -46,9 +74,45 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
     setWindowTitle(texts::kOverviewCaption);
     setFont(Tahoma(11));
 
+    rangeBar_ = new OverviewRangeBar(this);
+    connect(rangeBar_, &OverviewRangeBar::changed, this, [this] {
+        if (!shownOnce_)
+            return;
+        QSettings settings(settingsFile_, QSettings::IniFormat);
+        settings.beginGroup(kSection);
+        rangeBar_->keep(settings);
+        settings.endGroup();
+        settings.sync();
+        applyRange();
+    });
+    emptyRange_ = new QLabel(QStringLiteral("В выбранном промежутке нет ни одного заезда"), this);
+    emptyRange_->setAlignment(Qt::AlignCenter);
+    emptyRange_->hide();
+
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("overviewTabs"));
     tabs_->setDocumentMode(true);
+    createTabs();
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        if (shownOnce_)
+            buildCurrentTab();
+    });
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(2, 4, 2, 2);
+    column->addWidget(rangeBar_);
+    column->addWidget(tabs_, 1);
+    column->addWidget(emptyRange_, 1);
+}
+
+void OverviewWindow::createTabs() {
+    const QSignalBlocker block(tabs_);
+    const int current = std::max(tabs_->currentIndex(), 0);
+    while (tabs_->count() > 0) {
+        QWidget* tab = tabs_->widget(0);
+        tabs_->removeTab(0);
+        delete tab;
+    }
     form_ = new OverviewFormTab(context_);
     tabs_->addTab(form_, texts::kTabForm);
     periods_ = new OverviewPeriodsTab(context_);
@@ -63,14 +127,18 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
     tabs_->addTab(distribution_, texts::kTabDistribution);
     milestones_ = new OverviewMilestonesTab(context_);
     tabs_->addTab(milestones_, texts::kTabMilestones);
-    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
-        if (shownOnce_)
-            buildCurrentTab();
-    });
+    tabs_->setCurrentIndex(current);
+}
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(2, 4, 2, 2);
-    column->addWidget(tabs_);
+void OverviewWindow::applyRange() {
+    context_.races = dovin::SelectRaces(context_.whole, rangeBar_->selection());
+    setWindowTitle(RangeTitle(context_.races));
+    const bool none = context_.races.races.empty();
+    tabs_->setHidden(none);
+    emptyRange_->setVisible(none);
+    createTabs();
+    if (!none)
+        buildCurrentTab();
 }
 
 OverviewWindow::~OverviewWindow() {
@@ -81,14 +149,20 @@ OverviewWindow::~OverviewWindow() {
 bool OverviewWindow::showAndRaise() {
     if (!shownOnce_) {
         try {
-            context_.races = dovin::ReadAnalysedRaces(ws_);
+            context_.whole = dovin::ReadAnalysedRaces(ws_);
         } catch (const std::exception& e) {
             context_.dialogs.error(mainWindow_, FromCp1251(e.what()));
             return false;
         }
         restoreGeometry();
+        {
+            QSettings settings(settingsFile_, QSettings::IniFormat);
+            settings.beginGroup(kSection);
+            rangeBar_->offer(context_.whole, settings);
+            settings.endGroup();
+        }
         shownOnce_ = true;
-        buildCurrentTab();
+        applyRange();
     }
     show();
     if (isMinimized())

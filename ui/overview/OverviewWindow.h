@@ -10,6 +10,7 @@
 #include "OverviewTab.h"
 #include "Workspace.h"
 
+class QLabel;
 class QTabWidget;
 
 namespace dovin::ui {
@@ -21,10 +22,12 @@ class OverviewSessionsTab;
 class OverviewRhythmTab;
 class OverviewDistributionTab;
 class OverviewMilestonesTab;
+class OverviewRangeBar;
 
 // "Обзор прогресса": a non-modal, resizable window of tabs over the analysed range. Its
 // place and size are kept in Settings.ini, section Overview, keys as in section Position:
-// X and Y of the frame, W and H of the client area.
+// X and Y of the frame, W and H of the client area. The range bar above the tabs picks
+// the races that every tab shows; its choice is kept in the same section.
 class OverviewWindow : public QWidget {
     Q_OBJECT
 
@@ -43,6 +46,9 @@ class OverviewWindow : public QWidget {
     void keepGeometry();
 
     QTabWidget* tabs() const { return tabs_; }
+    OverviewRangeBar* rangeBar() const { return rangeBar_; }
+    // "В выбранном промежутке нет ни одного заезда", shown instead of the tabs.
+    QLabel* emptyRangeLabel() const { return emptyRange_; }
     OverviewFormTab* formTab() const { return form_; }
     OverviewPeriodsTab* periodsTab() const { return periods_; }
     OverviewCalendarTab* calendarTab() const { return calendar_; }
@@ -50,6 +56,7 @@ class OverviewWindow : public QWidget {
     OverviewRhythmTab* rhythmTab() const { return rhythm_; }
     OverviewDistributionTab* distributionTab() const { return distribution_; }
     OverviewMilestonesTab* milestonesTab() const { return milestones_; }
+    // The races of the chosen range.
     const dovin::AnalysedRaces& races() const { return context_.races; }
 
     static constexpr int kDefaultWidth = 1040;
@@ -61,14 +68,20 @@ class OverviewWindow : public QWidget {
   private:
     void restoreGeometry();
     void buildCurrentTab();
+    // Unbuilt tabs in place of the present ones; the current tab stays current.
+    void createTabs();
+    // The races of the range bar's choice, the title, and the current tab rebuilt.
+    void applyRange();
 
     QWidget* mainWindow_;
     const dovin::Workspace& ws_;
     QString settingsFile_;
     OverviewContext context_;
     bool shownOnce_ = false;
+    OverviewRangeBar* rangeBar_;
+    QLabel* emptyRange_;
     QTabWidget* tabs_;
-    OverviewFormTab* form_;
+    OverviewFormTab* form_ = nullptr;
     OverviewPeriodsTab* periods_ = nullptr;
     OverviewCalendarTab* calendar_ = nullptr;
     OverviewSessionsTab* sessions_ = nullptr;

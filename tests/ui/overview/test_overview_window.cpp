@@ -59,7 +59,7 @@ class TestOverviewWindow : public QObject {
         QVERIFY(overview != nullptr);
         QVERIFY(overview->isVisible());
         QVERIFY(!overview->isModal());
-        QCOMPARE(overview->windowTitle(), QStringLiteral("Обзор прогресса"));
+        QCOMPARE(overview->windowTitle(), QStringLiteral("Обзор прогресса — 03.03.2011–07.03.2011, 12 заездов"));
         QCOMPARE(overview->tabs()->currentWidget(), overview->formTab());
         QCOMPARE(overview->tabs()->tabText(0), QStringLiteral("Форма"));
         QVERIFY(overview->formTab()->built());

@@ -1,0 +1,207 @@
+// The range bar of the progress overview: the races that every tab shows, the title that
+// names them, the choice kept in Settings.ini, and a range without races.
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "Calendar.h"
+#include "DateSelection.h"
+#include "FormTable.h"
+#include "OverviewFormTab.h"
+#include "OverviewRangeBar.h"
+#include "OverviewSessionsTab.h"
+#include "OverviewTestSupport.h"
+#include "SessionsTable.h"
+#include "GridOps.h"
+
+using namespace overview_test;
+using dovin::ui::OverviewRangeBar;
+using dovin::ui::OverviewWindow;
+
+namespace {
+
+const QString kNormal = QStringLiteral(DOVIN_SAMPLES_DIR "/normal.csv");
+
+std::int64_t Day(const char* date) { return *dovin::ParseDateArgument(date); }
+
+// Picks a choice of the bar; a year or two dates go in before it, as the user would.
+void Choose(OverviewRangeBar* bar, int choice, int year = 0, QDate from = {}, QDate to = {}) {
+    if (year != 0)
+        bar->yearBox()->setCurrentIndex(bar->yearBox()->findData(year));
+    if (from.isValid())
+        bar->fromEdit()->setDate(from);
+    if (to.isValid())
+        bar->toEdit()->setDate(to);
+    bar->rangeBox()->setCurrentIndex(choice);
+    QCoreApplication::processEvents();
+}
+
+QByteArray SavedTable(MainWindow& main, QPushButton* save, const QString& path) {
+    main.dialogs.saves.push_back(path);
+    QTest::mouseClick(save, Qt::LeftButton);
+    return ReadBytes(path);
+}
+
+}  // namespace
+
+class TestOverviewRange : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString settingsPath() const { return dir->filePath(QStringLiteral("Settings.ini")); }
+
+  private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+    }
+    void cleanup() { dir.reset(); }
+
+    // normal.csv: 2500 races from 01.03.2011 to 04.08.2012.
+    void choiceSetsTheTitleAndTheVisibleTabsTable_data() {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<qint64>("days");
+        QTest::addColumn<qint64>("fromDay");
+        QTest::addColumn<qint64>("toDay");
+        QTest::addColumn<QString>("dates");
+        const qint64 none = -1;
+        QTest::newRow("all") << int(OverviewRangeBar::kAll) << 0 << QDate() << QDate() << none << none << none
+                             << QStringLiteral("01.03.2011–04.08.2012");
+        QTest::newRow("7 days") << int(OverviewRangeBar::kLast7) << 0 << QDate() << QDate() << qint64(7) << none
+                                << none << QString();
+        QTest::newRow("30 days") << int(OverviewRangeBar::kLast30) << 0 << QDate() << QDate() << qint64(30) << none
+                                 << none << QString();
+        QTest::newRow("365 days") << int(OverviewRangeBar::kLast365) << 0 << QDate() << QDate() << qint64(365)
+                                  << none << none << QString();
+        QTest::newRow("year 2011") << int(OverviewRangeBar::kYear) << 2011 << QDate() << QDate() << none
+                                   << qint64(Day("01.01.2011")) << qint64(Day("31.12.2011")) << QString();
+        QTest::newRow("from to") << int(OverviewRangeBar::kFromTo) << 0 << QDate(2011, 6, 10) << QDate(2012, 2, 29)
+                                 << none << qint64(Day("10.06.2011")) << qint64(Day("29.02.2012")) << QString();
+    }
+    void choiceSetsTheTitleAndTheVisibleTabsTable() {
+        QFETCH(int, choice);
+        QFETCH(int, year);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(qint64, days);
+        QFETCH(qint64, fromDay);
+        QFETCH(qint64, toDay);
+        QFETCH(QString, dates);
+        dovin::DateSelection selection;
+        if (days >= 0)
+            selection.days = days;
+        if (fromDay >= 0)
+            selection.from = fromDay;
+        if (toDay >= 0)
+            selection.to = toDay;
+        const auto command = AnalyseAsCommand(kNormal, dovin::Cp1251FromUtf8("все"));
+        const dovin::AnalysedRaces selected = dovin::SelectRaces(command->races, selection);
+        QVERIFY(!selected.races.empty());
+        QVERIFY(selection.empty() || selected.races.size() < command->races.races.size());
+
+        MainWindow main(settingsPath());
+        QVERIFY(main.open(kNormal));
+        OverviewWindow* overview = main.openOverview();
+        // The sessions tab is the visible one when the range changes; "all" comes back from another range.
+        if (choice == OverviewRangeBar::kAll)
+            Choose(overview->rangeBar(), OverviewRangeBar::kLast7);
+        overview->tabs()->setCurrentWidget(overview->sessionsTab());
+        Choose(overview->rangeBar(), choice, year, from, to);
+        QVERIFY(overview->sessionsTab()->built());
+        QVERIFY(!overview->formTab()->built());
+        QCOMPARE(overview->races().races.size(), selected.races.size());
+
+        QCOMPARE(SavedTable(main, overview->sessionsTab()->table()->saveButton(), dir->filePath("sessions.csv")),
+                 Bytes(dovin::TableText(dovin::BuildSessionsTable(selected))));
+        overview->tabs()->setCurrentWidget(overview->formTab());
+        QCOMPARE(SavedTable(main, overview->formTab()->table()->saveButton(), dir->filePath("form.csv")),
+                 Bytes(dovin::TableText(dovin::BuildFormTable(selected))));
+        QVERIFY2(main.dialogs.errors.isEmpty(), qPrintable(main.dialogs.errors.join('\n')));
+
+        std::int64_t first = selected.races.front().day(), last = first;
+        for (const dovin::Race& race : selected.races) {
+            first = std::min(first, race.day());
+            last = std::max(last, race.day());
+        }
+        const QString span = QString::fromStdString(dovin::DateText(dovin::DateOfDay(first))) + QStringLiteral("–") +
+                             QString::fromStdString(dovin::DateText(dovin::DateOfDay(last)));
+        if (!dates.isEmpty())
+            QCOMPARE(span, dates);
+        QString count = QString::number(selected.races.size());
+        if (count.size() > 3)
+            count.insert(count.size() - 3, QLatin1Char(' '));
+        QCOMPARE(overview->windowTitle(),
+                 QStringLiteral("Обзор прогресса — ") + span + QStringLiteral(", ") + count + QStringLiteral(" заездов"));
+    }
+
+    void allRacesTitleGroupsThousands() {
+        MainWindow main(settingsPath());
+        QVERIFY(main.open(kNormal));
+        QCOMPARE(main.openOverview()->windowTitle(),
+                 QStringLiteral("Обзор прогресса — 01.03.2011–04.08.2012, 2 500 заездов"));
+    }
+
+    void choiceIsKeptInSettingsAndRestored() {
+        QString title;
+        {
+            MainWindow main(settingsPath());
+            QVERIFY(main.open(kNormal));
+            OverviewWindow* overview = main.openOverview();
+            Choose(overview->rangeBar(), OverviewRangeBar::kFromTo, 0, QDate(2011, 4, 1), QDate(2011, 4, 30));
+            title = overview->windowTitle();
+            QVERIFY(title.contains(QStringLiteral("2011–")));
+            main.close();
+        }
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("Overview/Range")).toString(), QStringLiteral("fromto"));
+        QCOMPARE(settings.value(QStringLiteral("Overview/RangeFrom")).toString(), QStringLiteral("01.04.2011"));
+        QCOMPARE(settings.value(QStringLiteral("Overview/RangeTo")).toString(), QStringLiteral("30.04.2011"));
+
+        MainWindow again(settingsPath());
+        QVERIFY(again.open(kNormal));
+        OverviewWindow* overview = again.openOverview();
+        QCOMPARE(overview->rangeBar()->rangeBox()->currentIndex(), int(OverviewRangeBar::kFromTo));
+        QCOMPARE(overview->rangeBar()->fromEdit()->date(), QDate(2011, 4, 1));
+        QCOMPARE(overview->windowTitle(), title);
+
+        // A year, likewise.
+        Choose(overview->rangeBar(), OverviewRangeBar::kYear, 2012);
+        const QString yearTitle = overview->windowTitle();
+        QVERIFY(yearTitle.endsWith(QStringLiteral("04.08.2012, ") +
+                                   QString::number(overview->races().races.size()) + QStringLiteral(" заездов")));
+        again.close();
+        MainWindow third(settingsPath());
+        QVERIFY(third.open(kNormal));
+        QCOMPARE(third.openOverview()->windowTitle(), yearTitle);
+    }
+
+    void rangeWithoutRacesShowsTheMessageInsteadOfTheTabs() {
+        MainWindow main(settingsPath());
+        QVERIFY(main.open(kNormal));
+        OverviewWindow* overview = main.openOverview();
+        Choose(overview->rangeBar(), OverviewRangeBar::kFromTo, 0, QDate(2013, 1, 1), QDate(2013, 12, 31));
+        QVERIFY(overview->emptyRangeLabel()->isVisible());
+        QCOMPARE(overview->emptyRangeLabel()->text(), QStringLiteral("В выбранном промежутке нет ни одного заезда"));
+        QVERIFY(overview->tabs()->isHidden());
+        QVERIFY(main.dialogs.errors.isEmpty());
+        // The dates reversed select nothing either.
+        Choose(overview->rangeBar(), OverviewRangeBar::kFromTo, 0, QDate(2012, 1, 1), QDate(2011, 1, 1));
+        QVERIFY(overview->emptyRangeLabel()->isVisible());
+        QVERIFY(main.dialogs.errors.isEmpty());
+
+        Choose(overview->rangeBar(), OverviewRangeBar::kAll);
+        QVERIFY(overview->emptyRangeLabel()->isHidden());
+        QVERIFY(overview->tabs()->isVisible());
+        QVERIFY(overview->formTab()->built());
+    }
+};
+
+QTEST_MAIN(TestOverviewRange)
+#include "test_overview_range.moc"

@@ -1,0 +1,151 @@
+#include "OverviewRangeBar.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSettings>
+#include <QSignalBlocker>
+
+#include "Calendar.h"
+
+namespace dovin::ui {
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
+const char* const kChoiceKeys[] = {"all", "7", "30", "365", "year", "fromto"};
+
+QDate QDateOfDay(std::int64_t day) {
+    const dovin::CivilDate date = dovin::DateOfDay(day);
+    return QDate(date.year, date.month, date.day);
+}
+
+std::int64_t DayOfQDate(const QDate& date) {
+    return dovin::DayNumber(dovin::CivilDate{date.year(), date.month(), date.day()});
+}
+
+QDateEdit* MakeDateEdit(QWidget* parent) {
+    auto* edit = new QDateEdit(parent);
+    edit->setDisplayFormat(kDateFormat);
+    edit->setCalendarPopup(true);
+    return edit;
+}
+
+}  // namespace
+
+OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
+    range_ = new QComboBox(this);
+    range_->setObjectName(QStringLiteral("overviewRange"));
+    range_->addItems({QStringLiteral("Все заезды"), QStringLiteral("Последние 7 дней"),
+                      QStringLiteral("Последние 30 дней"), QStringLiteral("Последние 365 дней"),
+                      QStringLiteral("Год"), QStringLiteral("С … по …")});
+    year_ = new QComboBox(this);
+    from_ = MakeDateEdit(this);
+    to_ = MakeDateEdit(this);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->addWidget(new QLabel(QStringLiteral("Промежуток:"), this));
+    row->addWidget(range_);
+    row->addWidget(year_);
+    row->addWidget(from_);
+    row->addWidget(to_);
+    row->addStretch(1);
+    showFieldsOfChoice();
+
+    connect(range_, &QComboBox::currentIndexChanged, this, [this] {
+        showFieldsOfChoice();
+        emit changed();
+    });
+    connect(year_, &QComboBox::currentIndexChanged, this, [this] { emit changed(); });
+    connect(from_, &QDateEdit::dateChanged, this, [this] { emit changed(); });
+    connect(to_, &QDateEdit::dateChanged, this, [this] { emit changed(); });
+}
+
+void OverviewRangeBar::showFieldsOfChoice() {
+    const int choice = range_->currentIndex();
+    year_->setVisible(choice == kYear);
+    from_->setVisible(choice == kFromTo);
+    to_->setVisible(choice == kFromTo);
+}
+
+void OverviewRangeBar::offer(const dovin::AnalysedRaces& whole, QSettings& settings) {
+    const QSignalBlocker blockRange(range_), blockYear(year_), blockFrom(from_), blockTo(to_);
+    std::set<int> years;
+    std::int64_t first = 0, last = 0;
+    for (const dovin::Race& race : whole.races) {
+        const std::int64_t day = race.day();
+        if (years.empty() || day < first)
+            first = day;
+        if (years.empty() || day > last)
+            last = day;
+        years.insert(dovin::DateOfDay(day).year);
+    }
+    year_->clear();
+    for (int year : years)
+        year_->addItem(QString::number(year), year);
+    if (!years.empty()) {
+        from_->setDate(QDateOfDay(first));
+        to_->setDate(QDateOfDay(last));
+        year_->setCurrentIndex(year_->count() - 1);
+    }
+
+    const QString kept = settings.value(QStringLiteral("Range")).toString();
+    for (int i = 0; i < static_cast<int>(std::size(kChoiceKeys)); ++i)
+        if (kept == QLatin1String(kChoiceKeys[i]))
+            range_->setCurrentIndex(i);
+    const int keptYear = year_->findData(settings.value(QStringLiteral("RangeYear")).toInt());
+    if (keptYear >= 0)
+        year_->setCurrentIndex(keptYear);
+    const QDate keptFrom = QDate::fromString(settings.value(QStringLiteral("RangeFrom")).toString(), kDateFormat);
+    const QDate keptTo = QDate::fromString(settings.value(QStringLiteral("RangeTo")).toString(), kDateFormat);
+    if (keptFrom.isValid())
+        from_->setDate(keptFrom);
+    if (keptTo.isValid())
+        to_->setDate(keptTo);
+    showFieldsOfChoice();
+}
+
+void OverviewRangeBar::keep(QSettings& settings) const {
+    settings.setValue(QStringLiteral("Range"), QLatin1String(kChoiceKeys[std::max(range_->currentIndex(), 0)]));
+    if (year_->currentIndex() >= 0)
+        settings.setValue(QStringLiteral("RangeYear"), year_->currentData().toInt());
+    settings.setValue(QStringLiteral("RangeFrom"), from_->date().toString(kDateFormat));
+    settings.setValue(QStringLiteral("RangeTo"), to_->date().toString(kDateFormat));
+}
+
+dovin::DateSelection OverviewRangeBar::selection() const {
+    dovin::DateSelection selection;
+    switch (range_->currentIndex()) {
+    case kLast7:
+        selection.days = 7;
+        break;
+    case kLast30:
+        selection.days = 30;
+        break;
+    case kLast365:
+        selection.days = 365;
+        break;
+    case kYear:
+        if (year_->currentIndex() >= 0) {
+            const int year = year_->currentData().toInt();
+            selection.from = dovin::DayNumber(dovin::CivilDate{year, 1, 1});
+            selection.to = dovin::DayNumber(dovin::CivilDate{year, 12, 31});
+        }
+        break;
+    case kFromTo:
+        selection.from = DayOfQDate(from_->date());
+        selection.to = DayOfQDate(to_->date());
+        break;
+    default:
+        break;
+    }
+    return selection;
+}
+
+}  // namespace dovin::ui
