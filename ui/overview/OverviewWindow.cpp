@@ -13,6 +13,7 @@
 #include "CenteredPlacement.h"
 #include "Controls.h"
 #include "OverviewCalendarTab.h"
+#include "OverviewCompareTab.h"
 #include "OverviewDistributionTab.h"
 #include "OverviewFormTab.h"
 #include "OverviewMilestonesTab.h"
@@ -63,6 +64,8 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
     tabs_->addTab(distribution_, texts::kTabDistribution);
     milestones_ = new OverviewMilestonesTab(context_);
     tabs_->addTab(milestones_, texts::kTabMilestones);
+    compare_ = new OverviewCompareTab(context_);
+    tabs_->addTab(compare_, texts::kTabCompare);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         if (shownOnce_)
             buildCurrentTab();

@@ -21,6 +21,7 @@ class OverviewSessionsTab;
 class OverviewRhythmTab;
 class OverviewDistributionTab;
 class OverviewMilestonesTab;
+class OverviewCompareTab;
 
 // "Обзор прогресса": a non-modal, resizable window of tabs over the analysed range. Its
 // place and size are kept in Settings.ini, section Overview, keys as in section Position:
@@ -50,6 +51,7 @@ class OverviewWindow : public QWidget {
     OverviewRhythmTab* rhythmTab() const { return rhythm_; }
     OverviewDistributionTab* distributionTab() const { return distribution_; }
     OverviewMilestonesTab* milestonesTab() const { return milestones_; }
+    OverviewCompareTab* compareTab() const { return compare_; }
     const dovin::AnalysedRaces& races() const { return context_.races; }
 
     static constexpr int kDefaultWidth = 1040;
@@ -75,6 +77,7 @@ class OverviewWindow : public QWidget {
     OverviewRhythmTab* rhythm_ = nullptr;
     OverviewDistributionTab* distribution_ = nullptr;
     OverviewMilestonesTab* milestones_ = nullptr;
+    OverviewCompareTab* compare_ = nullptr;
 };
 
 }  // namespace dovin::ui
