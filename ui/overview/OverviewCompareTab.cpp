@@ -57,12 +57,12 @@ QString StretchText(const QDateEdit* from, const QDateEdit* to) {
 QString RacesLegend(const QString& name, std::size_t count) {
     const auto n = static_cast<std::int64_t>(count);
     switch (dovin::CountFormOf(n)) {
-    case dovin::CountForm::One:
-        return texts::kStretchRacesOne.arg(name).arg(n);
-    case dovin::CountForm::Few:
-        return texts::kStretchRacesFew.arg(name).arg(n);
-    case dovin::CountForm::Many:
-        break;
+        case dovin::CountForm::One:
+            return texts::kStretchRacesOne.arg(name).arg(n);
+        case dovin::CountForm::Few:
+            return texts::kStretchRacesFew.arg(name).arg(n);
+        case dovin::CountForm::Many:
+            break;
     }
     return texts::kStretchRacesMany.arg(name).arg(n);
 }
@@ -92,7 +92,8 @@ QString CompareSentence(const dovin::SpeedDifference& difference) {
     return text + texts::kTooFewForInterval;
 }
 
-OverviewCompareTab::OverviewCompareTab(OverviewContext& context, QWidget* parent) : OverviewTab(context, parent) {
+OverviewCompareTab::OverviewCompareTab(OverviewContext& context, QWidget* parent)
+    : OverviewTab(context, parent) {
     preset_ = new QComboBox(this);
     preset_->addItem(texts::kPresetThirtyDays);
     preset_->addItem(texts::kPresetYears);
@@ -186,7 +187,8 @@ void OverviewCompareTab::applyPreset() {
             bFrom = *b.from;
             bTo = *b.to;
         }
-        const std::pair<QDateEdit*, std::int64_t> dates[] = {{aFrom_, aFrom}, {aTo_, aTo}, {bFrom_, bFrom}, {bTo_, bTo}};
+        const std::pair<QDateEdit*, std::int64_t> dates[] = {
+            {aFrom_, aFrom}, {aTo_, aTo}, {bFrom_, bFrom}, {bTo_, bTo}};
         for (const auto& [edit, day] : dates) {
             const QSignalBlocker quiet(edit);
             edit->setDate(DateOf(day));
@@ -202,7 +204,8 @@ void OverviewCompareTab::compare() {
         split_->hide();
     };
     const std::string a = stretchA().toStdString(), b = stretchB().toStdString();
-    const std::pair<const std::string*, QString> stretches[] = {{&a, QStringLiteral("A")}, {&b, QStringLiteral("B")}};
+    const std::pair<const std::string*, QString> stretches[] = {{&a, QStringLiteral("A")},
+                                                                {&b, QStringLiteral("B")}};
     std::vector<dovin::AnalysedRaces> selected;
     for (const auto& [text, name] : stretches) {
         const std::optional<dovin::DateSelection> stretch = dovin::ParseStretch(*text);

@@ -88,15 +88,16 @@ class TestOverviewCompare : public QObject {
                                 << QStringLiteral("B быстрее A на 12,30 зн/мин (95% ДИ от 8,10 до 16,50)");
         QTest::newRow("slower") << -3.2 << true << -5.1 << -1.3
                                 << QStringLiteral("B медленнее A на 3,20 зн/мин (95% ДИ от -5,10 до -1,30)");
-        QTest::newRow("within chance") << 1.5 << true << -2.0 << 5.0
-                                       << QStringLiteral("разница в пределах случайности");
-        QTest::newRow("interval ends at 0") << -2.0 << true << -4.0 << 0.0
-                                            << QStringLiteral("разница в пределах случайности");
+        QTest::newRow("within chance")
+            << 1.5 << true << -2.0 << 5.0 << QStringLiteral("разница в пределах случайности");
+        QTest::newRow("interval ends at 0")
+            << -2.0 << true << -4.0 << 0.0 << QStringLiteral("разница в пределах случайности");
         QTest::newRow("no interval, slower")
             << -0.456 << false << 0.0 << 0.0
             << QStringLiteral("B медленнее A на 0,46 зн/мин (слишком мало заездов для интервала)");
-        QTest::newRow("no interval, same") << 0.0 << false << 0.0 << 0.0
-                                           << QStringLiteral("B быстрее A на 0,00 зн/мин (слишком мало заездов для интервала)");
+        QTest::newRow("no interval, same")
+            << 0.0 << false << 0.0 << 0.0
+            << QStringLiteral("B быстрее A на 0,00 зн/мин (слишком мало заездов для интервала)");
     }
     void sentenceSaysTheDifferenceInWords() {
         QFETCH(double, difference);
@@ -118,14 +119,15 @@ class TestOverviewCompare : public QObject {
         QTest::addColumn<bool>("withInterval");
         const QString jan = QStringLiteral("01.01.2023"), feb = QStringLiteral("01.02.2023");
         const QString mar = QStringLiteral("01.03.2023"), apr = QStringLiteral("01.04.2023");
-        QTest::newRow("faster") << QStringList{jan, jan, feb, feb} << QStringLiteral("B быстрее A на 100,00 зн/мин")
-                                << true;
+        QTest::newRow("faster") << QStringList{jan, jan, feb, feb}
+                                << QStringLiteral("B быстрее A на 100,00 зн/мин") << true;
         QTest::newRow("slower") << QStringList{feb, feb, jan, jan}
                                 << QStringLiteral("B медленнее A на 100,00 зн/мин") << true;
-        QTest::newRow("within chance") << QStringList{jan, jan, mar, mar}
-                                       << QStringLiteral("разница в пределах случайности") << false;
+        QTest::newRow("within chance")
+            << QStringList{jan, jan, mar, mar} << QStringLiteral("разница в пределах случайности") << false;
         QTest::newRow("one race") << QStringList{jan, jan, apr, apr}
-                                  << QStringLiteral("B быстрее A на 35,00 зн/мин (слишком мало заездов для интервала)")
+                                  << QStringLiteral(
+                                         "B быстрее A на 35,00 зн/мин (слишком мало заездов для интервала)")
                                   << false;
     }
     void tabSaysHowBCompares() {
@@ -145,7 +147,8 @@ class TestOverviewCompare : public QObject {
                 dovin::MeanSpeedDifference(FiguresOf(view, tab->stretchA().toStdString()),
                                            FiguresOf(view, tab->stretchB().toStdString()));
             QVERIFY(d.interval.has_value());
-            expected += QStringLiteral(" (95% ДИ от %1 до %2)").arg(Fixed(d.interval->first), Fixed(d.interval->second));
+            expected += QStringLiteral(" (95% ДИ от %1 до %2)")
+                            .arg(Fixed(d.interval->first), Fixed(d.interval->second));
         }
         QCOMPARE(tab->sentence()->text(), expected);
         QVERIFY(main.dialogs.errors.isEmpty());
@@ -164,15 +167,21 @@ class TestOverviewCompare : public QObject {
         QVERIFY(tab->comparison()->isHidden());
         QCOMPARE(tab->message()->text(), QStringLiteral("В промежутке A нет ни одного заезда"));
 
-        SetDates(tab, QStringLiteral("01.01.2023"), QStringLiteral("31.01.2023"), QStringLiteral("02.04.2023"),
-                 QStringLiteral("09.01.2024"));
+        SetDates(tab, QStringLiteral("01.01.2023"), QStringLiteral("31.01.2023"),
+                 QStringLiteral("02.04.2023"), QStringLiteral("09.01.2024"));
         QCOMPARE(tab->message()->text(), QStringLiteral("В промежутке B нет ни одного заезда"));
         QVERIFY(tab->comparison()->isHidden());
 
-        SetDates(tab, QStringLiteral("01.01.2023"), QStringLiteral("31.01.2023"), QStringLiteral("02.04.2023"),
-                 QStringLiteral("10.01.2024"));
+        SetDates(tab, QStringLiteral("01.01.2023"), QStringLiteral("31.01.2023"),
+                 QStringLiteral("02.04.2023"), QStringLiteral("10.01.2024"));
         QVERIFY(tab->message()->isHidden());
         QVERIFY(!tab->comparison()->isHidden());
+
+        // A stretch that ends before it starts.
+        SetDates(tab, QStringLiteral("01.02.2023"), QStringLiteral("31.01.2023"), QStringLiteral("01.01.2023"),
+                 QStringLiteral("10.01.2024"));
+        QCOMPARE(tab->message()->text(), QStringLiteral("В промежутке A начало позже конца"));
+        QVERIFY(tab->comparison()->isHidden());
         QVERIFY(main.dialogs.errors.isEmpty());
     }
 
@@ -205,8 +214,8 @@ class TestOverviewCompare : public QObject {
         MainWindow main(settingsPath());
         OverviewCompareTab* tab = openStretches(main);
         QVERIFY(tab != nullptr);
-        SetDates(tab, QStringLiteral("01.01.2023"), QStringLiteral("01.01.2023"), QStringLiteral("01.03.2023"),
-                 QStringLiteral("01.04.2023"));
+        SetDates(tab, QStringLiteral("01.01.2023"), QStringLiteral("01.01.2023"),
+                 QStringLiteral("01.03.2023"), QStringLiteral("01.04.2023"));
         auto keysAndValues = [](const QCPGraph* line) {
             QVector<double> keys, values;
             for (auto it = line->data()->constBegin(); it != line->data()->constEnd(); ++it) {
