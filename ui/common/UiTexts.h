@@ -175,4 +175,24 @@ inline const QString kMilestonesHint =
     QStringLiteral("Двойной щелчок по вехе выделяет её заезд в исходной таблице");
 inline const QString kProjections = QStringLiteral("Прогноз");
 
+// Compare tab.
+inline const QString kTabCompare = QStringLiteral("Сравнение");
+inline const QString kPresetThirtyDays = QStringLiteral("30 дней против предыдущих 30");
+inline const QString kPresetYears = QStringLiteral("Прошлый год против этого");
+inline const QString kStretchAFrom = QStringLiteral("A: с");
+inline const QString kStretchBFrom = QStringLiteral("B: с");
+inline const QString kStretchTo = QStringLiteral("по");
+inline const QString kStretchDateFormat = QStringLiteral("dd.MM.yyyy");
+inline const QString kBFaster = QStringLiteral("B быстрее A на %1 зн/мин");
+inline const QString kBSlower = QStringLiteral("B медленнее A на %1 зн/мин");
+inline const QString kDifferenceInterval = QStringLiteral(" (95% ДИ от %1 до %2)");
+inline const QString kTooFewForInterval = QStringLiteral(" (слишком мало заездов для интервала)");
+inline const QString kWithinChance = QStringLiteral("разница в пределах случайности");
+inline const QString kStretchWrongOrder = QStringLiteral("В промежутке %1 начало позже конца");
+inline const QString kAxisShareOfRaces = QStringLiteral("Доля заездов, %");
+// "A: 1 заезд", "A: 2 заезда", "A: 5 заездов".
+inline const QString kStretchRacesOne = QStringLiteral("%1: %2 заезд");
+inline const QString kStretchRacesFew = QStringLiteral("%1: %2 заезда");
+inline const QString kStretchRacesMany = QStringLiteral("%1: %2 заездов");
+
 }  // namespace dovin::ui::texts

@@ -17,6 +17,7 @@
 #include "CenteredPlacement.h"
 #include "Controls.h"
 #include "OverviewCalendarTab.h"
+#include "OverviewCompareTab.h"
 #include "OverviewDistributionTab.h"
 #include "OverviewFormTab.h"
 #include "OverviewMilestonesTab.h"
@@ -69,7 +70,7 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
       mainWindow_(mainWindow),
       ws_(ws),
       settingsFile_(std::move(settingsFile)),
-      context_{dovin::AnalysedRaces{}, dialogs, std::move(selectSourceRow)} {
+      context_{dovin::AnalysedRaces{}, dialogs, std::move(selectSourceRow), dovin::AnalysedRaces{}} {
     setObjectName(QStringLiteral("Overview"));
     setWindowTitle(texts::kOverviewCaption);
     setFont(Tahoma(11));
@@ -127,6 +128,8 @@ void OverviewWindow::createTabs() {
     tabs_->addTab(distribution_, texts::kTabDistribution);
     milestones_ = new OverviewMilestonesTab(context_);
     tabs_->addTab(milestones_, texts::kTabMilestones);
+    compare_ = new OverviewCompareTab(context_);
+    tabs_->addTab(compare_, texts::kTabCompare);
     tabs_->setCurrentIndex(current);
 }
 

@@ -23,6 +23,7 @@ class OverviewRhythmTab;
 class OverviewDistributionTab;
 class OverviewMilestonesTab;
 class OverviewRangeBar;
+class OverviewCompareTab;
 
 // "Обзор прогресса": a non-modal, resizable window of tabs over the analysed range. Its
 // place and size are kept in Settings.ini, section Overview, keys as in section Position:
@@ -56,6 +57,7 @@ class OverviewWindow : public QWidget {
     OverviewRhythmTab* rhythmTab() const { return rhythm_; }
     OverviewDistributionTab* distributionTab() const { return distribution_; }
     OverviewMilestonesTab* milestonesTab() const { return milestones_; }
+    OverviewCompareTab* compareTab() const { return compare_; }
     // The races of the chosen range.
     const dovin::AnalysedRaces& races() const { return context_.races; }
 
@@ -88,6 +90,7 @@ class OverviewWindow : public QWidget {
     OverviewRhythmTab* rhythm_ = nullptr;
     OverviewDistributionTab* distribution_ = nullptr;
     OverviewMilestonesTab* milestones_ = nullptr;
+    OverviewCompareTab* compare_ = nullptr;
 };
 
 }  // namespace dovin::ui

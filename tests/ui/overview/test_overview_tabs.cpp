@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "MilestoneProjections.h"
 #include "MilestonesTable.h"
 #include "OverviewCalendarTab.h"
+#include "OverviewCompareTab.h"
 #include "OverviewDistributionTab.h"
 #include "OverviewFormTab.h"
 #include "OverviewHeatmap.h"
@@ -100,7 +102,7 @@ class TestOverviewTabs : public QObject {
         const QStringList names = {QStringLiteral("Форма"),      QStringLiteral("Периоды"),
                                    QStringLiteral("Календарь"),  QStringLiteral("Сессии"),
                                    QStringLiteral("Часы и дни"), QStringLiteral("Распределение"),
-                                   QStringLiteral("Вехи")};
+                                   QStringLiteral("Вехи"),       QStringLiteral("Сравнение")};
         QCOMPARE(overview->tabs()->count(), names.size());
         for (int i = 0; i < names.size(); ++i) {
             QCOMPARE(overview->tabs()->tabText(i), names[i]);
@@ -255,6 +257,17 @@ class TestOverviewTabs : public QObject {
              [&] { return show(overview->distributionTab(), overview->distributionTab()->spreadTable()); }},
             {"speeds-milestones.csv",
              [&] { return show(overview->milestonesTab(), overview->milestonesTab()->table()); }},
+            // --a ..01.03.2011 --b 02.03.2011..: the fields close the open ends beyond every race.
+            {"speeds-compare.csv",
+             [&] {
+                 dovin::ui::OverviewCompareTab* tab = overview->compareTab();
+                 OverviewTable* table = show(tab, tab->table());
+                 tab->aFrom()->setDate(QDate(2000, 1, 1));
+                 tab->bTo()->setDate(QDate(2030, 12, 31));
+                 tab->aTo()->setDate(QDate(2011, 3, 1));
+                 tab->bFrom()->setDate(QDate(2011, 3, 2));
+                 return table;
+             }},
         };
         int n = 0;
         for (const Case& c : cases) {

@@ -1,0 +1,265 @@
+#include "OverviewCompareTab.h"
+
+#include <cmath>
+#include <exception>
+#include <map>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "Arithmetic.h"
+#include "Controls.h"
+#include "CountWords.h"
+#include "DateSelection.h"
+#include "Formats.h"
+#include "Texts.h"
+#include "UiTexts.h"
+
+namespace dovin::ui {
+
+namespace {
+
+constexpr int kBinWidth = 10;  // zn/min in a bin of the chart
+const QColor kColourA(40, 100, 200);
+const QColor kColourB(220, 90, 30);
+const QDate kDayZero(1970, 1, 1);
+
+QString Fixed(double value) {
+    return QString::fromStdString(dovin::FormatFixed(value, 2));
+}
+
+QDate DateOf(std::int64_t day) {
+    return kDayZero.addDays(day);
+}
+
+std::int64_t DayOf(const QDate& date) {
+    return kDayZero.daysTo(date);
+}
+
+QDateEdit* DateEdit(QWidget* parent) {
+    auto* edit = new QDateEdit(parent);
+    edit->setDisplayFormat(texts::kStretchDateFormat);
+    edit->setCalendarPopup(true);
+    edit->setMinimumDate(QDate(1000, 1, 1));
+    // A typed date counts once it is entered, not at every digit.
+    edit->setKeyboardTracking(false);
+    return edit;
+}
+
+QString StretchText(const QDateEdit* from, const QDateEdit* to) {
+    return from->date().toString(texts::kStretchDateFormat) + QStringLiteral("..") +
+           to->date().toString(texts::kStretchDateFormat);
+}
+
+QString RacesLegend(const QString& name, std::size_t count) {
+    const auto n = static_cast<std::int64_t>(count);
+    switch (dovin::CountFormOf(n)) {
+        case dovin::CountForm::One:
+            return texts::kStretchRacesOne.arg(name).arg(n);
+        case dovin::CountForm::Few:
+            return texts::kStretchRacesFew.arg(name).arg(n);
+        case dovin::CountForm::Many:
+            break;
+    }
+    return texts::kStretchRacesMany.arg(name).arg(n);
+}
+
+// The bin a speed falls in, by its lowest speed.
+std::int64_t BinOf(std::int32_t speed) {
+    return dovin::FloorDiv(std::int64_t{speed}, std::int64_t{kBinWidth}) * kBinWidth;
+}
+
+QCPGraph* AddShareLine(QCustomPlot* plot, const QColor& colour) {
+    QCPGraph* line = plot->addGraph();
+    line->setPen(QPen(colour, 2));
+    line->setLineStyle(QCPGraph::lsStepLeft);
+    return line;
+}
+
+}  // namespace
+
+QString CompareSentence(const dovin::SpeedDifference& difference) {
+    if (difference.interval && difference.interval->first <= 0 && difference.interval->second >= 0)
+        return texts::kWithinChance;
+    QString text = (difference.difference < 0 ? texts::kBSlower : texts::kBFaster)
+                       .arg(Fixed(std::abs(difference.difference)));
+    if (difference.interval)
+        return text + texts::kDifferenceInterval.arg(Fixed(difference.interval->first),
+                                                     Fixed(difference.interval->second));
+    return text + texts::kTooFewForInterval;
+}
+
+OverviewCompareTab::OverviewCompareTab(OverviewContext& context, QWidget* parent)
+    : OverviewTab(context, parent) {
+    preset_ = new QComboBox(this);
+    preset_->addItem(texts::kPresetThirtyDays);
+    preset_->addItem(texts::kPresetYears);
+    aFrom_ = DateEdit(this);
+    aTo_ = DateEdit(this);
+    bFrom_ = DateEdit(this);
+    bTo_ = DateEdit(this);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(preset_);
+    bar->addSpacing(12);
+    const std::pair<const QString*, std::pair<QDateEdit*, QDateEdit*>> stretches[] = {
+        {&texts::kStretchAFrom, {aFrom_, aTo_}}, {&texts::kStretchBFrom, {bFrom_, bTo_}}};
+    for (const auto& [label, edits] : stretches) {
+        bar->addWidget(new QLabel(*label, this));
+        bar->addWidget(edits.first);
+        bar->addWidget(new QLabel(texts::kStretchTo, this));
+        bar->addWidget(edits.second);
+        bar->addSpacing(12);
+    }
+    bar->addStretch(1);
+
+    table_ = new OverviewTable(dialogs(), dovin::CareerTableNamed("compare"));
+    sentence_ = new QLabel(table_);
+    sentence_->setObjectName(QStringLiteral("compareSentence"));
+    sentence_->setFont(Tahoma(11, true));
+    sentence_->setContentsMargins(4, 2, 4, 4);
+    static_cast<QVBoxLayout*>(table_->layout())->addWidget(sentence_);
+    table_->setPreferredRows(0);
+
+    plot_ = OverviewPlot(this);
+    lineA_ = AddShareLine(plot_, kColourA);
+    lineB_ = AddShareLine(plot_, kColourB);
+    plot_->xAxis->setLabel(texts::kAxisSpeed);
+    plot_->yAxis->setLabel(texts::kAxisShareOfRaces);
+    ShowLegend(plot_);
+    showAll_ = ZoomAlongBottomAxis(
+        plot_, [this] { return QCPRange(firstBin_, std::max(lastBin_, firstBin_ + 1)); }, ValueFit::FromZero);
+
+    split_ = new PaneSplitter(Qt::Vertical, table_, plot_);
+    comparison_ = split_;
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("compareMessage"));
+    message_->setFont(Tahoma(11, true));
+    message_->setAlignment(Qt::AlignCenter);
+    message_->hide();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->addLayout(bar);
+    column->addWidget(message_, 1);
+    column->addWidget(split_, 1);
+
+    connect(preset_, &QComboBox::currentIndexChanged, this, [this] {
+        if (built())
+            applyPreset();
+    });
+    for (QDateEdit* edit : {aFrom_, aTo_, bFrom_, bTo_})
+        connect(edit, &QDateEdit::dateChanged, this, [this] {
+            if (built())
+                compare();
+        });
+}
+
+QString OverviewCompareTab::stretchA() const {
+    return StretchText(aFrom_, aTo_);
+}
+
+QString OverviewCompareTab::stretchB() const {
+    return StretchText(bFrom_, bTo_);
+}
+
+void OverviewCompareTab::build() {
+    applyPreset();
+    split_->fitFirstPaneOnce();
+}
+
+// The preset's dates in the four fields, then one comparison.
+void OverviewCompareTab::applyPreset() {
+    if (!races().races.empty()) {
+        std::int64_t aFrom, aTo, bFrom, bTo;
+        if (preset_->currentIndex() == LastYear) {
+            const int year = DateOf(dovin::LatestDay(races().races)).year();
+            aFrom = DayOf(QDate(year - 1, 1, 1));
+            aTo = DayOf(QDate(year - 1, 12, 31));
+            bFrom = DayOf(QDate(year, 1, 1));
+            bTo = DayOf(QDate(year, 12, 31));
+        } else {
+            const auto [a, b] = dovin::DefaultStretches(races());
+            aFrom = *a.from;
+            aTo = *a.to;
+            bFrom = *b.from;
+            bTo = *b.to;
+        }
+        const std::pair<QDateEdit*, std::int64_t> dates[] = {
+            {aFrom_, aFrom}, {aTo_, aTo}, {bFrom_, bFrom}, {bTo_, bTo}};
+        for (const auto& [edit, day] : dates) {
+            const QSignalBlocker quiet(edit);
+            edit->setDate(DateOf(day));
+        }
+    }
+    compare();
+}
+
+void OverviewCompareTab::compare() {
+    auto showMessage = [this](const QString& text) {
+        message_->setText(text);
+        message_->show();
+        split_->hide();
+    };
+    const std::string a = stretchA().toStdString(), b = stretchB().toStdString();
+    const std::pair<const std::string*, QString> stretches[] = {{&a, QStringLiteral("A")},
+                                                                {&b, QStringLiteral("B")}};
+    std::vector<dovin::AnalysedRaces> selected;
+    for (const auto& [text, name] : stretches) {
+        const std::optional<dovin::DateSelection> stretch = dovin::ParseStretch(*text);
+        if (!stretch)
+            return showMessage(texts::kStretchWrongOrder.arg(name));
+        selected.push_back(dovin::SelectRaces(races(), *stretch));
+        if (selected.back().races.empty())
+            return showMessage(FromCp1251(dovin::texts::kStretchEmptyPrefix) + name +
+                               FromCp1251(dovin::texts::kStretchEmptySuffix));
+    }
+    try {
+        // Built as the list builds it for the command line, so that the save writes its bytes.
+        table_->setTable(dovin::CareerTableNamed("compare").build(races(), {{"a", a}, {"b", b}}));
+    } catch (const std::exception& e) {
+        dialogs().error(this, FromCp1251(e.what()));
+        return showMessage(QString());
+    }
+    const dovin::StretchFigures figuresA = dovin::FindStretchFigures(selected[0].races);
+    const dovin::StretchFigures figuresB = dovin::FindStretchFigures(selected[1].races);
+    sentence_->setText(CompareSentence(dovin::MeanSpeedDifference(figuresA, figuresB)));
+    showShares(selected[0].races, selected[1].races);
+    message_->hide();
+    split_->show();
+}
+
+// Each stretch's races per bin as a share of its own races, on the bins of both stretches.
+void OverviewCompareTab::showShares(const dovin::RaceList& a, const dovin::RaceList& b) {
+    std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> counts;
+    for (const dovin::Race& race : a)
+        ++counts[BinOf(race.speed)].first;
+    for (const dovin::Race& race : b)
+        ++counts[BinOf(race.speed)].second;
+    const std::int64_t first = counts.begin()->first, last = counts.rbegin()->first;
+    QVector<double> keys, sharesA, sharesB;
+    for (std::int64_t bin = first; bin <= last; bin += kBinWidth) {
+        const auto found = counts.find(bin);
+        std::pair<std::int64_t, std::int64_t> n{0, 0};
+        if (found != counts.end())
+            n = found->second;
+        keys << static_cast<double>(bin);
+        sharesA << 100.0 * static_cast<double>(n.first) / static_cast<double>(a.size());
+        sharesB << 100.0 * static_cast<double>(n.second) / static_cast<double>(b.size());
+    }
+    // The last step ends where its bin does.
+    keys << static_cast<double>(last + kBinWidth);
+    sharesA << sharesA.back();
+    sharesB << sharesB.back();
+    lineA_->setData(keys, sharesA, /*alreadySorted*/ true);
+    lineB_->setData(keys, sharesB, /*alreadySorted*/ true);
+    lineA_->setName(RacesLegend(QStringLiteral("A"), a.size()));
+    lineB_->setName(RacesLegend(QStringLiteral("B"), b.size()));
+    firstBin_ = static_cast<double>(first);
+    lastBin_ = static_cast<double>(last + kBinWidth);
+    showAll_();
+}
+
+}  // namespace dovin::ui

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "CompareTable.h"
+#include "OverviewParts.h"
+#include "OverviewTab.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+
+namespace dovin::ui {
+
+// The sentence under the comparison: how much faster or slower B is than A, with the 95 %
+// interval of the difference, or that the difference is within chance.
+QString CompareSentence(const dovin::SpeedDifference& difference);
+
+// "Сравнение": two stretches A and B, picked by dates or by a preset, side by side in the
+// comparison table, the difference of their mean speeds in words, and their speed
+// distributions overlaid as shares of each stretch's races.
+class OverviewCompareTab : public OverviewTab {
+    Q_OBJECT
+
+  public:
+    explicit OverviewCompareTab(OverviewContext& context, QWidget* parent = nullptr);
+
+    // The presets, in the order of the selector.
+    enum Preset { LastThirtyDays, LastYear };
+
+    QComboBox* presetSelector() const { return preset_; }
+    QDateEdit* aFrom() const { return aFrom_; }
+    QDateEdit* aTo() const { return aTo_; }
+    QDateEdit* bFrom() const { return bFrom_; }
+    QDateEdit* bTo() const { return bTo_; }
+    // The stretches as the command line takes them: "DD.MM.YYYY..DD.MM.YYYY".
+    QString stretchA() const;
+    QString stretchB() const;
+
+    OverviewTable* table() const { return table_; }
+    QLabel* sentence() const { return sentence_; }
+    // Shown in place of the table and the chart when a stretch has no race.
+    QLabel* message() const { return message_; }
+    QWidget* comparison() const { return comparison_; }
+    QCustomPlot* plot() const { return plot_; }
+    QCPGraph* lineA() const { return lineA_; }
+    QCPGraph* lineB() const { return lineB_; }
+
+  protected:
+    void build() override;
+
+  private:
+    void applyPreset();
+    void compare();
+    void showShares(const dovin::RaceList& a, const dovin::RaceList& b);
+
+    QComboBox* preset_;
+    QDateEdit *aFrom_, *aTo_, *bFrom_, *bTo_;
+    OverviewTable* table_;
+    QLabel* sentence_;
+    QLabel* message_;
+    QWidget* comparison_;
+    QCustomPlot* plot_;
+    QCPGraph *lineA_, *lineB_;
+    PaneSplitter* split_;
+    std::function<void()> showAll_;
+    double firstBin_ = 0, lastBin_ = 0;
+};
+
+}  // namespace dovin::ui
