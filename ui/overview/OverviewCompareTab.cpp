@@ -97,6 +97,7 @@ OverviewCompareTab::OverviewCompareTab(OverviewContext& context, QWidget* parent
     preset_ = new QComboBox(this);
     preset_->addItem(texts::kPresetThirtyDays);
     preset_->addItem(texts::kPresetYears);
+    preset_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     aFrom_ = DateEdit(this);
     aTo_ = DateEdit(this);
     bFrom_ = DateEdit(this);
