@@ -123,7 +123,6 @@ inline const QString kPeriodDay = QStringLiteral("день");
 inline const QString kPeriodWeek = QStringLiteral("неделя");
 inline const QString kPeriodMonth = QStringLiteral("месяц");
 inline const QString kPeriodYear = QStringLiteral("год");
-inline const QString kPeriodEra = QStringLiteral("эпохи");
 inline const QString kAxisPeriod = QStringLiteral("Период");
 inline const QString kAxisRaceCount = QStringLiteral("Заездов");
 inline const QString kAxisMeanSpeed = QStringLiteral("Средняя скорость, зн/мин");

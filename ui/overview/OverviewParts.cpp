@@ -41,7 +41,7 @@ struct OptionLook {
 OptionLook LookOf(const dovin::CareerOption& option) {
     if (option.name == "by")
         return {texts::kPeriodBy,
-                {texts::kPeriodDay, texts::kPeriodWeek, texts::kPeriodMonth, texts::kPeriodYear, texts::kPeriodEra},
+                {texts::kPeriodDay, texts::kPeriodWeek, texts::kPeriodMonth, texts::kPeriodYear},
                 {}};
     if (option.name == "gap")
         return {texts::kSessionGap, {}, texts::kMinutesSuffix};
@@ -76,10 +76,10 @@ OverviewTable::OverviewTable(Dialogs& dialogs, const dovin::CareerTable& entry, 
     saveDialog.fileName = QString::fromStdString(entry.fileName);
     connect(save_, &QPushButton::clicked, this, &OverviewTable::save);
     for (const dovin::CareerOption& option : entry.options)
-        addOption(option);
+        addOption(entry, option);
 }
 
-void OverviewTable::addOption(const dovin::CareerOption& option) {
+void OverviewTable::addOption(const dovin::CareerTable& entry, const dovin::CareerOption& option) {
     if (option.check)
         return;  // a free text: the tab gives it an editor of its own
     const OptionLook look = LookOf(option);
@@ -93,6 +93,9 @@ void OverviewTable::addOption(const dovin::CareerOption& option) {
     if (!option.values.empty()) {
         auto* box = new QComboBox(this);
         for (std::size_t i = 0; i < option.values.size(); ++i) {
+            // A value that needs another option with it (eras need their days) waits for its editor.
+            if (entry.checkGiven && entry.checkGiven({{option.name, option.values[i]}}))
+                continue;
             const QString value = QString::fromStdString(option.values[i]);
             const auto at = static_cast<qsizetype>(i);
             box->addItem(at < look.names.size() ? look.names[at] : value, value);

@@ -62,7 +62,7 @@ class OverviewTable : public QWidget {
     void save();
 
   private:
-    void addOption(const dovin::CareerOption& option);
+    void addOption(const dovin::CareerTable& entry, const dovin::CareerOption& option);
 
     Dialogs& dialogs_;
     std::vector<std::pair<const dovin::CareerOption*, QWidget*>> selectors_;

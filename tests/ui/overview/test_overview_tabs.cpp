@@ -286,7 +286,8 @@ class TestOverviewTabs : public QObject {
         OverviewWindow* overview = openTwelve(main);
         QVERIFY(overview != nullptr);
         QCOMPARE(overview->periodsTab()->periodSelector()->currentText(), QStringLiteral("месяц"));
-        QCOMPARE(overview->periodsTab()->periodSelector()->count(), 5);
+        // Eras wait for their editor: the selector offers the periods that need nothing more.
+        QCOMPARE(overview->periodsTab()->periodSelector()->count(), 4);
         const QSpinBox* gap = overview->sessionsTab()->gapSelector();
         QCOMPARE(gap->value(), 30);
         QCOMPARE(gap->minimum(), 1);
