@@ -138,11 +138,14 @@ std::size_t BenchOverviewTables() {
     for (const dovin::CareerTable& entry : dovin::CareerTables()) {
         measureTable(entry.command + ":", [&] { return entry.build(view); });
         for (const dovin::CareerOption& option : entry.options) {
+            if (option.check)
+                continue;  // a free text (era days, stretches) has no value to pick blindly
             std::vector<std::string> values = option.values;
             if (values.empty())
                 values.push_back(std::to_string(option.min));
             for (const std::string& value : values) {
-                if (value == option.defaultValue)
+                // The default, and a value that needs another option with it, are left out.
+                if (value == option.defaultValue || (entry.checkGiven && entry.checkGiven({{option.name, value}})))
                     continue;
                 measureTable(entry.command + " --" + option.name + " " + value + ":", [&] {
                     return entry.build(view, {{option.name, value}});
