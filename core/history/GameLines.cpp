@@ -1,29 +1,23 @@
 #include "GameLines.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "ForeignRace.h"
 #include "HistoryError.h"
 #include "HistoryTexts.h"
 #include "Numbers.h"
+#include "StatisticsLines.h"
 
 namespace dovin {
 
 namespace {
 
-constexpr char kEndOfFile = 0x1A;
-
-// Drops the CRs of [begin, end) and cuts it at a 0x1A, in place; returns the new end.
-std::size_t CleanLine(char* data, std::size_t begin, std::size_t end) {
-    std::size_t write = begin;
-    for (std::size_t read = begin; read < end; ++read) {
-        const char ch = data[read];
-        if (ch == kEndOfFile)
-            break;
-        if (ch != '\r')
-            data[write++] = ch;
-    }
-    return write;
+// The races a file holds, from the lines of its first 64 KiB and a little over, so that
+// a million races are stored without the array being copied as it grows.
+std::size_t EstimatedRaces(const char* data, std::size_t size) {
+    const std::size_t sample = std::min<std::size_t>(size, 1 << 16);
+    const std::size_t lines = static_cast<std::size_t>(std::count(data, data + sample, '\n')) + 1;
+    return sample == 0 ? 0 : static_cast<std::size_t>(static_cast<double>(lines) * (static_cast<double>(size) / static_cast<double>(sample)) * 1.02) + 16;
 }
 
 }  // namespace
@@ -33,41 +27,34 @@ bool LooksLikeGameFile(std::string_view bytes) {
     return bytes.substr(0, lineEnd).find(';') != std::string_view::npos;
 }
 
-GameFile ReadGameLines(std::string& bytes, const std::string& input) {
+GameFile ReadGameLines(char* data, std::size_t size, const std::string& input) {
+    namespace lines = statistics_lines;
     GameFile file;
-    char* data = bytes.data();
-    const std::size_t size = bytes.size();
+    file.bytes = std::string_view(data, size);
+    file.races.reserve(EstimatedRaces(data, size));
     DateTimeReader dates;
     std::int64_t lineNumber = 0;
-    for (std::size_t start = 0, next; start < size && data[start] != kEndOfFile; start = next) {
-        const void* newline = std::memchr(data + start, '\n', size - start);
-        const std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - data) : size;
-        next = end + 1;
-        std::size_t textEnd = end;
-        if (textEnd > start && data[textEnd - 1] == '\r')
-            --textEnd;
-        if (std::memchr(data + start, '\r', textEnd - start) || std::memchr(data + start, kEndOfFile, textEnd - start))
-            textEnd = CleanLine(data, start, end);
-        const std::string_view text(data + start, textEnd - start);
+    lines::ForEachLine(data, size, ';', [&](std::size_t lineStart, const std::vector<std::size_t>& ends) {
+        const std::string_view text(data + lineStart, ends.back());
         if (++lineNumber == 1) {
             file.hasHeader = true;
             file.header = text;
-            continue;
+            return;
         }
-        const std::size_t idEnd = text.find(';');
-        if (idEnd == std::string_view::npos)
-            continue;
-        const std::size_t dateEnd = text.find(';', idEnd + 1);
-        const std::string_view date = text.substr(idEnd + 1, dateEnd == std::string_view::npos ? text.npos
-                                                                                                : dateEnd - idEnd - 1);
-        if (date.empty())
-            continue;
+        if (!lines::IsRace(ends))
+            return;
+        const std::size_t idEnd = lines::IdEnd(ends);
+        const std::string_view date = text.substr(idEnd + 1, ends[lines::kDateColumn] - idEnd - 1);
         const std::optional<DateTime> when = dates.read(date);
         if (!when)
             throw HistoryError(input, lineNumber, texts::kErrBadDate + std::string(date));
         file.races.push_back({text.substr(0, idEnd), text, MomentOf(*when), lineNumber});
-    }
+    });
     return file;
+}
+
+GameFile ReadGameLines(std::string& bytes, const std::string& input) {
+    return ReadGameLines(bytes.data(), bytes.size(), input);
 }
 
 }  // namespace dovin

@@ -1,9 +1,5 @@
 #include "HistoryMerge.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -12,45 +8,43 @@
 #include "HistoryError.h"
 #include "HistoryTexts.h"
 #include "KeybrJson.h"
+#include "Loader.h"
 #include "RaceIds.h"
 #include "SaveFile.h"
+#include "StatisticsFileError.h"
 
 namespace dovin {
 
 namespace {
 
-// The whole file, or none when it does not exist. Throws HistoryError.
-std::optional<std::string> ReadFileBytes(const std::string& path, bool mayBeMissing) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT && mayBeMissing)
+// The whole file as the loader reads it, or none when it does not exist. Throws HistoryError.
+std::optional<LoadedSource> ReadFileBytes(const std::string& path, bool mayBeMissing) {
+    try {
+        StatisticsFileBytes file = ReadStatisticsFileBytes(path);
+        return LoadedSource{path, std::move(file.bytes), file.size};
+    } catch (const StatisticsFileError& error) {
+        const auto* unreadable = std::get_if<UnreadableFile>(&error.failure());
+        if (unreadable == nullptr)
+            throw;
+        if (unreadable->why == UnreadableFile::Why::ChangedWhileRead)
+            throw HistoryError(path, 0, texts::kErrUnreadable + texts::kErrChangedWhileRead);
+        if (unreadable->error == ENOENT && mayBeMissing)
             return std::nullopt;
-        throw HistoryError(path, 0, texts::kErrUnreadable + std::string(std::strerror(errno)));
+        throw HistoryError(path, 0, texts::kErrUnreadable + std::string(std::strerror(unreadable->error)));
     }
-    struct stat info {};
-    std::size_t capacity = 1 << 16;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        capacity = static_cast<std::size_t>(info.st_size) + 1;
-    std::string bytes(capacity, '\0');
-    std::size_t size = 0;
-    for (;;) {
-        if (size == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            const int error = errno;
-            ::close(fd);
-            throw HistoryError(path, 0, texts::kErrUnreadable + std::string(std::strerror(error)));
-        }
-        if (got == 0)
-            break;
-        size += static_cast<std::size_t>(got);
-    }
-    bytes.resize(size);
-    ::close(fd);
-    return bytes;
+}
+
+// The bytes of a source given in memory, kept as they are.
+LoadedSource Loaded(MergeSource source) {
+    auto owner = std::make_shared<std::string>(std::move(source.bytes));
+    const std::size_t size = owner->size();
+    return {std::move(source.name), std::shared_ptr<char[]>(owner, owner->data()), size};
+}
+
+// The line with the CR LF after it in its file, when there is one.
+std::string_view WithLineEnd(std::string_view text, std::string_view file) {
+    const std::size_t end = static_cast<std::size_t>(text.data() - file.data()) + text.size();
+    return file.substr(end, 2) == "\r\n" ? std::string_view(text.data(), text.size() + 2) : text;
 }
 
 std::string_view IdOf(std::string_view line) {
@@ -75,36 +69,47 @@ InputKind KindOfInput(std::string_view bytes, const std::string& input) {
 }
 
 MergePlan PlanMerge(std::optional<MergeSource> history, std::vector<MergeSource> inputs, const MergeOptions& options) {
+    std::optional<LoadedSource> loadedHistory;
+    if (history)
+        loadedHistory = Loaded(std::move(*history));
+    std::vector<LoadedSource> loadedInputs;
+    for (MergeSource& input : inputs)
+        loadedInputs.push_back(Loaded(std::move(input)));
+    return PlanMergeOfLoaded(std::move(loadedHistory), std::move(loadedInputs), options);
+}
+
+MergePlan PlanMergeOfLoaded(std::optional<LoadedSource> history, std::vector<LoadedSource> inputs,
+                            const MergeOptions& options) {
     MergePlan plan;
     std::size_t expected = 0;
     std::vector<GameFile> games;
     // The history's own races stay as they are, repeated IDs included.
-    if (history && !history->bytes.empty()) {
-        if (!LooksLikeGameFile(history->bytes))
+    if (history && history->size > 0) {
+        if (!LooksLikeGameFile(history->view()))
             throw HistoryError(history->name, 1, texts::kErrHistoryNotStatistics);
-        plan.storage_.push_back(std::make_unique<std::string>(std::move(history->bytes)));
-        games.push_back(ReadGameLines(*plan.storage_.back(), history->name));
+        plan.storage_.push_back(history->bytes);
+        games.push_back(ReadGameLines(history->bytes.get(), history->size, history->name));
         plan.header_ = games.back().header;
         expected += games.back().races.size();
     }
     const bool historyRead = !games.empty();
     const bool headerFromHistory = historyRead && games.front().hasHeader;
     std::vector<InputKind> kinds;
-    for (MergeSource& input : inputs) {
-        kinds.push_back(KindOfInput(input.bytes, input.name));
+    for (LoadedSource& input : inputs) {
+        kinds.push_back(KindOfInput(input.view(), input.name));
         if (kinds.back() == InputKind::Game) {
-            plan.storage_.push_back(std::make_unique<std::string>(std::move(input.bytes)));
-            games.push_back(ReadGameLines(*plan.storage_.back(), input.name));
+            plan.storage_.push_back(input.bytes);
+            games.push_back(ReadGameLines(input.bytes.get(), input.size, input.name));
             if (!headerFromHistory && plan.header_.empty() && games.back().hasHeader)
                 plan.header_ = games.back().header;
             expected += games.back().races.size();
         } else {
             plan.converted_.push_back(std::make_unique<ImportedResults>(
                 kinds.back() == InputKind::Monkeytype
-                    ? ImportMonkeytypeCsv(input.bytes, input.name, options.clock, options.mode)
-                    : ImportKeybrJson(input.bytes, input.name, options.clock)));
+                    ? ImportMonkeytypeCsv(input.view(), input.name, options.clock, options.mode)
+                    : ImportKeybrJson(input.view(), input.name, options.clock)));
             expected += plan.converted_.back()->races.size();
-            input.bytes = std::string();
+            input.bytes.reset();
         }
     }
     if (!headerFromHistory && plan.header_.empty())
@@ -132,16 +137,17 @@ MergePlan PlanMerge(std::optional<MergeSource> history, std::vector<MergeSource>
         for (const GameRace& race : game->races) {
             if (RaceIds::Entry* entry = ids.find(race.id); entry != nullptr && !entry->known)
                 *entry = {race.id, race.text, true};
-            plan.races_.push_back({race.moment, race.text});
+            plan.races_.push_back({race.moment, WithLineEnd(race.text, game->bytes)});
         }
         ++game;
     }
-    const auto add = [&](std::string_view id, std::string_view text, std::int64_t moment, InputCounts& counts) {
+    const auto add = [&](std::string_view id, std::string_view text, std::string_view line, std::int64_t moment,
+                         InputCounts& counts) {
         RaceIds::Entry& entry = ids.at(id);
         if (!entry.known) {
             entry = {id, text, true};
             ++counts.added;
-            plan.races_.push_back({moment, text});
+            plan.races_.push_back({moment, line});
         } else {
             ++counts.already;
             counts.conflicts += entry.kept != text;
@@ -155,14 +161,14 @@ MergePlan PlanMerge(std::optional<MergeSource> history, std::vector<MergeSource>
         if (kinds[i] == InputKind::Game) {
             counts.results = static_cast<std::int64_t>(game->races.size());
             for (const GameRace& race : game->races)
-                add(race.id, race.text, race.moment, counts);
+                add(race.id, race.text, WithLineEnd(race.text, game->bytes), race.moment, counts);
             ++game;
         } else {
             const ImportedResults& results = **converted++;
             counts.results = results.results;
             counts.skipped = results.skipped;
             for (const ImportedRace& race : results.races)
-                add(IdOf(race.line), race.line, race.moment, counts);
+                add(IdOf(race.line), race.line, race.line, race.moment, counts);
         }
         plan.inputs_.push_back(std::move(counts));
     }
@@ -179,34 +185,57 @@ MergePlan PlanMerge(std::optional<MergeSource> history, std::vector<MergeSource>
     return plan;
 }
 
+std::vector<std::string_view> MergePlan::pieces() const {
+    static constexpr std::string_view kLineEnd = "\r\n";
+    std::vector<std::string_view> pieces{header_, kLineEnd};
+    // A run of lines that lie one after another in a file, each with its CR LF.
+    const char* run = nullptr;
+    std::size_t runSize = 0;
+    const auto endRun = [&] {
+        if (run != nullptr)
+            pieces.emplace_back(run, runSize);
+        run = nullptr;
+    };
+    for (const Race& race : races_) {
+        if (run != nullptr && run + runSize == race.line.data()) {
+            runSize += race.line.size();
+        } else {
+            endRun();
+            run = race.line.data();
+            runSize = race.line.size();
+        }
+        if (!race.line.ends_with(kLineEnd)) {  // no line of a file holds a CR of its own
+            endRun();
+            pieces.push_back(kLineEnd);
+        }
+    }
+    endRun();
+    return pieces;
+}
+
 std::string MergePlan::bytes() const {
-    std::size_t size = header_.size() + 2;
-    for (const Race& race : races_)
-        size += race.text.size() + 2;
+    const std::vector<std::string_view> all = pieces();
+    std::size_t size = 0;
+    for (std::string_view piece : all)
+        size += piece.size();
     std::string text;
     text.reserve(size);
-    text += header_;
-    text += "\r\n";
-    for (const Race& race : races_) {
-        text += race.text;
-        text += "\r\n";
-    }
+    for (std::string_view piece : all)
+        text += piece;
     return text;
 }
 
 MergePlan PlanMergeOfFiles(const std::string& historyPath, const std::vector<std::string>& inputPaths,
                            const MergeOptions& options) {
-    std::optional<MergeSource> history;
-    if (std::optional<std::string> bytes = ReadFileBytes(historyPath, true))
-        history = MergeSource{historyPath, std::move(*bytes)};
-    std::vector<MergeSource> inputs;
+    std::optional<LoadedSource> history = ReadFileBytes(historyPath, true);
+    std::vector<LoadedSource> inputs;
     for (const std::string& path : inputPaths)
-        inputs.push_back({path, std::move(*ReadFileBytes(path, false))});
-    return PlanMerge(std::move(history), std::move(inputs), options);
+        inputs.push_back(std::move(*ReadFileBytes(path, false)));
+    return PlanMergeOfLoaded(std::move(history), std::move(inputs), options);
 }
 
 void SaveMergedHistory(const MergePlan& plan, const std::string& historyPath) {
-    SaveFileAtomically(historyPath, plan.bytes());
+    SaveFileAtomically(historyPath, plan.pieces());
 }
 
 const std::string& KindName(InputKind kind) {

@@ -31,6 +31,14 @@ struct MergeSource {
     std::string bytes;
 };
 
+// A file's bytes as read: a block that the plan keeps and cleans in place.
+struct LoadedSource {
+    std::string name;
+    std::shared_ptr<char[]> bytes;
+    std::size_t size = 0;
+    std::string_view view() const { return {bytes.get(), size}; }
+};
+
 // What one input brings: results = added + already + skipped.
 struct InputCounts {
     std::string input;
@@ -50,15 +58,18 @@ class MergePlan {
     std::int64_t total() const { return static_cast<std::int64_t>(races_.size()); }
     // The file's bytes: every line ended by CR LF.
     std::string bytes() const;
+    // The same bytes in pieces, to be written one after another: most of them are runs of
+    // the files' own lines, which end by CR LF already.
+    std::vector<std::string_view> pieces() const;
 
   private:
-    friend MergePlan PlanMerge(std::optional<MergeSource> history, std::vector<MergeSource> inputs,
-                               const MergeOptions& options);
+    friend MergePlan PlanMergeOfLoaded(std::optional<LoadedSource> history, std::vector<LoadedSource> inputs,
+                                       const MergeOptions& options);
     struct Race {
         std::int64_t moment;
-        std::string_view text;
+        std::string_view line;  // with its CR LF when the file has one right after it
     };
-    std::vector<std::unique_ptr<std::string>> storage_;
+    std::vector<std::shared_ptr<char[]>> storage_;
     std::vector<std::unique_ptr<ImportedResults>> converted_;
     std::string header_;
     std::vector<Race, LargeAllocator<Race>> races_;
@@ -69,6 +80,10 @@ class MergePlan {
 // whose ID is in the history or in an earlier input is not added again. Writes nothing.
 // Throws HistoryError.
 MergePlan PlanMerge(std::optional<MergeSource> history, std::vector<MergeSource> inputs, const MergeOptions& options);
+
+// The same for bytes already read.
+MergePlan PlanMergeOfLoaded(std::optional<LoadedSource> history, std::vector<LoadedSource> inputs,
+                            const MergeOptions& options);
 
 // The same for files: a missing history is a new one. Throws HistoryError.
 MergePlan PlanMergeOfFiles(const std::string& historyPath, const std::vector<std::string>& inputPaths,

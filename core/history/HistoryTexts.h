@@ -34,6 +34,7 @@ DOVIN_HISTORY_TEXT(kPreviewSkipped, ", пропускается ");
 DOVIN_HISTORY_TEXT(kErrUnrecognised, "не распознан: это не CSV Monkeytype, не JSON keybr и не файл статистики игры");
 DOVIN_HISTORY_TEXT(kErrHistoryNotStatistics, "не файл статистики игры: в первой строке нет «;»");
 DOVIN_HISTORY_TEXT(kErrUnreadable, "не читается: ");
+DOVIN_HISTORY_TEXT(kErrChangedWhileRead, "файл изменился, пока его читали");
 DOVIN_HISTORY_TEXT(kErrBadDate, "дата не читается: ");
 DOVIN_HISTORY_TEXT(kErrCsvQuote, "кавычка не закрыта");
 DOVIN_HISTORY_TEXT(kErrCsvFieldCount, "полей меньше, чем столбцов в заголовке");

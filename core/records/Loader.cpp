@@ -10,23 +10,20 @@
 #include <cstring>
 #include <vector>
 
-#include "ByteScanner.h"
 #include "GridOps.h"
 #include "LargeBlocks.h"
 #include "LoadedTableBuilder.h"
 #include "StatisticsFileError.h"
+#include "StatisticsLines.h"
 
 namespace dovin {
 
 namespace {
 
-constexpr char kEndOfFile = 0x1A;
-constexpr int kDateColumn = 1;
-
-struct FileBytes {
-    std::shared_ptr<char[]> bytes;
-    std::size_t size = 0;
-};
+using statistics_lines::CleanLine;
+using statistics_lines::kDateColumn;
+using statistics_lines::kEndOfFile;
+using FileBytes = StatisticsFileBytes;
 
 [[noreturn]] void Unreadable(const std::string& path, UnreadableFile::Why why, int error = 0) {
     throw StatisticsFileError(UnreadableFile{path, why, error});
@@ -80,35 +77,6 @@ FileBytes ReadWholeFile(const std::string& path) {
     return file;
 }
 
-// Splits the text [lineStart, textEnd) of `data` at the separator into the ends of its
-// fields, counted from the line start.
-void SplitLine(const char* data, std::size_t lineStart, std::size_t textEnd, char separator,
-               std::vector<std::size_t>& ends) {
-    ends.clear();
-    for (std::size_t at = lineStart;;) {
-        const void* found = std::memchr(data + at, separator, textEnd - at);
-        if (found == nullptr)
-            break;
-        at = static_cast<std::size_t>(static_cast<const char*>(found) - data);
-        ends.push_back(at - lineStart);
-        ++at;
-    }
-    ends.push_back(textEnd - lineStart);
-}
-
-// Drops the CRs of [begin, end) and cuts it at a 0x1A, in place; returns the new end.
-std::size_t CleanLine(char* data, std::size_t begin, std::size_t end) {
-    std::size_t write = begin;
-    for (std::size_t read = begin; read < end; ++read) {
-        char ch = data[read];
-        if (ch == kEndOfFile)
-            break;
-        if (ch != '\r')
-            data[write++] = ch;
-    }
-    return write;
-}
-
 // Sizes the table's storage from the first 64 KiB, so that a large file's rows are
 // not copied again and again while the arrays grow.
 void ReserveFromSample(LoadedTableBuilder& builder, const char* data, std::size_t size, char separator) {
@@ -152,37 +120,11 @@ class LineWriter {
     int lastFieldCount_ = 0;
 };
 
-// Splits every line of data[0, size) into fields: one scan finds each separator and line
-// end. A line that holds a CR that does not end it, or a 0x1A, is cleaned in place and
-// split again the plain way.
+// Splits every line of data[0, size) into fields.
 void SplitLines(LineWriter& lines, char* data, std::size_t size, char separator) {
-    ByteScanner scan(data, size, separator, '\n', '\r', kEndOfFile);
-    std::vector<std::size_t> ends;  // of the fields, counted from the line start
-    for (std::size_t lineStart = 0, next; lineStart < size && data[lineStart] != kEndOfFile;
-         lineStart = next) {
-        ends.clear();
-        std::size_t lineEnd = size;
-        bool needsCleaning = false;
-        for (std::size_t at = scan.next(); at < size; at = scan.next()) {
-            const char ch = data[at];
-            if (ch == '\n') {
-                lineEnd = at;
-                break;
-            }
-            if (ch == separator)
-                ends.push_back(at - lineStart);
-            else if (ch != '\r' || at + 1 == size || data[at + 1] != '\n')
-                needsCleaning = true;  // a CR LF's CR goes with the line end below
-        }
-        next = lineEnd + 1;
-        if (needsCleaning) {
-            SplitLine(data, lineStart, CleanLine(data, lineStart, lineEnd), separator, ends);
-        } else {
-            const bool crLf = lineEnd > lineStart && data[lineEnd - 1] == '\r';
-            ends.push_back(lineEnd - crLf - lineStart);
-        }
+    statistics_lines::ForEachLine(data, size, separator, [&](std::size_t lineStart, const std::vector<std::size_t>& ends) {
         lines.write(lineStart, ends);
-    }
+    });
 }
 
 // No field can hold a separator that ends or cleans lines: every line is one cell.
@@ -215,6 +157,10 @@ void Load(Table& table, std::shared_ptr<char[]> block, std::size_t size, char se
 }
 
 }  // namespace
+
+StatisticsFileBytes ReadStatisticsFileBytes(const std::string& path) {
+    return ReadWholeFile(path);
+}
 
 void LoadStatisticsFile(Table& table, const std::string& path, char separator) {
     FileBytes file = ReadWholeFile(path);

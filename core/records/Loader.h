@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,16 @@
 #include "Workspace.h"
 
 namespace dovin {
+
+// A whole file as the loader reads it: one block, on huge pages when it is large.
+struct StatisticsFileBytes {
+    std::shared_ptr<char[]> bytes;
+    std::size_t size = 0;
+};
+
+// Reads the whole file; one that changes while it is read is refused. Throws
+// StatisticsFileError with UnreadableFile.
+StatisticsFileBytes ReadStatisticsFileBytes(const std::string& path);
 
 // Reads a separator-delimited text file into the table: row r holds line r + 1,
 // counts from the last line read; the table is not emptied first. Throws

@@ -4,10 +4,12 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -108,13 +110,21 @@ mode_t ModeForNewFile(const std::string& path) {
     return 0666 & ~mask;
 }
 
-// Writes all of `content`, waiting where the descriptor would block; false with errno set
-// when a write fails.
-bool WriteAll(int fd, std::string_view content) {
-    const char* data = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
+// Writes all the pieces one after another, waiting where the descriptor would block;
+// false with errno set when a write fails.
+bool WriteAll(int fd, std::span<const std::string_view> pieces) {
+    std::size_t piece = 0, offset = 0;  // the first byte not written yet
+    std::vector<iovec> batch;
+    while (piece < pieces.size()) {
+        batch.clear();
+        for (std::size_t i = piece; i < pieces.size() && batch.size() < IOV_MAX; ++i) {
+            const std::size_t skip = i == piece ? offset : 0;
+            if (pieces[i].size() > skip)
+                batch.push_back({const_cast<char*>(pieces[i].data() + skip), pieces[i].size() - skip});
+        }
+        if (batch.empty())
+            return true;
+        ssize_t written = ::writev(fd, batch.data(), static_cast<int>(batch.size()));
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -125,8 +135,16 @@ bool WriteAll(int fd, std::string_view content) {
             }
             return false;
         }
-        data += written;
-        left -= static_cast<std::size_t>(written);
+        for (auto left = static_cast<std::size_t>(written); piece < pieces.size();) {
+            const std::size_t rest = pieces[piece].size() - offset;
+            if (left < rest) {
+                offset += left;
+                break;
+            }
+            left -= rest;
+            ++piece;
+            offset = 0;
+        }
     }
     return true;
 }
@@ -160,7 +178,7 @@ int OpenSocket(const std::string& path, const struct stat& socket) {
 
 // A device, a FIFO or a socket takes the bytes as they come: there is no file to replace,
 // and a rename would put a plain file in the node's place.
-void WriteInPlace(const std::string& path, const struct stat& node, std::string_view content) {
+void WriteInPlace(const std::string& path, const struct stat& node, std::span<const std::string_view> content) {
     int fd = S_ISSOCK(node.st_mode) ? OpenSocket(path, node)
                                     : ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -187,7 +205,7 @@ void SyncFolder(const std::string& path, const std::string& folder) {
     ::close(fd);
 }
 
-void ReplaceFile(const std::string& path, const std::string& target, std::string_view content) {
+void ReplaceFile(const std::string& path, const std::string& target, std::span<const std::string_view> content) {
     const std::string folder = FolderOf(target);
     // A short prefix of the name keeps the temporary name within the folder's name limit.
     std::string pattern = folder + "/." + NameOf(target).substr(0, 64) + ".XXXXXX";
@@ -224,6 +242,10 @@ void ReplaceFile(const std::string& path, const std::string& target, std::string
 }  // namespace
 
 void SaveFileAtomically(const std::string& path, std::string_view content) {
+    SaveFileAtomically(path, std::span<const std::string_view>(&content, 1));
+}
+
+void SaveFileAtomically(const std::string& path, std::span<const std::string_view> content) {
     if (path.empty())
         Fail(path, ENOENT);
     struct stat node {};

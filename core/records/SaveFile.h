@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,5 +30,8 @@ class SaveError : public std::runtime_error {
 // A device, a FIFO or a socket (/dev/stdout, /dev/null, a pipe) is written directly.
 // Throws SaveError.
 void SaveFileAtomically(const std::string& path, std::string_view content);
+// The same for content in pieces, written one after another: a large file need not be
+// gathered into one buffer first.
+void SaveFileAtomically(const std::string& path, std::span<const std::string_view> content);
 
 }  // namespace dovin
