@@ -48,7 +48,7 @@ GameFile ReadGameLines(char* data, std::size_t size, const std::string& input) {
         const std::optional<DateTime> when = dates.read(date);
         if (!when)
             throw HistoryError(input, lineNumber, texts::kErrBadDate + std::string(date));
-        file.races.push_back({text.substr(0, idEnd), text, MomentOf(*when), lineNumber});
+        file.races.push_back({text.substr(0, idEnd), text, MomentOf(*when)});
     });
     return file;
 }

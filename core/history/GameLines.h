@@ -15,7 +15,6 @@ struct GameRace {
     std::string_view id;
     std::string_view text;
     std::int64_t moment = 0;
-    std::int64_t line = 0;  // in the file, the header being line 1
 };
 
 struct GameFile {

@@ -129,25 +129,23 @@ MergePlan PlanMergeOfLoaded(std::optional<LoadedSource> history, std::vector<Loa
                 ids.at(IdOf(race.line));
         }
     }
-    plan.races_.reserve(expected);
-    const std::size_t historyRaces = historyRead ? games.front().races.size() : 0;
     game = games.begin();
     if (historyRead) {
         // The history's races all stay, repeated IDs too; an ID's first line is the kept one.
         for (const GameRace& race : game->races) {
             if (RaceIds::Entry* entry = ids.find(race.id); entry != nullptr && !entry->known)
                 *entry = {race.id, race.text, true};
-            plan.races_.push_back({race.moment, WithLineEnd(race.text, game->bytes)});
         }
         ++game;
     }
+    plan.added_.reserve(expected - (historyRead ? games.front().races.size() : 0));
     const auto add = [&](std::string_view id, std::string_view text, std::string_view line, std::int64_t moment,
                          InputCounts& counts) {
         RaceIds::Entry& entry = ids.at(id);
         if (!entry.known) {
             entry = {id, text, true};
             ++counts.added;
-            plan.races_.push_back({moment, line});
+            plan.added_.push_back({moment, line});
         } else {
             ++counts.already;
             counts.conflicts += entry.kept != text;
@@ -172,15 +170,14 @@ MergePlan PlanMergeOfLoaded(std::optional<LoadedSource> history, std::vector<Loa
         }
         plan.inputs_.push_back(std::move(counts));
     }
-    // A history written by a merge is in order already: only the added races are sorted,
-    // then merged in after the history's races of equal moments.
-    const auto earlier = [](const MergePlan::Race& a, const MergePlan::Race& b) { return a.moment < b.moment; };
-    const auto added = plan.races_.begin() + static_cast<std::ptrdiff_t>(historyRaces);
-    if (std::is_sorted(plan.races_.begin(), added, earlier)) {
-        std::stable_sort(added, plan.races_.end(), earlier);
-        std::inplace_merge(plan.races_.begin(), added, plan.races_.end(), earlier);
-    } else {
-        std::stable_sort(plan.races_.begin(), plan.races_.end(), earlier);
+    // A history written by a merge is in order already: only the added races are sorted;
+    // they are merged in as the history is written.
+    const auto earlier = [](const auto& a, const auto& b) { return a.moment < b.moment; };
+    std::stable_sort(plan.added_.begin(), plan.added_.end(), earlier);
+    if (historyRead) {
+        plan.history_ = std::move(games.front());
+        if (!std::is_sorted(plan.history_.races.begin(), plan.history_.races.end(), earlier))
+            std::stable_sort(plan.history_.races.begin(), plan.history_.races.end(), earlier);
     }
     return plan;
 }
@@ -196,19 +193,27 @@ std::vector<std::string_view> MergePlan::pieces() const {
             pieces.emplace_back(run, runSize);
         run = nullptr;
     };
-    for (const Race& race : races_) {
-        if (run != nullptr && run + runSize == race.line.data()) {
-            runSize += race.line.size();
+    const auto append = [&](std::string_view line) {
+        if (run != nullptr && run + runSize == line.data()) {
+            runSize += line.size();
         } else {
             endRun();
-            run = race.line.data();
-            runSize = race.line.size();
+            run = line.data();
+            runSize = line.size();
         }
-        if (!race.line.ends_with(kLineEnd)) {  // no line of a file holds a CR of its own
+        if (!line.ends_with(kLineEnd)) {  // no line of a file holds a CR of its own
             endRun();
             pieces.push_back(kLineEnd);
         }
+    };
+    auto added = added_.begin();
+    for (const GameRace& race : history_.races) {
+        for (; added != added_.end() && added->moment < race.moment; ++added)
+            append(added->line);
+        append(WithLineEnd(race.text, history_.bytes));
     }
+    for (; added != added_.end(); ++added)
+        append(added->line);
     endRun();
     return pieces;
 }

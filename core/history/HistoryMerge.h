@@ -51,11 +51,11 @@ struct InputCounts {
 };
 
 // The history as it will be written: the header, then the races ordered by date and
-// time, oldest first, equal moments in the order they were met.
+// time, oldest first, equal moments in the order they were met (the history's first).
 class MergePlan {
   public:
     const std::vector<InputCounts>& inputs() const { return inputs_; }
-    std::int64_t total() const { return static_cast<std::int64_t>(races_.size()); }
+    std::int64_t total() const { return static_cast<std::int64_t>(history_.races.size() + added_.size()); }
     // The file's bytes: every line ended by CR LF.
     std::string bytes() const;
     // The same bytes in pieces, to be written one after another: most of them are runs of
@@ -72,7 +72,10 @@ class MergePlan {
     std::vector<std::shared_ptr<char[]>> storage_;
     std::vector<std::unique_ptr<ImportedResults>> converted_;
     std::string header_;
-    std::vector<Race, LargeAllocator<Race>> races_;
+    // The races written, in two parts ordered by moment: at equal moments the history's go
+    // first, then the added ones in the order they were met.
+    GameFile history_;
+    LargeVector<Race> added_;
     std::vector<InputCounts> inputs_;
 };
 
