@@ -132,10 +132,10 @@ MergePlan PlanMergeOfLoaded(std::optional<LoadedSource> history, std::vector<Loa
     game = games.begin();
     if (historyRead) {
         // The history's races all stay, repeated IDs too; an ID's first line is the kept one.
-        for (const GameRace& race : game->races) {
-            if (RaceIds::Entry* entry = ids.find(race.id); entry != nullptr && !entry->known)
-                *entry = {race.id, race.text, true};
-        }
+        ids.findEach(game->races, [](const GameRace& race, RaceIds::Entry& entry) {
+            if (!entry.known)
+                entry = {race.id, race.text, true};
+        });
         ++game;
     }
     plan.added_.reserve(expected - (historyRead ? games.front().races.size() : 0));

@@ -38,13 +38,36 @@ class RaceIds {
         return entries_[(slot & ~kTagMask) - 1];
     }
 
-    // The ID's entry, or null.
-    Entry* find(std::string_view id) {
-        const std::uint64_t slot = probe(id, std::hash<std::string_view>{}(id));
-        return slot == 0 ? nullptr : &entries_[(slot & ~kTagMask) - 1];
+    // Calls visit(race, entry) for each of `races` whose `id` is in the table, in order.
+    // The slots of the IDs some races ahead are fetched meanwhile: a million lookups in a
+    // table larger than the cache would otherwise wait for memory one after another.
+    template <typename Races, typename Visit>
+    void findEach(const Races& races, Visit&& visit) {
+        constexpr std::size_t kAhead = 16;
+        std::uint64_t hashes[kAhead];
+        const std::size_t count = races.size();
+        const auto fetch = [&](std::size_t i) {
+            hashes[i % kAhead] = std::hash<std::string_view>{}(races[i].id);
+            __builtin_prefetch(&slots_[static_cast<std::size_t>(hashes[i % kAhead]) & (slots_.size() - 1)]);
+        };
+        for (std::size_t i = 0; i < count && i < kAhead; ++i)
+            fetch(i);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint64_t hash = hashes[i % kAhead];
+            if (i + kAhead < count)
+                fetch(i + kAhead);
+            if (Entry* entry = find(races[i].id, hash); entry != nullptr)
+                visit(races[i], *entry);
+        }
     }
 
   private:
+    // The ID's entry, or null.
+    Entry* find(std::string_view id, std::uint64_t hash) {
+        const std::uint64_t slot = probe(id, hash);
+        return slot == 0 ? nullptr : &entries_[(slot & ~kTagMask) - 1];
+    }
+
     // A slot holds the hash's high 32 bits and the entry's index + 1; 0 is free.
     static constexpr std::uint64_t kTagMask = 0xFFFFFFFF00000000u;
 
