@@ -116,18 +116,18 @@ MergePlan PlanMergeOfLoaded(std::optional<LoadedSource> history, std::vector<Loa
         plan.header_ = texts::kHistoryDefaultHeader;
 
     // The inputs' IDs first: the history's races are then looked up in a table of the
-    // inputs' size, not the other way round.
-    RaceIds ids(expected - (historyRead ? games.front().races.size() : 0));
+    // inputs' size, not the other way round. Each input race's entry is kept for the merge below.
+    const std::size_t inputRaces = expected - (historyRead ? games.front().races.size() : 0);
+    RaceIds ids(inputRaces);
+    LargeVector<std::uint32_t> entryOfRace;  // input by input
+    entryOfRace.reserve(inputRaces);
     auto game = games.begin() + (historyRead ? 1 : 0);
-    for (auto converted = plan.converted_.begin(); game != games.end() || converted != plan.converted_.end();) {
-        // The order does not matter here: only which IDs there are.
-        if (game != games.end()) {
-            for (const GameRace& race : (game++)->races)
-                ids.at(race.id);
-        } else {
-            for (const ImportedRace& race : (*converted++)->races)
-                ids.at(IdOf(race.line));
-        }
+    auto converted = plan.converted_.begin();
+    for (const InputKind kind : kinds) {
+        if (kind == InputKind::Game)
+            ids.addEach((game++)->races, [](const GameRace& race) { return race.id; }, entryOfRace);
+        else
+            ids.addEach((*converted++)->races, [](const ImportedRace& race) { return IdOf(race.line); }, entryOfRace);
     }
     game = games.begin();
     if (historyRead) {
@@ -138,10 +138,11 @@ MergePlan PlanMergeOfLoaded(std::optional<LoadedSource> history, std::vector<Loa
         });
         ++game;
     }
-    plan.added_.reserve(expected - (historyRead ? games.front().races.size() : 0));
+    plan.added_.reserve(inputRaces);
+    const std::uint32_t* nextEntry = entryOfRace.data();
     const auto add = [&](std::string_view id, std::string_view text, std::string_view line, std::int64_t moment,
                          InputCounts& counts) {
-        RaceIds::Entry& entry = ids.at(id);
+        RaceIds::Entry& entry = ids.entry(*nextEntry++);
         if (!entry.known) {
             entry = {id, text, true};
             ++counts.added;
@@ -151,7 +152,7 @@ MergePlan PlanMergeOfLoaded(std::optional<LoadedSource> history, std::vector<Loa
             counts.conflicts += entry.kept != text;
         }
     };
-    auto converted = plan.converted_.begin();
+    converted = plan.converted_.begin();
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         InputCounts counts;
         counts.input = inputs[i].name;
