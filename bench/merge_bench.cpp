@@ -1,7 +1,7 @@
 // Times the merge of a history of a million races (DOVIN_BENCH_STATS, by default
 // /tmp/dovin-bench/races-1000000.csv) with an export of 100,000 races: the plan (reading,
-// conversion of the lines, merge by ID, ordering), the bytes of the history, and the whole
-// command's work on files (reading, plan, safe save). Two exports: the benchmark file of
+// conversion of the lines, merge by ID, ordering), the pieces the save writes (runs of the
+// files' own lines), and the whole command's work on files (reading, plan, safe save). Two exports: the benchmark file of
 // 100,000 races as it is, and one whose first half is the history's last 50,000 races and
 // whose second half is 50,000 new races after them. Prints figures; asserts nothing.
 
@@ -89,7 +89,8 @@ void Report(const char* name, const std::string& history, const std::string& exp
     });
     const dovin::MergePlan merged =
         dovin::PlanMerge(dovin::MergeSource{"history", history}, {{"export", exported}}, options);
-    const Seconds bytes = Median([&] { (void)merged.bytes(); });
+    std::size_t pieces = 0;
+    const Seconds written = Median([&] { pieces = merged.pieces().size(); });
 
     const std::string historyPath = folder + "/history.csv", exportPath = folder + "/export.csv";
     std::ofstream(exportPath, std::ios::binary) << exported;
@@ -109,7 +110,8 @@ void Report(const char* name, const std::string& history, const std::string& exp
     std::printf("%s: %lld races in the history after the merge, %lld added\n", name, static_cast<long long>(total),
                 static_cast<long long>(added));
     std::printf("  plan (split, merge by ID, order)    %7.3f s  (processor %6.3f s)\n", plan.wall, plan.cpu);
-    std::printf("  bytes of the history                %7.3f s  (processor %6.3f s)\n", bytes.wall, bytes.cpu);
+    std::printf("  pieces written (%7zu)              %7.3f s  (processor %6.3f s)\n", pieces, written.wall,
+                written.cpu);
     std::printf("  files: read, plan, safe save        %7.3f s  (processor %6.3f s)\n", files.wall, files.cpu);
 }
 

@@ -17,7 +17,11 @@ namespace {
 std::size_t EstimatedRaces(const char* data, std::size_t size) {
     const std::size_t sample = std::min<std::size_t>(size, 1 << 16);
     const std::size_t lines = static_cast<std::size_t>(std::count(data, data + sample, '\n')) + 1;
-    return sample == 0 ? 0 : static_cast<std::size_t>(static_cast<double>(lines) * (static_cast<double>(size) / static_cast<double>(sample)) * 1.02) + 16;
+    return sample == 0
+               ? 0
+               : static_cast<std::size_t>(static_cast<double>(lines) *
+                                          (static_cast<double>(size) / static_cast<double>(sample)) * 1.02) +
+                     16;
 }
 
 }  // namespace

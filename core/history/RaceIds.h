@@ -84,7 +84,8 @@ class RaceIds {
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
             std::uint64_t& slot = slots_[at];
-            if (slot == 0 || ((slot & kTagMask) == (hash & kTagMask) && entries_[(slot & ~kTagMask) - 1].id == id))
+            if (slot == 0 ||
+                ((slot & kTagMask) == (hash & kTagMask) && entries_[(slot & ~kTagMask) - 1].id == id))
                 return slot;
         }
     }

@@ -122,9 +122,9 @@ class LineWriter {
 
 // Splits every line of data[0, size) into fields.
 void SplitLines(LineWriter& lines, char* data, std::size_t size, char separator) {
-    statistics_lines::ForEachLine(data, size, separator, [&](std::size_t lineStart, const std::vector<std::size_t>& ends) {
-        lines.write(lineStart, ends);
-    });
+    statistics_lines::ForEachLine(
+        data, size, separator,
+        [&](std::size_t lineStart, const std::vector<std::size_t>& ends) { lines.write(lineStart, ends); });
 }
 
 // No field can hold a separator that ends or cleans lines: every line is one cell.

@@ -178,7 +178,8 @@ int OpenSocket(const std::string& path, const struct stat& socket) {
 
 // A device, a FIFO or a socket takes the bytes as they come: there is no file to replace,
 // and a rename would put a plain file in the node's place.
-void WriteInPlace(const std::string& path, const struct stat& node, std::span<const std::string_view> content) {
+void WriteInPlace(const std::string& path, const struct stat& node,
+                  std::span<const std::string_view> content) {
     int fd = S_ISSOCK(node.st_mode) ? OpenSocket(path, node)
                                     : ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -205,7 +206,8 @@ void SyncFolder(const std::string& path, const std::string& folder) {
     ::close(fd);
 }
 
-void ReplaceFile(const std::string& path, const std::string& target, std::span<const std::string_view> content) {
+void ReplaceFile(const std::string& path, const std::string& target,
+                 std::span<const std::string_view> content) {
     const std::string folder = FolderOf(target);
     // A short prefix of the name keeps the temporary name within the folder's name limit.
     std::string pattern = folder + "/." + NameOf(target).substr(0, 64) + ".XXXXXX";

@@ -53,7 +53,8 @@ template <typename OnLine>
 void ForEachLine(char* data, std::size_t size, char separator, OnLine&& onLine) {
     ByteScanner scan(data, size, separator, '\n', '\r', kEndOfFile);
     std::vector<std::size_t> ends;
-    for (std::size_t lineStart = 0, next; lineStart < size && data[lineStart] != kEndOfFile; lineStart = next) {
+    for (std::size_t lineStart = 0, next; lineStart < size && data[lineStart] != kEndOfFile;
+         lineStart = next) {
         ends.clear();
         std::size_t lineEnd = size;
         bool needsCleaning = false;

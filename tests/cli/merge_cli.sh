@@ -57,6 +57,14 @@ check "an unrecognised input leaves the history" same_bytes "$work/keep.csv" "$f
 "$export_bin" merge "$work/keep.csv" "$work/missing.csv" 2>"$work/err.txt"
 check "a missing input exits 1" test $? -eq 1
 check "a missing input is named" contains "$work/err.txt" "missing.csv: не читается"
+mkdir -p "$work/folder.csv"
+"$export_bin" merge "$work/keep.csv" "$work/folder.csv" 2>"$work/err.txt"
+check "a folder as input exits 1" test $? -eq 1
+check "a folder as input is named" contains "$work/err.txt" "folder.csv: не читается"
+"$export_bin" merge "$work/folder.csv" "$fixtures/game-a.csv" 2>"$work/err.txt"
+check "a folder as the history exits 1" test $? -eq 1
+check "a folder as the history is left a folder" test -d "$work/folder.csv"
+check "a folder as the history changes no other file" same_bytes "$work/keep.csv" "$fixtures/history.csv"
 
 # Usage errors.
 "$export_bin" merge "$work/keep.csv" 2>/dev/null

@@ -108,6 +108,32 @@ TEST(HistoryMerge, HistoryOutOfOrderIsOrderedToo) {
                                 "h3;06.05.2020 10:00:00\r\nx1;06.05.2020 10:00:00\r\n");
 }
 
+// The history is written in runs of the files' own bytes: every line still ends by CR LF
+// alone, whatever ended it in its file, and a line cleaned in place keeps no byte of its
+// old text.
+TEST(HistoryMerge, EveryWrittenLineEndsByCrLfAlone) {
+    struct Case {
+        std::string history, input, written;
+    };
+    const std::string r1 = "1;01.01.2020 10:00:00;a", r2 = "2;02.01.2020 10:00:00;b", r3 = "3;03.01.2020 10:00:00;c";
+    const std::vector<Case> cases = {
+        {"H;x\r\n" + r1 + "\r\n" + r3, "G;y\n" + r2 + "\n", "H;x\r\n" + r1 + "\r\n" + r2 + "\r\n" + r3 + "\r\n"},
+        {"H;x\n" + r1 + "\n" + r3 + "\n", "G;y\r\n" + r2 + "\r\n", "H;x\r\n" + r1 + "\r\n" + r2 + "\r\n" + r3 + "\r\n"},
+        {"H;x\r\n1;01.01.2020 1\r0:00:00;a\r\n" + r3 + "\r\n", "G;y\r\n2;02.01.2020 10:00:00;b\x1Ajunk\r\n",
+         "H;x\r\n" + r1 + "\r\n" + r2 + "\r\n" + r3 + "\r\n"},
+        {"H;x\r\n" + r1 + "\r\r\n" + r3 + "\r\n", "G;y\r\n" + r2 + "\r",
+         "H;x\r\n" + r1 + "\r\n" + r2 + "\r\n" + r3 + "\r\n"},
+        {"H;x\r\n" + r1 + "\r\n\r\nnote\r\n" + r3 + "\r\n", "G;y\r\n" + r2 + "\r\n",
+         "H;x\r\n" + r1 + "\r\n" + r2 + "\r\n" + r3 + "\r\n"},
+        {"H;x\r\n" + r1 + "\r\n" + r2 + "\r\n" + r3 + "\r\n", "G;y\r\n" + r2 + "\r\n",
+         "H;x\r\n" + r1 + "\r\n" + r2 + "\r\n" + r3 + "\r\n"},
+    };
+    for (const Case& c : cases) {
+        const MergePlan plan = PlanMerge(MergeSource{"h", c.history}, {{"g", c.input}}, Utc());
+        EXPECT_EQ(plan.bytes(), c.written) << c.history;
+    }
+}
+
 TEST(HistoryMerge, HeaderComesFromHistoryThenFirstGameFileThenDefault) {
     const std::string race = "r;01.01.2020 00:00:00\r\n";
     EXPECT_EQ(PlanMerge(MergeSource{"h", "H;1\r\n"}, {{"g", "G;2\r\n" + race}}, Utc()).bytes(), "H;1\r\n" + race);

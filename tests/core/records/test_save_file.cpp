@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -16,7 +17,9 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -344,6 +347,60 @@ TEST_F(SaveFileAtomically, WritesIntoAFifoThatAnotherThreadReadsAndKeepsIt) {
         EXPECT_EQ(LinkText(Path("stdout")), "pipe");
         EXPECT_EQ(Entries(), (std::set<std::string>{"pipe", "stdout"}));
     }
+}
+
+// Reads `count` bytes from the non-blocking descriptor, or what came before a long pause.
+std::string ReadCount(int fd, std::size_t count) {
+    std::string bytes;
+    char buffer[4096];
+    while (bytes.size() < count && Readable(fd)) {
+        ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, count - bytes.size()));
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got <= 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    return bytes;
+}
+
+TEST_F(SaveFileAtomically, WritesPiecesOneAfterAnother) {
+    // Pieces of all sizes, empty ones among them, more than one call of the system takes.
+    std::vector<std::string> texts;
+    std::string joined;
+    for (int i = 0; i < 3000; ++i) {
+        texts.push_back(std::string(static_cast<std::size_t>(i * 37 % 500), static_cast<char>('a' + i % 26)));
+        joined += texts.back();
+    }
+    const std::vector<std::string_view> pieces(texts.begin(), texts.end());
+    dovin::SaveFileAtomically(Path("pieces.csv"), pieces);
+    EXPECT_TRUE(ReadBytes(Path("pieces.csv")) == joined);
+    dovin::SaveFileAtomically(Path("pieces.csv"), std::span<const std::string_view>());
+    EXPECT_EQ(ReadBytes(Path("pieces.csv")), "");
+    EXPECT_EQ(Entries(), std::set<std::string>{"pieces.csv"});
+
+    // A non-blocking socket behind standard error takes the pieces part by part, the
+    // parts ending anywhere within a piece.
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends), 0);
+    const int savedError = ::dup(STDERR_FILENO);
+    ASSERT_GE(savedError, 0);
+    ASSERT_EQ(::dup2(ends[0], STDERR_FILENO), STDERR_FILENO);
+    std::string received;
+    std::thread reader([&] { received = ReadCount(ends[1], joined.size()); });
+    std::string failure;
+    try {
+        dovin::SaveFileAtomically("/proc/self/fd/2", pieces);
+    } catch (const SaveError& error) {
+        failure = error.what();
+    }
+    reader.join();
+    ::dup2(savedError, STDERR_FILENO);
+    ::close(savedError);
+    ::close(ends[0]);
+    ::close(ends[1]);
+    EXPECT_EQ(failure, "");
+    EXPECT_TRUE(received == joined) << received.size() << " of " << joined.size() << " bytes received";
 }
 
 TEST_F(SaveFileAtomically, WritesIntoACharacterDeviceAndLeavesTheNodeInPlace) {
