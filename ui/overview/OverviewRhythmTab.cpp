@@ -5,6 +5,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "ChartMenu.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {
@@ -77,6 +78,8 @@ OverviewRhythmTab::Part OverviewRhythmTab::makePart(const dovin::CareerTable& en
     part.plot->xAxis->setRange(-0.6, labels.size() - 0.4);
     part.plot->xAxis->setLabel(axisTitle);
     ShowLegend(part.plot);
+    // The chart cannot be moved: its full view is the one it shows.
+    new PlotMenu(part.plot, dialogs(), [plot = part.plot] { plot->replot(); });
     return part;
 }
 
