@@ -101,6 +101,7 @@ OverviewDistributionTab::OverviewDistributionTab(OverviewContext& context, QWidg
     charts->setStretchFactor(0, 3);
     charts->setStretchFactor(1, 2);
     split_ = new PaneSplitter(Qt::Horizontal, tables_, charts);
+    split_->setMostFittedShare(50);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
     column->addWidget(split_, 1);
@@ -164,7 +165,7 @@ void OverviewDistributionTab::placeMarkerTexts() {
                          padding.right());
         shown.push_back(text);
     }
-    const std::vector<double> lefts = SpreadLabels(anchors, widths, 4, rect->left(), rect->right());
+    const std::vector<double> lefts = SpreadLabels(anchors, widths, 4, rect->left(), rect->right() - 1);
     for (std::size_t i = 0; i < shown.size(); ++i)
         shown[i]->position->setCoords(lefts[i], 0);
 }

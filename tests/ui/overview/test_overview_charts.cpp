@@ -202,7 +202,13 @@ class TestOverviewCharts : public QObject {
             const QRectF label = TextRect(tab->markerText(k));
             QVERIFY2(label.bottom() <= inner.top() + 0.5, qPrintable(tab->markerText(k)->text()));
             QVERIFY(QRectF(outer).contains(label));
-            QVERIFY(label.left() >= inner.left() - 0.5 && label.right() <= inner.right() + 0.5);
+            QVERIFY2(label.left() >= inner.left() - 0.5 && label.right() <= inner.right() + 0.5,
+                     qPrintable(QStringLiteral("%1 to %2 in %3 to %4, plot %5")
+                                    .arg(label.left())
+                                    .arg(label.right())
+                                    .arg(inner.left())
+                                    .arg(inner.right())
+                                    .arg(tab->histogram()->width())));
             for (auto it = tab->bins()->data()->constBegin(); it != tab->bins()->data()->constEnd(); ++it)
                 QVERIFY(!label.intersects(BarRect(tab->bins(), it->key, it->value)));
             for (const QRectF& before : labels) {
