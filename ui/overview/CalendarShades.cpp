@@ -11,7 +11,7 @@ std::vector<ShadeLegendEntry> ShadeLegend(std::int64_t busiest) {
             continue;
         legend.push_back({shade, least, most,
                           least == most ? QString::number(least)
-                                               : QString::number(least) + QChar(0x2013) + QString::number(most)});
+                                        : QString::number(least) + QChar(0x2013) + QString::number(most)});
     }
     return legend;
 }

@@ -60,7 +60,8 @@ bool OverviewCalendarTab::streaksBeside() const {
 // The streaks go beside the year where both fit at a comfortable size, else under it.
 void OverviewCalendarTab::resizeEvent(QResizeEvent* event) {
     OverviewTab::resizeEvent(event);
-    const int comfortable = heatmap_->sizeHint().width() + body_->spacing() + streaks_->sizeHint().width() + 8;
+    const int comfortable =
+        heatmap_->sizeHint().width() + body_->spacing() + streaks_->sizeHint().width() + 8;
     body_->setDirection(width() >= comfortable ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 

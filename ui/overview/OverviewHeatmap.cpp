@@ -33,8 +33,9 @@ OverviewHeatmap::OverviewHeatmap(QWidget* parent) : QWidget(parent) {
 
 void OverviewHeatmap::setYear(const dovin::CalendarYear* year) {
     year_ = year;
-    if (year_ == nullptr || year_->days.empty() || !selectedDay_ || *selectedDay_ < year_->days.front().dayNumber ||
-        *selectedDay_ > year_->days.back().dayNumber)
+    // The outline goes with a year that does not hold its day.
+    if (year_ == nullptr || year_->days.empty() || !selectedDay_ ||
+        *selectedDay_ < year_->days.front().dayNumber || *selectedDay_ > year_->days.back().dayNumber)
         selectedDay_.reset();
     updateGeometry();
     setFixedHeight(heightForWidth(width()));

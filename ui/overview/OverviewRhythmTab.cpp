@@ -80,8 +80,8 @@ OverviewRhythmTab::Part OverviewRhythmTab::makePart(const dovin::CareerTable& en
         if (label.size() > widest.size())
             widest = label;
     part.plot->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new IndexLabelTicker(
-        part.plot->xAxis, labels.size(), nullptr, [labels](std::int64_t i) { return labels[static_cast<int>(i)]; },
-        widest)));
+        part.plot->xAxis, labels.size(), nullptr,
+        [labels](std::int64_t i) { return labels[static_cast<int>(i)]; }, widest)));
     part.plot->xAxis->setRange(-0.6, labels.size() - 0.4);
     part.plot->xAxis->setLabel(axisTitle);
     ShowLegend(part.plot);

@@ -88,14 +88,15 @@ class TestOverviewCharts : public QObject {
             QCoreApplication::processEvents();
             for (QCustomPlot* plot : overview->tabs()->widget(i)->findChildren<QCustomPlot*>()) {
                 ++charts;
-                const QString where = overview->tabs()->tabText(i) + QStringLiteral(" #") + QString::number(charts);
+                const QString where =
+                    overview->tabs()->tabText(i) + QStringLiteral(" #") + QString::number(charts);
                 PlotMenu* menu = PlotMenu::of(plot);
                 QVERIFY2(menu != nullptr, qPrintable(where));
                 QStringList names;
                 for (const QAction* action : menu->actions())
                     names << action->text();
-                QCOMPARE(names, (QStringList{dovin::ui::texts::kSaveChartImage, dovin::ui::texts::kCopyChartImage,
-                                             dovin::ui::texts::kShowAll}));
+                QCOMPARE(names, (QStringList{dovin::ui::texts::kSaveChartImage,
+                                             dovin::ui::texts::kCopyChartImage, dovin::ui::texts::kShowAll}));
 
                 QContextMenuEvent request(QContextMenuEvent::Keyboard, plot->rect().center(),
                                           plot->mapToGlobal(plot->rect().center()));
@@ -141,7 +142,8 @@ class TestOverviewCharts : public QObject {
         main.dialogs.saves.push_back(path);
         menu->actions()[0]->trigger();
         QCOMPARE(main.dialogs.errors.size(), 1);
-        QVERIFY2(main.dialogs.errors[0].contains(QFileInfo(path).fileName()), qPrintable(main.dialogs.errors[0]));
+        QVERIFY2(main.dialogs.errors[0].contains(QFileInfo(path).fileName()),
+                 qPrintable(main.dialogs.errors[0]));
         QCOMPARE(ReadBytes(dir->filePath(QStringLiteral("chart.bmp"))), QByteArray("old"));
         QVERIFY(QFileInfo(dir->filePath(QStringLiteral("taken.png"))).isDir());
     }
@@ -230,22 +232,26 @@ class TestOverviewCharts : public QObject {
         QTest::addColumn<double>("to");
         QTest::addColumn<std::vector<double>>("lefts");
         QTest::newRow("apart: each centred on its anchor")
-            << std::vector<double>{100, 300} << std::vector<double>{40, 40} << 1000.0 << std::vector<double>{80, 280};
+            << std::vector<double>{100, 300} << std::vector<double>{40, 40} << 1000.0
+            << std::vector<double>{80, 280};
         QTest::newRow("three at one anchor: centred as a group")
             << std::vector<double>{500, 500, 500} << std::vector<double>{40, 40, 40} << 1000.0
             << std::vector<double>{436, 480, 524};
         QTest::newRow("two of other widths at one anchor")
-            << std::vector<double>{100, 100} << std::vector<double>{40, 60} << 1000.0 << std::vector<double>{53, 97};
+            << std::vector<double>{100, 100} << std::vector<double>{40, 60} << 1000.0
+            << std::vector<double>{53, 97};
         QTest::newRow("a group pushed into its neighbour takes it along")
             << std::vector<double>{100, 150, 150} << std::vector<double>{40, 40, 40} << 1000.0
             << std::vector<double>{208.0 / 3, 208.0 / 3 + 44, 208.0 / 3 + 88};
-        QTest::newRow("held at the left end")
-            << std::vector<double>{10, 12} << std::vector<double>{40, 40} << 1000.0 << std::vector<double>{0, 44};
-        QTest::newRow("held at the right end")
-            << std::vector<double>{190, 195} << std::vector<double>{40, 40} << 200.0 << std::vector<double>{116, 160};
+        QTest::newRow("held at the left end") << std::vector<double>{10, 12} << std::vector<double>{40, 40}
+                                              << 1000.0 << std::vector<double>{0, 44};
+        QTest::newRow("held at the right end") << std::vector<double>{190, 195} << std::vector<double>{40, 40}
+                                               << 200.0 << std::vector<double>{116, 160};
         QTest::newRow("wider than the room: from the left end")
-            << std::vector<double>{50, 50} << std::vector<double>{60, 60} << 100.0 << std::vector<double>{0, 64};
-        QTest::newRow("none") << std::vector<double>{} << std::vector<double>{} << 100.0 << std::vector<double>{};
+            << std::vector<double>{50, 50} << std::vector<double>{60, 60} << 100.0
+            << std::vector<double>{0, 64};
+        QTest::newRow("none") << std::vector<double>{} << std::vector<double>{} << 100.0
+                              << std::vector<double>{};
     }
     void labelsMoveApartAsAGroup() {
         QFETCH(std::vector<double>, anchors);
@@ -268,9 +274,10 @@ class TestOverviewCharts : public QObject {
             << qint64(1) << QStringList{"0", "1"} << QList<int>{0, 4};
         QTest::newRow("two: the first and third quarters hold no count")
             << qint64(2) << QStringList{"0", "1", "2"} << QList<int>{0, 2, 4};
-        QTest::newRow("four: one count a shade") << qint64(4) << QStringList{"0", "1", "2", "3", "4"}
-                                                 << QList<int>{0, 1, 2, 3, 4};
-        QTest::newRow("five") << qint64(5) << QStringList{"0", "1", "2", "3", "4–5"} << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("four: one count a shade")
+            << qint64(4) << QStringList{"0", "1", "2", "3", "4"} << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("five") << qint64(5) << QStringList{"0", "1", "2", "3", "4–5"}
+                              << QList<int>{0, 1, 2, 3, 4};
         QTest::newRow("ten") << qint64(10) << QStringList{"0", "1–2", "3–5", "6–7", "8–10"}
                              << QList<int>{0, 1, 2, 3, 4};
         QTest::newRow("a hundred") << qint64(100) << QStringList{"0", "1–25", "26–50", "51–75", "76–100"}
@@ -353,7 +360,8 @@ class TestOverviewCharts : public QObject {
         const QImage before = picture();
         for (const char* outside : {"01.03.2011", "02.03.2011", "08.03.2011", "31.12.2011"}) {
             QCOMPARE(PixelsOf(before, cellOf(outside), empty), 0);
-            QVERIFY(PixelsOf(before, cellOf(outside), dovin::ui::OverviewHeatmap::outsideHatch().color()) > 0);
+            QVERIFY(PixelsOf(before, cellOf(outside), dovin::ui::OverviewHeatmap::outsideHatch().color()) >
+                    0);
         }
         const QRect inside = cellOf("04.03.2011");
         QCOMPARE(PixelsOf(before, inside, empty), inside.width() * inside.height());
