@@ -17,6 +17,7 @@
 #include <limits>
 
 #include "ChartImage.h"
+#include "ChartMenu.h"
 #include "Controls.h"
 #include "Formats.h"
 #include "Hints.h"
@@ -204,10 +205,8 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
     plot_->setFocusPolicy(Qt::StrongFocus);
 
     menu_ = new QMenu(this);
-    connect(menu_->addAction(texts::kSaveChartImage), &QAction::triggered, this,
-            &ProgressChart::saveImageRequested);
-    connect(menu_->addAction(texts::kCopyChartImage), &QAction::triggered, this, &ProgressChart::copyPicture);
-    connect(menu_->addAction(texts::kShowAll), &QAction::triggered, this, &ProgressChart::undoZoom);
+    dovin::ui::AddChartActions(
+        menu_, [this] { emit saveImageRequested(); }, [this] { copyPicture(); }, [this] { undoZoom(); });
 
     chk8 = new QCheckBox(texts::kShowMarks, this);
     chk8->setObjectName(QStringLiteral("chk8"));

@@ -132,8 +132,8 @@ inline const QString kSeriesMeanSpeed = QStringLiteral("Средняя скор�
 inline const QString kCalendarYear = QStringLiteral("Год:");
 inline const QString kCalendarHint =
     QStringLiteral("Щелчок по дню выделяет его первый заезд в исходной таблице");
-inline const QString kCalendarLegendLess = QStringLiteral("меньше");
-inline const QString kCalendarLegendMore = QStringLiteral("больше");
+inline const QString kCalendarLegendTitle = QStringLiteral("Заездов за день:");
+inline const QString kCalendarOutside = QStringLiteral("вне заездов");
 inline const QString kCalendarTip = QStringLiteral("%1\nЗаездов: %2\nВремя: %3\nСредняя скорость: %4");
 inline const QString kCalendarTipEmpty = QStringLiteral("%1\nЗаездов нет");
 inline const QString kStreaksCaption = QStringLiteral("Серии");

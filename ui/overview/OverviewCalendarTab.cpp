@@ -1,5 +1,8 @@
 #include "OverviewCalendarTab.h"
 
+#include <algorithm>
+
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,17 +42,37 @@ OverviewCalendarTab::OverviewCalendarTab(OverviewContext& context, QWidget* pare
     streaks_->bar()->insertWidget(0, caption);
     streaks_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
+    body_ = new QBoxLayout(QBoxLayout::TopToBottom);
+    body_->setSpacing(12);
+    body_->addWidget(heatmap_, 1, Qt::AlignTop);
+    body_->addWidget(streaks_, 0, Qt::AlignTop);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
     column->addLayout(selector);
-    column->addWidget(heatmap_);
-    column->addSpacing(8);
-    column->addWidget(streaks_);
+    column->addLayout(body_);
     column->addStretch(1);
+}
+
+bool OverviewCalendarTab::streaksBeside() const {
+    return body_->direction() == QBoxLayout::LeftToRight;
+}
+
+// The streaks go beside the year where both fit at a comfortable size, else under it.
+void OverviewCalendarTab::resizeEvent(QResizeEvent* event) {
+    OverviewTab::resizeEvent(event);
+    const int comfortable =
+        heatmap_->sizeHint().width() + body_->spacing() + streaks_->sizeHint().width() + 8;
+    body_->setDirection(width() >= comfortable ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void OverviewCalendarTab::build() {
     streaks_->setTable(dovin::BuildStreaksTable(races()));
+    if (!races().races.empty()) {
+        const auto [first, last] = std::minmax_element(
+            races().races.begin(), races().races.end(),
+            [](const dovin::Race& a, const dovin::Race& b) { return a.day() < b.day(); });
+        heatmap_->setRaceDays(first->day(), last->day());
+    }
     const QSignalBlocker quiet(year_);
     year_->clear();
     for (int year : dovin::CalendarYears(races()))

@@ -4,14 +4,16 @@
 #include "OverviewParts.h"
 #include "OverviewTab.h"
 
+class QBoxLayout;
 class QComboBox;
 
 namespace dovin::ui {
 
 class OverviewHeatmap;
 
-// "Календарь": a year of races per day, with a year selector, and under it the streaks
-// table. A click on a day selects its first race in the main window.
+// "Календарь": a year of races per day, with a year selector, and beside it (under it
+// where the window is narrow) the streaks table. A click on a day selects its first race in
+// the main window.
 class OverviewCalendarTab : public OverviewTab {
     Q_OBJECT
 
@@ -21,14 +23,17 @@ class OverviewCalendarTab : public OverviewTab {
     OverviewHeatmap* heatmap() const { return heatmap_; }
     QComboBox* yearSelector() const { return year_; }
     OverviewTable* streaksTable() const { return streaks_; }
+    bool streaksBeside() const;
 
   protected:
     void build() override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void showYear();
 
     QComboBox* year_;
+    QBoxLayout* body_;
     OverviewHeatmap* heatmap_;
     OverviewTable* streaks_;
     dovin::CalendarYear shown_;

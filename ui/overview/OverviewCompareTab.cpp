@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ChartMenu.h"
 #include "Arithmetic.h"
 #include "Controls.h"
 #include "CountWords.h"
@@ -132,6 +133,7 @@ OverviewCompareTab::OverviewCompareTab(OverviewContext& context, QWidget* parent
     ShowLegend(plot_);
     showAll_ = ZoomAlongBottomAxis(
         plot_, [this] { return QCPRange(firstBin_, std::max(lastBin_, firstBin_ + 1)); }, ValueFit::FromZero);
+    new PlotMenu(plot_, dialogs(), showAll_);
 
     split_ = new PaneSplitter(Qt::Vertical, table_, plot_);
     comparison_ = split_;

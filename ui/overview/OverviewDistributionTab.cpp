@@ -7,7 +7,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ChartMenu.h"
 #include "Controls.h"
+#include "LabelSpread.h"
 #include "SpreadTable.h"
 #include "UiTexts.h"
 
@@ -43,15 +45,23 @@ OverviewDistributionTab::OverviewDistributionTab(OverviewContext& context, QWidg
     for (std::size_t k = 0; k < markers_.size(); ++k) {
         markers_[k] = new QCPItemStraightLine(histogram_);
         markers_[k]->setPen(QPen(kMarkerColour, 1.5, Qt::DashLine));
+        // The labels sit in a margin above the bars, placed in pixels after each layout.
         markerTexts_[k] = new QCPItemText(histogram_);
+        markerTexts_[k]->setClipToAxisRect(false);
+        markerTexts_[k]->position->setAxisRect(histogram_->axisRect());
+        markerTexts_[k]->position->setTypeX(QCPItemPosition::ptAbsolute);
         markerTexts_[k]->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
-        markerTexts_[k]->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+        markerTexts_[k]->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
         markerTexts_[k]->setPadding(QMargins(3, 1, 3, 1));
         markerTexts_[k]->setColor(kMarkerColour);
         markerTexts_[k]->setBrush(QColor(255, 255, 255, 210));
         markerTexts_[k]->setFont(Tahoma(11, true));
         markerTexts_[k]->setProperty("name", *names[k]);
     }
+    const int labelsHeight = QFontMetrics(markerTexts_[0]->font()).height() + 6;
+    histogram_->axisRect()->setAutoMargins(QCP::msLeft | QCP::msRight | QCP::msBottom);
+    histogram_->axisRect()->setMargins(QMargins(0, labelsHeight, 0, 0));
+    connect(histogram_, &QCustomPlot::afterLayout, this, &OverviewDistributionTab::placeMarkerTexts);
     ShowLegend(histogram_);
     // The cumulative share keeps its axis from 0 to 100.
     showAllBins_ = ZoomAlongBottomAxis(
@@ -63,6 +73,7 @@ OverviewDistributionTab::OverviewDistributionTab(OverviewContext& context, QWidg
                             static_cast<double>(binsShown_.back().to + 1));
         },
         ValueFit::FromZero);
+    new PlotMenu(histogram_, dialogs(), showAllBins_);
 
     deviation_ = OverviewPlot(this);
     deviationLine_ = deviation_->addGraph();
@@ -78,6 +89,7 @@ OverviewDistributionTab::OverviewDistributionTab(OverviewContext& context, QWidg
             return QCPRange(-0.5, std::max<double>(1, static_cast<double>(races().races.size())) - 0.5);
         },
         ValueFit::FromZero);
+    new PlotMenu(deviation_, dialogs(), showAllRaces_);
 
     tables_ = new PaneSplitter(Qt::Vertical, table_, spread_);
     tables_->setStretchFactor(0, 1);
@@ -89,6 +101,7 @@ OverviewDistributionTab::OverviewDistributionTab(OverviewContext& context, QWidg
     charts->setStretchFactor(0, 3);
     charts->setStretchFactor(1, 2);
     split_ = new PaneSplitter(Qt::Horizontal, tables_, charts);
+    split_->setMostFittedShare(50);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
     column->addWidget(split_, 1);
@@ -108,7 +121,6 @@ void OverviewDistributionTab::build() {
         const double at = values[k] + 0.5;
         markers_[k]->point1->setCoords(at, 0);
         markers_[k]->point2->setCoords(at, 1);
-        markerTexts_[k]->position->setCoords(at, 0.02 + 0.08 * static_cast<double>(k));
         markerTexts_[k]->setText(markerTexts_[k]->property("name").toString() + QStringLiteral(": ") +
                                  QString::number(values[k]));
     }
@@ -129,6 +141,33 @@ void OverviewDistributionTab::build() {
     showAllRaces_();
     split_->fitFirstPaneOnce();
     tables_->fitPaneOnce(1);
+}
+
+// Each label over its marker's line, those that would overlap moved apart, all within the
+// bars' width; a marker scrolled out of sight takes its label with it.
+void OverviewDistributionTab::placeMarkerTexts() {
+    const QCPAxisRect* rect = histogram_->axisRect();
+    std::vector<double> anchors, widths;
+    std::vector<QCPItemText*> shown;
+    for (std::size_t k = 0; k < markers_.size(); ++k) {
+        QCPItemText* text = markerTexts_[k];
+        if (!markers_[k]->visible()) {
+            text->setVisible(false);
+            continue;
+        }
+        const double x = histogram_->xAxis->coordToPixel(markers_[k]->point1->coords().x());
+        text->setVisible(x >= rect->left() && x <= rect->right());
+        if (!text->visible())
+            continue;
+        const QMargins padding = text->padding();
+        anchors.push_back(x);
+        widths.push_back(QFontMetrics(text->font()).horizontalAdvance(text->text()) + padding.left() +
+                         padding.right());
+        shown.push_back(text);
+    }
+    const std::vector<double> lefts = SpreadLabels(anchors, widths, 4, rect->left(), rect->right() - 1);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i]->position->setCoords(lefts[i], 0);
 }
 
 // The bins of the chosen width, in the table and as bars.

@@ -38,6 +38,7 @@ class OverviewDistributionTab : public OverviewTab {
 
   private:
     void showBins();
+    void placeMarkerTexts();
 
     OverviewTable* table_;
     OverviewTable* spread_;

@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "ChartMenu.h"
 #include "ColumnEnvelope.h"
 #include "Controls.h"
 #include "Hints.h"
@@ -95,6 +96,10 @@ OverviewFormTab::OverviewFormTab(OverviewContext& context, QWidget* parent) : Ov
     plot_ = OverviewPlot(chart);
     plot_->setMouseTracking(true);
     plot_->installEventFilter(this);
+    new PlotMenu(plot_, dialogs(), [this] {
+        if (built())
+            showAll();
+    });
     chartColumn->addWidget(plot_, 1);
 
     auto* column = new QVBoxLayout(this);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "CalendarShades.h"
 #include "TextCodec.h"
 #include "UiTexts.h"
 
@@ -32,8 +33,18 @@ OverviewHeatmap::OverviewHeatmap(QWidget* parent) : QWidget(parent) {
 
 void OverviewHeatmap::setYear(const dovin::CalendarYear* year) {
     year_ = year;
+    // The outline goes with a year that does not hold its day.
+    if (year_ == nullptr || year_->days.empty() || !selectedDay_ ||
+        *selectedDay_ < year_->days.front().dayNumber || *selectedDay_ > year_->days.back().dayNumber)
+        selectedDay_.reset();
     updateGeometry();
     setFixedHeight(heightForWidth(width()));
+    update();
+}
+
+void OverviewHeatmap::setRaceDays(std::int64_t first, std::int64_t last) {
+    firstRaceDay_ = first;
+    lastRaceDay_ = last;
     update();
 }
 
@@ -101,8 +112,35 @@ QSize OverviewHeatmap::sizeHint() const {
 
 QSize OverviewHeatmap::minimumSizeHint() const {
     const QFontMetrics metrics(font());
-    return {origin().x() + columns() * kLeastPitch + kMargin,
+    return {std::max(origin().x() + columns() * kLeastPitch, origin().x() + legendWidth()) + kMargin,
             2 * (metrics.height() + kMargin) + kRows * kLeastPitch + kMargin};
+}
+
+int OverviewHeatmap::legendTop() const {
+    return origin().y() + kRows * pitch() + kMargin;
+}
+
+// The swatches are as large as the legend's text is high.
+int OverviewHeatmap::legendWidth() const {
+    const QFontMetrics metrics(font());
+    const int swatch = metrics.height() - 2;
+    int width = metrics.horizontalAdvance(texts::kCalendarLegendTitle) + kMargin;
+    for (const ShadeLegendEntry& entry : ShadeLegend(year_ != nullptr ? year_->busiest : 0))
+        width += swatch + 4 + metrics.horizontalAdvance(entry.text) + 2 * kMargin;
+    return width + swatch + 4 + metrics.horizontalAdvance(texts::kCalendarOutside);
+}
+
+QRect OverviewHeatmap::legendRect() const {
+    return {origin().x(), legendTop(), legendWidth(), QFontMetrics(font()).height()};
+}
+
+void OverviewHeatmap::paintDay(QPainter& painter, const QRect& cell, const dovin::CalendarDay* day) const {
+    if (day == nullptr || PlaceOfDay(day->dayNumber, firstRaceDay_, lastRaceDay_) != DayPlace::AmongRaces) {
+        painter.fillRect(cell, Qt::white);
+        painter.fillRect(cell, outsideHatch());
+        return;
+    }
+    painter.fillRect(cell, shadeColour(day->shade));
 }
 
 void OverviewHeatmap::paintEvent(QPaintEvent*) {
@@ -121,24 +159,31 @@ void OverviewHeatmap::paintEvent(QPaintEvent*) {
                          at.y() - kMargin / 2 - metrics.descent(), texts::kMonthNames[month]);
     painter.setPen(Qt::NoPen);
     for (const dovin::CalendarDay& day : year_->days)
-        painter.fillRect(cellRect(day.column, day.row), shadeColour(day.shade));
-
-    // The legend under the grid's right end: from no races to the busiest day.
-    const int legendTop = at.y() + kRows * p + kMargin;
-    int right = at.x() + year_->columns * p - kCellGap;
-    painter.setPen(palette().color(QPalette::WindowText));
-    const int moreWidth = metrics.horizontalAdvance(texts::kCalendarLegendMore);
-    painter.drawText(right - moreWidth, legendTop + metrics.ascent(), texts::kCalendarLegendMore);
-    right -= moreWidth + kMargin;
-    const int swatch = std::min(p - kCellGap, metrics.height());
-    for (int shade = 4; shade >= 0; --shade) {
-        right -= swatch;
-        painter.fillRect(QRect(right, legendTop + (metrics.height() - swatch) / 2, swatch, swatch),
-                         shadeColour(shade));
-        right -= kCellGap;
+        paintDay(painter, cellRect(day.column, day.row), &day);
+    if (selectedDay_) {
+        const dovin::CalendarDay& day =
+            year_->days[static_cast<std::size_t>(*selectedDay_ - year_->days.front().dayNumber)];
+        painter.setPen(QPen(outlineColour(), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(cellRect(day.column, day.row)).adjusted(-0.5, -0.5, -0.5, -0.5));
     }
-    const int lessWidth = metrics.horizontalAdvance(texts::kCalendarLegendLess);
-    painter.drawText(right - kMargin - lessWidth, legendTop + metrics.ascent(), texts::kCalendarLegendLess);
+
+    // The legend under the grid: the race counts of each shade, then the days outside.
+    const QRect legend = legendRect();
+    const int swatch = metrics.height() - 2;
+    const int baseline = legend.top() + metrics.ascent();
+    int x = legend.left();
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(x, baseline, texts::kCalendarLegendTitle);
+    x += metrics.horizontalAdvance(texts::kCalendarLegendTitle) + kMargin;
+    for (const ShadeLegendEntry& entry : ShadeLegend(year_->busiest)) {
+        painter.fillRect(QRect(x, legend.top() + 1, swatch, swatch), shadeColour(entry.shade));
+        x += swatch + 4;
+        painter.drawText(x, baseline, entry.text);
+        x += metrics.horizontalAdvance(entry.text) + 2 * kMargin;
+    }
+    paintDay(painter, QRect(x, legend.top() + 1, swatch, swatch), nullptr);
+    painter.drawText(x + swatch + 4, baseline, texts::kCalendarOutside);
 }
 
 bool OverviewHeatmap::event(QEvent* event) {
@@ -170,8 +215,11 @@ void OverviewHeatmap::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     const dovin::CalendarDay* day = dayAt(event->position().toPoint());
-    if (day != nullptr && day->races > 0)
+    if (day != nullptr && day->races > 0) {
+        selectedDay_ = day->dayNumber;
+        update();
         emit raceClicked(day->firstRaceRow);
+    }
 }
 
 }  // namespace dovin::ui

@@ -195,7 +195,18 @@ QCustomPlot* OverviewPlot(QWidget* parent) {
         axis->setNumberPrecision(0);
     }
     plot->legend->setFont(ticks);
-    plot->setMinimumSize(200, 120);
+    // Room for the axis titles, the tick labels and some data at the window's smallest size.
+    plot->setMinimumSize(200, 170);
+    // A value axis title longer than the plot is high goes on two lines, broken after its comma.
+    QObject::connect(plot, &QCustomPlot::beforeReplot, plot, [plot] {
+        for (QCPAxis* axis : {plot->yAxis, plot->yAxis2}) {
+            QString title = axis->label().replace(QStringLiteral(",\n"), QStringLiteral(", "));
+            if (QFontMetrics(axis->labelFont()).horizontalAdvance(title) > plot->height() - 90)
+                title.replace(QStringLiteral(", "), QStringLiteral(",\n"));
+            if (title != axis->label())
+                axis->setLabel(title);
+        }
+    });
     return plot;
 }
 
@@ -224,6 +235,13 @@ void ShowLegend(QCustomPlot* plot) {
     legend->setBrush(Qt::NoBrush);
     legend->setMargins(QMargins(4, 2, 4, 0));
     legend->setColumnSpacing(16);
+    // Where the row is too narrow for the items side by side, they go one under another.
+    QObject::connect(plot, &QCustomPlot::beforeReplot, legend, [plot, legend] {
+        legend->setWrap(0);
+        const bool narrow = legend->minimumOuterSizeHint().width() > plot->width() - 8;
+        legend->setWrap(narrow ? 1 : 0);
+        legend->setFillOrder(legend->fillOrder(), /*rearrange*/ true);
+    });
 }
 
 CountBarsAndLine AddCountBarsAndLine(QCustomPlot* plot, const QString& barsName, const QString& lineName,
@@ -318,8 +336,9 @@ void PaneSplitter::fitPane() {
     if (total <= 0)
         return;
     const QSize wanted = widget(fitted_)->sizeHint();
-    // The other pane keeps at least a third of the room.
-    const int fitted = std::min(across ? wanted.width() : wanted.height(), total * 2 / 3);
+    // The other pane keeps at least a third of the room unless told otherwise.
+    const int most = mostFittedPercent_ > 0 ? total * mostFittedPercent_ / 100 : total * 2 / 3;
+    const int fitted = std::min(across ? wanted.width() : wanted.height(), most);
     setSizes(fitted_ == 0 ? QList<int>{fitted, total - fitted} : QList<int>{total - fitted, fitted});
     fit_ = Fit::Done;
 }

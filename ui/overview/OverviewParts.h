@@ -122,6 +122,8 @@ class PaneSplitter : public QSplitter {
     // asks for, the other the rest (at the splitter's first resize if it has no size yet).
     void fitPaneOnce(int pane = 0);
     void fitFirstPaneOnce() { fitPaneOnce(0); }
+    // The fitted pane takes at most this share of the room, in percent (two thirds unless told).
+    void setMostFittedShare(int percent) { mostFittedPercent_ = percent; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -130,6 +132,7 @@ class PaneSplitter : public QSplitter {
     void fitPane();
     enum class Fit { NotAsked, Pending, Done } fit_ = Fit::NotAsked;
     int fitted_ = 0;
+    int mostFittedPercent_ = 0;
 };
 
 // Bottom-axis labels for points at whole indices 0 .. count - 1: as many as fit without

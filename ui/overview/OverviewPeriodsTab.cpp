@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "ChartMenu.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {
@@ -48,6 +49,7 @@ OverviewPeriodsTab::OverviewPeriodsTab(OverviewContext& context, QWidget* parent
         plot_,
         [this] { return QCPRange(-0.6, std::max<double>(1, static_cast<double>(rows_.size())) - 0.4); },
         ValueFit::FromZero, ValueFit::Data);
+    new PlotMenu(plot_, dialogs(), showAll_);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);

@@ -5,6 +5,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "ChartMenu.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {
@@ -22,6 +23,9 @@ OverviewRhythmTab::OverviewRhythmTab(OverviewContext& context, QWidget* parent)
 
     hours_.split = new PaneSplitter(Qt::Horizontal, hours_.table, hours_.plot);
     weekdays_.split = new PaneSplitter(Qt::Horizontal, weekdays_.table, weekdays_.plot);
+    // The tables scroll; the charts keep half of a narrow window.
+    hours_.split->setMostFittedShare(50);
+    weekdays_.split->setMostFittedShare(50);
     auto* both = new QSplitter(Qt::Vertical);
     both->addWidget(hours_.split);
     both->addWidget(weekdays_.split);
@@ -70,13 +74,19 @@ OverviewRhythmTab::Part OverviewRhythmTab::makePart(const dovin::CareerTable& en
     steps->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
     part.plot->yAxis->setTicker(steps);
 
-    auto ticker = QSharedPointer<QCPAxisTickerText>::create();
-    for (int i = 0; i < labels.size(); ++i)
-        ticker->addTick(i, labels[i]);
-    part.plot->xAxis->setTicker(ticker);
+    // As many labels as fit without overlapping.
+    QString widest;
+    for (const QString& label : labels)
+        if (label.size() > widest.size())
+            widest = label;
+    part.plot->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new IndexLabelTicker(
+        part.plot->xAxis, labels.size(), nullptr,
+        [labels](std::int64_t i) { return labels[static_cast<int>(i)]; }, widest)));
     part.plot->xAxis->setRange(-0.6, labels.size() - 0.4);
     part.plot->xAxis->setLabel(axisTitle);
     ShowLegend(part.plot);
+    // The chart cannot be moved: its full view is the one it shows.
+    new PlotMenu(part.plot, dialogs(), [plot = part.plot] { plot->replot(); });
     return part;
 }
 

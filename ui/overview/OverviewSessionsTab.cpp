@@ -5,6 +5,7 @@
 
 #include <QVBoxLayout>
 
+#include "ChartMenu.h"
 #include "Controls.h"
 #include "UiTexts.h"
 #include "WarmupTable.h"
@@ -44,6 +45,8 @@ OverviewSessionsTab::OverviewSessionsTab(OverviewContext& context, QWidget* pare
     plot_->xAxis->setTicker(positions);
     plot_->xAxis->setRange(0.5, dovin::kWarmupPositions + 1.5);
     ShowLegend(plot_);
+    // The chart cannot be moved: its full view is the one it shows.
+    new PlotMenu(plot_, dialogs(), [this] { plot_->replot(); });
     tooFew_ = new QCPItemText(plot_);
     tooFew_->position->setType(QCPItemPosition::ptViewportRatio);
     tooFew_->position->setCoords(0.5, 0.5);

@@ -347,15 +347,18 @@ class TestOverviewTabs : public QObject {
     void aClickOnACalendarDaySelectsItsFirstRace_data() {
         QTest::addColumn<QString>("date");
         QTest::addColumn<int>("row");
-        QTest::newRow("three races, one before the range") << QStringLiteral("03.03.2011") << 5;
-        QTest::newRow("five races") << QStringLiteral("05.03.2011") << 8;
-        QTest::newRow("the last day") << QStringLiteral("07.03.2011") << 13;
-        QTest::newRow("races only before the range") << QStringLiteral("01.03.2011") << 0;
-        QTest::newRow("no race") << QStringLiteral("02.03.2011") << 0;
+        QTest::addColumn<bool>("outside");
+        QTest::newRow("three races, one before the range") << QStringLiteral("03.03.2011") << 5 << false;
+        QTest::newRow("five races") << QStringLiteral("05.03.2011") << 8 << false;
+        QTest::newRow("the last day") << QStringLiteral("07.03.2011") << 13 << false;
+        QTest::newRow("races only before the range") << QStringLiteral("01.03.2011") << 0 << true;
+        QTest::newRow("no race") << QStringLiteral("02.03.2011") << 0 << true;
+        QTest::newRow("no race within the range") << QStringLiteral("04.03.2011") << 0 << false;
     }
     void aClickOnACalendarDaySelectsItsFirstRace() {
         QFETCH(QString, date);
         QFETCH(int, row);
+        QFETCH(bool, outside);
         MainWindow main(settingsPath());
         OverviewWindow* overview = openTwelve(main);
         QVERIFY(overview != nullptr);
@@ -375,10 +378,14 @@ class TestOverviewTabs : public QObject {
         QTest::mouseClick(heatmap, Qt::LeftButton, {}, cell.center());
         QCOMPARE(main->strngrd1->currentRow(), row == 0 ? 16 : row);
 
-        // What the cell shows: its shade, painted where the click finds it.
+        // What the cell shows: its shade, painted where the click finds it; a day before the
+        // range's first race is hatched instead.
         const QImage picture = heatmap->grab().toImage();
-        QCOMPARE(picture.pixelColor(cell.center() * picture.devicePixelRatio()),
-                 dovin::ui::OverviewHeatmap::shadeColour(day->shade));
+        const QColor painted = picture.pixelColor(cell.center() * picture.devicePixelRatio());
+        if (outside)
+            QVERIFY(painted != dovin::ui::OverviewHeatmap::shadeColour(day->shade));
+        else
+            QCOMPARE(painted, dovin::ui::OverviewHeatmap::shadeColour(day->shade));
     }
 
     void calendarCellsShowTheirDaysAndTheGapsNone() {
