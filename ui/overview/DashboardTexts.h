@@ -36,9 +36,9 @@ inline const QString kBestAverage = QStringLiteral("лучшее среднее 
 inline const QString kBestNeeds100 =
     QStringLiteral("для лучшего среднего 100 заездов подряд нужно 100 заездов, а их %1");
 // Streak.
-inline const QString kStreakLine = QStringLiteral("дней подряд с заездами до %1; самая длинная серия — %2");
+inline const QString kStreakLine = QStringLiteral("подряд с заездами, по %1; самая длинная серия — %2");
 // Milestones.
-inline const QString kMilestoneRaceCount = QStringLiteral("%1-й заезд, ещё %2");
+inline const QString kMilestoneRaceCount = QStringLiteral("около этого дня — %1-й заезд (ещё %2)");
 inline const QString kMilestoneAllReached = QStringLiteral("все вехи пройдены");
 inline const QString kMilestoneAllReachedLine = QStringLiteral("все вехи по числу заездов пройдены");
 inline const QString kMilestoneNotSoon = QStringLiteral("не скоро");

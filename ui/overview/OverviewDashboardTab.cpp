@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "Calendar.h"
@@ -30,7 +31,11 @@ namespace {
 
 constexpr int kCardWidth = 360;  // the narrowest a column of cards gets before one fewer fits
 constexpr int kMaxColumns = 4;
-constexpr int kSparklineHeight = 56;
+// Sizes of the compact cards, and of the roomy ones where the tab has room to spare.
+constexpr int kSparklineHeight = 44, kRoomySparklineHeight = 80;
+constexpr int kHeadlinePixels = 24, kRoomyHeadlinePixels = 34;
+constexpr int kLinePixels = 12, kRoomyLinePixels = 14;
+constexpr QSize kRoomyTab(1200, 640);
 const QColor kLineColour(40, 100, 200);
 
 QString Text(const std::string& cp1251) {
@@ -87,17 +92,17 @@ DashboardCard::DashboardCard(const QString& opens, QWidget* parent) : QFrame(par
     SetHint(this, opens);
 
     headline_ = new QLabel(this);
-    headline_->setFont(Tahoma(26, true));
+    headline_->setFont(Tahoma(kHeadlinePixels, true));
     headline_->setWordWrap(true);
     line_ = new QLabel(this);
-    line_->setFont(Tahoma(12));
+    line_->setFont(Tahoma(kLinePixels));
     line_->setWordWrap(true);
     SetTextColour(line_, QColor(100, 100, 100));
     for (QLabel* label : {headline_, line_})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 10);
+    column->setContentsMargins(10, 6, 10, 8);
     column->setSpacing(2);
     column->addWidget(headline_);
     column->addWidget(line_);
@@ -108,6 +113,11 @@ DashboardCard::DashboardCard(const QString& opens, QWidget* parent) : QFrame(par
 void DashboardCard::setFigures(const QString& headline, const QString& line) {
     headline_->setText(headline);
     line_->setText(line);
+}
+
+void DashboardCard::setRoomy(bool roomy) {
+    headline_->setFont(Tahoma(roomy ? kRoomyHeadlinePixels : kHeadlinePixels, true));
+    line_->setFont(Tahoma(roomy ? kRoomyLinePixels : kLinePixels));
 }
 
 void DashboardCard::addBelow(QWidget* widget) {
@@ -134,7 +144,7 @@ OverviewDashboardTab::OverviewDashboardTab(OverviewContext& context, QWidget* pa
     auto* inner = new QWidget;
     grid_ = new QGridLayout(inner);
     grid_->setContentsMargins(8, 8, 8, 8);
-    grid_->setSpacing(10);
+    grid_->setSpacing(8);
     for (int i = 0; i < CardCount; ++i) {
         auto* card = new DashboardCard(opens[i], inner);
         cards_[static_cast<std::size_t>(i)] = card;
@@ -179,16 +189,25 @@ void OverviewDashboardTab::build() {
     showMilestones();
     showWeek(board);
     showSparkline();
+    fitHeight();
 }
 
 void OverviewDashboardTab::resizeEvent(QResizeEvent* event) {
     OverviewTab::resizeEvent(event);
     reflow();
+    fitHeight();
 }
 
 // As many columns as cards of kCardWidth fit, up to kMaxColumns; the cards laid out again
-// only when that number changes.
+// only when that number changes. Larger figures where the tab has room for them.
 void OverviewDashboardTab::reflow() {
+    const bool roomy = width() >= kRoomyTab.width() && height() >= kRoomyTab.height();
+    if (roomy != roomy_) {
+        roomy_ = roomy;
+        for (DashboardCard* card : cards_)
+            card->setRoomy(roomy);
+        sparkline_->setFixedHeight(roomy ? kRoomySparklineHeight : kSparklineHeight);
+    }
     const int room = std::max(width(), 1) - 16;
     const int columns = std::clamp(room / kCardWidth, 1, kMaxColumns);
     if (columns == columns_)
@@ -204,6 +223,18 @@ void OverviewDashboardTab::reflow() {
     for (int i = 0; i < CardCount; ++i)
         grid_->addWidget(cards_[static_cast<std::size_t>(i)], i / columns, i % columns);
     grid_->setRowStretch(rows, 1);
+}
+
+// The scroll area would keep the cards as tall as their labels' minimum sizes ask, which
+// assume the narrowest card: the cards' height at the width they have instead, at the width
+// left beside a scroll bar when they need one.
+void OverviewDashboardTab::fitHeight() {
+    QWidget* inner = scroll_->widget();
+    const int full = scroll_->width();
+    int height = grid_->heightForWidth(full);
+    if (height > scroll_->height())
+        height = grid_->heightForWidth(full - scroll_->verticalScrollBar()->sizeHint().width());
+    inner->setMinimumHeight(height);
 }
 
 void OverviewDashboardTab::showForm(const dovin::Dashboard& board) {

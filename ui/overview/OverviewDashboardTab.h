@@ -24,6 +24,8 @@ class DashboardCard : public QFrame {
     explicit DashboardCard(const QString& opens, QWidget* parent = nullptr);
 
     void setFigures(const QString& headline, const QString& line);
+    // Larger figures.
+    void setRoomy(bool roomy);
     QLabel* headline() const { return headline_; }
     QLabel* line() const { return line_; }
     // Below the line, e.g. a sparkline.
@@ -54,6 +56,7 @@ class OverviewDashboardTab : public OverviewTab {
     DashboardCard* card(Card which) const { return cards_[which]; }
     QCustomPlot* sparkline() const { return sparkline_; }
     int columns() const { return columns_; }
+    QScrollArea* scrollArea() const { return scroll_; }
     // Called with the card clicked; the window opens the tab that explains it.
     std::function<void(Card)> openExplaining;
 
@@ -71,12 +74,14 @@ class OverviewDashboardTab : public OverviewTab {
     void showWeek(const dovin::Dashboard& board);
     void showSparkline();
     void reflow();
+    void fitHeight();
 
     std::array<DashboardCard*, CardCount> cards_{};
     QCustomPlot* sparkline_;
     QScrollArea* scroll_;
     QGridLayout* grid_;
     int columns_ = 0;
+    bool roomy_ = false;
 };
 
 }  // namespace dovin::ui

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <cmath>
@@ -267,7 +268,8 @@ class TestOverviewDashboard : public QObject {
         QVERIFY(overview->periodsTab()->built());
     }
 
-    // Four columns at 1600 pixels, two at 800; no label cut at either size.
+    // Four columns at 1600 pixels, two at 800; no label cut at either size, and at 800 × 500
+    // every card in sight without scrolling.
     void cardsReflowWithTheWidthWithoutClippedText() {
         MainWindow main(settingsPath());
         OverviewDashboardTab* tab = open(main, DailyRaces(250));
@@ -287,6 +289,7 @@ class TestOverviewDashboard : public QObject {
                     QVERIFY(label->width() <= card->width());
                 }
             }
+            QVERIFY(!tab->scrollArea()->verticalScrollBar()->isVisible());
         }
     }
 };
