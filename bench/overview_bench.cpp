@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     form.btn8->click();
     dovin::ui::OverviewWindow* overview = form.overviewWindow();
     const double built = timer.nsecsElapsed() / 1e6;
-    const double shown = UntilPainted(overview->dashboardTab(), timer);
+    const double shown = UntilPainted(overview->dashboardTab()->sparkline(), timer);
     std::printf(
         "overview: click to the dashboard shown     %9.1f ms  (CPU %.1f ms; built %.1f ms; %zu races)\n",
         shown, CpuMs() - cpu, built, overview->races().races.size());

@@ -234,7 +234,7 @@ void OverviewDashboardTab::fitHeight() {
     int height = grid_->heightForWidth(full);
     if (height > scroll_->height())
         height = grid_->heightForWidth(full - scroll_->verticalScrollBar()->sizeHint().width());
-    inner->setMinimumHeight(height);
+    inner->setMinimumHeight(std::max(height, 0));  // -1 before the cards have a size
 }
 
 void OverviewDashboardTab::showForm(const dovin::Dashboard& board) {
