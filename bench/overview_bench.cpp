@@ -1,5 +1,5 @@
 // Times the progress overview at a heavy player's scale, offscreen: from the click on its
-// button to the form tab painted, the first display of every other tab, and drawing one year
+// button to the dashboard painted, the first display of every other tab, and drawing one year
 // of the calendar heatmap. Prints figures; asserts nothing.
 // usage: QT_QPA_PLATFORM=offscreen overview_bench [STATS]   (default /tmp/dovin-bench/races-1000000.csv)
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include "CalendarYear.h"
 #include "FixedFileDialogs.h"
 #include "OverviewCalendarTab.h"
+#include "OverviewDashboardTab.h"
 #include "OverviewFormTab.h"
 #include "OverviewHeatmap.h"
 #include "OverviewWindow.h"
@@ -82,9 +83,9 @@ int main(int argc, char** argv) {
     form.btn8->click();
     dovin::ui::OverviewWindow* overview = form.overviewWindow();
     const double built = timer.nsecsElapsed() / 1e6;
-    const double shown = UntilPainted(overview->formTab()->plot(), timer);
+    const double shown = UntilPainted(overview->dashboardTab()->sparkline(), timer);
     std::printf(
-        "overview: click to the form tab shown      %9.1f ms  (CPU %.1f ms; built %.1f ms; %zu races)\n",
+        "overview: click to the dashboard shown     %9.1f ms  (CPU %.1f ms; built %.1f ms; %zu races)\n",
         shown, CpuMs() - cpu, built, overview->races().races.size());
 
     for (int tab = 1; tab < overview->tabs()->count(); ++tab) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "CalendarYear.h"
 #include "CareerTables.h"
 #include "Collection.h"
+#include "Dashboard.h"
+#include "DashboardTrend.h"
 #include "DayTable.h"
 #include "DistributionTable.h"
 #include "FormTable.h"
@@ -155,6 +158,18 @@ std::size_t BenchOverviewTables() {
     }
 
     PrintTimed("form series:", MeasureWithCpu(7, [&] { bytes += dovin::BuildFormSeries(view).mean1000.size(); }),
+               "");
+    // What "Сводка" builds besides the tables: the headline figures, the best 100 in a row, the
+    // weekly means of the sparkline and the milestone dates.
+    PrintTimed("dashboard figures:", MeasureWithCpu(7, [&] {
+                   const dovin::Dashboard board = dovin::BuildDashboard(view);
+                   const std::optional<dovin::BestAverage> best = dovin::BestAverageOf100(view);
+                   const dovin::WeeklyMeans weekly = dovin::BuildWeeklyMeans(view);
+                   const dovin::MilestoneDates dates = dovin::ProjectMilestoneDates(
+                       view, dovin::ProjectRaceCount(view), dovin::ProjectAverage(view));
+                   bytes += static_cast<std::size_t>(board.weekRaces) + weekly.means.size() + (best ? 1 : 0) +
+                            (dates.raceCountDay ? 1 : 0);
+               }),
                "");
     std::vector<int> years;
     PrintTimed("calendar years:", MeasureWithCpu(7, [&] { years = dovin::CalendarYears(view); }), "");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -12,6 +13,9 @@
 #include "AnalysedRaces.h"
 #include "Analysis.h"
 #include "CareerTables.h"
+#include "Dashboard.h"
+#include "DashboardTrend.h"
+#include "DateSelection.h"
 #include "DistributionTable.h"
 #include "FuzzChecks.h"
 #include "FuzzInput.h"
@@ -203,6 +207,33 @@ void CheckMilestones(const AnalysedRaces& view) {
                    average.target * 100 <= average.currentSum + 5000);
 }
 
+// The dashboard's figures: the week of the latest date lies within its last 30 days, every
+// weekly mean lies within the speeds, the latest week has races, the best 100 in a row is at
+// least the last 100, and projected dates lie after the latest date.
+void CheckDashboard(const AnalysedRaces& view) {
+    const Dashboard board = BuildDashboard(view);
+    FUZZ_CHECK(board.weekRaces >= 1 && board.weekRaces <= board.last30days.races);
+    const auto [low, high] = std::minmax_element(view.races.begin(), view.races.end(),
+                                                 [](const Race& a, const Race& b) { return a.speed < b.speed; });
+    const WeeklyMeans weekly = BuildWeeklyMeans(view);
+    FUZZ_CHECK(weekly.means.size() == static_cast<std::size_t>(kTrendWeeks) && weekly.means.back());
+    for (const std::optional<double>& mean : weekly.means)
+        FUZZ_CHECK(!mean || (*mean >= low->speed && *mean <= high->speed));
+    const std::int64_t latest = LatestDay(view.races);
+    FUZZ_CHECK(weekly.firstDay + 7 * (kTrendWeeks - 1) <= latest && latest < weekly.firstDay + 7 * kTrendWeeks);
+
+    const std::optional<BestAverage> best = BestAverageOf100(view);
+    FUZZ_CHECK(best.has_value() == (view.races.size() >= 100));
+    if (best && board.last100)
+        FUZZ_CHECK(best->mean >= board.last100->mean);
+    if (best)
+        FUZZ_CHECK(best->day <= latest && best->lastPosition >= 99);
+
+    const MilestoneDates dates = ProjectMilestoneDates(view, ProjectRaceCount(view), ProjectAverage(view));
+    for (const std::optional<std::int64_t>& day : {dates.raceCountDay, dates.averageDay})
+        FUZZ_CHECK(!day || (*day > latest && *day <= latest + kDateHorizonDays));
+}
+
 // Every table of the list, with each value its options offer (integers: the default, the
 // bounds and one picked by the input): a header cell for every column, no cell that would
 // break the line rule, one line per row.
@@ -256,6 +287,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckDistribution(view, kMinBinWidth);
     CheckSpread(view);
     CheckMilestones(view);
+    CheckDashboard(view);
     // Wide spans of speeds make many bins and milestones: legal but slow, and checked above.
     const auto [low, high] = SpeedSpan(view);
     if (high - low <= kQuickSpan)

@@ -96,6 +96,7 @@ inline const QString kOverviewShort = QStringLiteral("Обзор");
 inline const QString kOverviewHint =
     QStringLiteral("Форма, периоды, календарь, сессии, распределение и вехи");
 inline const QString kOverviewCaption = QStringLiteral("Обзор прогресса");
+inline const QString kTabDashboard = QStringLiteral("Сводка");
 inline const QString kTabForm = QStringLiteral("Форма");
 inline const QString kTabPeriods = QStringLiteral("Периоды");
 inline const QString kTabCalendar = QStringLiteral("Календарь");

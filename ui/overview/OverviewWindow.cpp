@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include "Controls.h"
 #include "OverviewCalendarTab.h"
 #include "OverviewCompareTab.h"
+#include "OverviewDashboardTab.h"
 #include "OverviewDistributionTab.h"
 #include "OverviewFormTab.h"
 #include "OverviewMilestonesTab.h"
@@ -114,6 +116,9 @@ void OverviewWindow::createTabs() {
         tabs_->removeTab(0);
         delete tab;
     }
+    dashboard_ = new OverviewDashboardTab(context_);
+    tabs_->addTab(dashboard_, texts::kTabDashboard);
+    dashboard_->openExplaining = [this](OverviewDashboardTab::Card card) { openExplaining(card); };
     form_ = new OverviewFormTab(context_);
     tabs_->addTab(form_, texts::kTabForm);
     periods_ = new OverviewPeriodsTab(context_);
@@ -142,6 +147,28 @@ void OverviewWindow::applyRange() {
     createTabs();
     if (!none)
         buildCurrentTab();
+}
+
+void OverviewWindow::openExplaining(int card) {
+    switch (card) {
+        case OverviewDashboardTab::LastDays:
+            compare_->presetSelector()->setCurrentIndex(OverviewCompareTab::LastThirtyDays);
+            tabs_->setCurrentWidget(compare_);
+            return;
+        case OverviewDashboardTab::Streak:
+            tabs_->setCurrentWidget(calendar_);
+            return;
+        case OverviewDashboardTab::Milestones:
+            tabs_->setCurrentWidget(milestones_);
+            return;
+        case OverviewDashboardTab::Week:
+            if (QComboBox* by = periods_->periodSelector())
+                by->setCurrentIndex(by->findData(QStringLiteral("week")));
+            tabs_->setCurrentWidget(periods_);
+            return;
+        default:
+            tabs_->setCurrentWidget(form_);
+    }
 }
 
 OverviewWindow::~OverviewWindow() {

@@ -15,6 +15,7 @@ class QTabWidget;
 
 namespace dovin::ui {
 
+class OverviewDashboardTab;
 class OverviewFormTab;
 class OverviewPeriodsTab;
 class OverviewCalendarTab;
@@ -50,6 +51,7 @@ class OverviewWindow : public QWidget {
     OverviewRangeBar* rangeBar() const { return rangeBar_; }
     // "В выбранном промежутке нет ни одного заезда", shown instead of the tabs.
     QLabel* emptyRangeLabel() const { return emptyRange_; }
+    OverviewDashboardTab* dashboardTab() const { return dashboard_; }
     OverviewFormTab* formTab() const { return form_; }
     OverviewPeriodsTab* periodsTab() const { return periods_; }
     OverviewCalendarTab* calendarTab() const { return calendar_; }
@@ -74,6 +76,8 @@ class OverviewWindow : public QWidget {
     void createTabs();
     // The races of the range bar's choice, the title, and the current tab rebuilt.
     void applyRange();
+    // The tab that explains a card of the dashboard made current.
+    void openExplaining(int card);
 
     QWidget* mainWindow_;
     const dovin::Workspace& ws_;
@@ -83,6 +87,7 @@ class OverviewWindow : public QWidget {
     OverviewRangeBar* rangeBar_;
     QLabel* emptyRange_;
     QTabWidget* tabs_;
+    OverviewDashboardTab* dashboard_ = nullptr;
     OverviewFormTab* form_ = nullptr;
     OverviewPeriodsTab* periods_ = nullptr;
     OverviewCalendarTab* calendar_ = nullptr;

@@ -1,6 +1,6 @@
 // Shows the main window with a statistics file opened and the progress overview on one of
 // its tabs, for looking at them and for screenshots.
-// usage: overview_demo FILE [TAB [SECONDS]]   (TAB counted from 0)
+// usage: overview_demo FILE [TAB [SECONDS]]   (TAB counted from 0: 0 "Сводка", 1 "Форма", …)
 #include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>

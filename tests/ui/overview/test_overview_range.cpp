@@ -11,6 +11,7 @@
 #include "Calendar.h"
 #include "DateSelection.h"
 #include "FormTable.h"
+#include "OverviewDashboardTab.h"
 #include "OverviewFormTab.h"
 #include "OverviewRangeBar.h"
 #include "OverviewSessionsTab.h"
@@ -199,7 +200,7 @@ class TestOverviewRange : public QObject {
         Choose(overview->rangeBar(), OverviewRangeBar::kAll);
         QVERIFY(overview->emptyRangeLabel()->isHidden());
         QVERIFY(overview->tabs()->isVisible());
-        QVERIFY(overview->formTab()->built());
+        QVERIFY(overview->dashboardTab()->built());
     }
 };
 

@@ -99,10 +99,11 @@ class TestOverviewTabs : public QObject {
         MainWindow main(settingsPath());
         OverviewWindow* overview = openTwelve(main);
         QVERIFY(overview != nullptr);
-        const QStringList names = {QStringLiteral("Форма"),      QStringLiteral("Периоды"),
-                                   QStringLiteral("Календарь"),  QStringLiteral("Сессии"),
-                                   QStringLiteral("Часы и дни"), QStringLiteral("Распределение"),
-                                   QStringLiteral("Вехи"),       QStringLiteral("Сравнение")};
+        const QStringList names = {QStringLiteral("Сводка"),        QStringLiteral("Форма"),
+                                   QStringLiteral("Периоды"),       QStringLiteral("Календарь"),
+                                   QStringLiteral("Сессии"),        QStringLiteral("Часы и дни"),
+                                   QStringLiteral("Распределение"), QStringLiteral("Вехи"),
+                                   QStringLiteral("Сравнение")};
         QCOMPARE(overview->tabs()->count(), names.size());
         for (int i = 0; i < names.size(); ++i) {
             QCOMPARE(overview->tabs()->tabText(i), names[i]);
@@ -110,7 +111,7 @@ class TestOverviewTabs : public QObject {
             QVERIFY(tab != nullptr);
             QCOMPARE(tab->built(), i == 0);
         }
-        overview->tabs()->setCurrentIndex(3);
+        overview->tabs()->setCurrentIndex(4);
         QVERIFY(overview->sessionsTab()->built());
         QVERIFY(!overview->periodsTab()->built());
         QCOMPARE(overview->sessionsTab()->table()->table().rowCount(), 4);

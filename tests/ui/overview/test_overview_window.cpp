@@ -11,6 +11,7 @@
 #include "GridOps.h"
 #include "GridView.h"
 #include "Hints.h"
+#include "OverviewDashboardTab.h"
 #include "OverviewFormTab.h"
 #include "OverviewTestSupport.h"
 #include "UiTexts.h"
@@ -60,9 +61,10 @@ class TestOverviewWindow : public QObject {
         QVERIFY(overview->isVisible());
         QVERIFY(!overview->isModal());
         QCOMPARE(overview->windowTitle(), QStringLiteral("Обзор прогресса — 03.03.2011–07.03.2011, 12 заездов"));
-        QCOMPARE(overview->tabs()->currentWidget(), overview->formTab());
-        QCOMPARE(overview->tabs()->tabText(0), QStringLiteral("Форма"));
-        QVERIFY(overview->formTab()->built());
+        QCOMPARE(overview->tabs()->currentWidget(), overview->dashboardTab());
+        QCOMPARE(overview->tabs()->tabText(0), QStringLiteral("Сводка"));
+        QVERIFY(overview->dashboardTab()->built());
+        QVERIFY(!overview->formTab()->built());
         QCOMPARE(overview->races().races.size(), std::size_t{12});
 
         // Pressed again, the button raises the same window.
@@ -145,7 +147,9 @@ class TestOverviewWindow : public QObject {
         MainWindow main(settingsPath());
         const QString stats = QStringLiteral(DOVIN_SAMPLES_DIR "/normal.csv");
         QVERIFY(main.open(stats, QStringLiteral("1000")));
-        OverviewFormTab* tab = main.openOverview()->formTab();
+        OverviewWindow* overview = main.openOverview();
+        overview->tabs()->setCurrentWidget(overview->formTab());
+        OverviewFormTab* tab = overview->formTab();
         const QString path = dir->filePath(QStringLiteral("form.csv"));
         main.dialogs.saves.push_back(path);
         QTest::mouseClick(tab->table()->saveButton(), Qt::LeftButton);
@@ -162,7 +166,9 @@ class TestOverviewWindow : public QObject {
     void formTabShowsTheRangesFormAndItsSeries() {
         MainWindow main(settingsPath());
         QVERIFY(main.open(twelveOfSixteen(), QStringLiteral("12")));
-        OverviewFormTab* tab = main.openOverview()->formTab();
+        OverviewWindow* overview = main.openOverview();
+        overview->tabs()->setCurrentWidget(overview->formTab());
+        OverviewFormTab* tab = overview->formTab();
         const dovin::Table& table = tab->table()->table();
         QCOMPARE(table.rowCount(), 6);
         const std::string text = dovin::TableText(table);
@@ -203,6 +209,7 @@ class TestOverviewWindow : public QObject {
         MainWindow main(settingsPath());
         QVERIFY(main.open(twelveOfSixteen(), QStringLiteral("12")));
         OverviewWindow* overview = main.openOverview();
+        overview->tabs()->setCurrentWidget(overview->formTab());
         OverviewFormTab* tab = overview->formTab();
         main->lbl22Click();  // the bad races shown: the jump goes back to the source table
         dovin::ui::GridView* grid = tab->table()->grid();

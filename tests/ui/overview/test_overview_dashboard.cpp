@@ -1,0 +1,298 @@
+// "Сводка": its cards against the summary's "dashboard" for the same range, figures that do
+// not exist said in words, the week hand-worked, a click on each card, and the cards
+// reflowing with the width.
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include <cmath>
+
+#include "CountWords.h"
+#include "DateSelection.h"
+#include "Formats.h"
+#include "Hints.h"
+#include "OverviewCalendarTab.h"
+#include "OverviewCompareTab.h"
+#include "OverviewDashboardTab.h"
+#include "OverviewFormTab.h"
+#include "OverviewMilestonesTab.h"
+#include "OverviewPeriodsTab.h"
+#include "OverviewRangeBar.h"
+#include "OverviewTestSupport.h"
+#include "PeriodsTable.h"
+#include "SummaryJson.h"
+
+using namespace overview_test;
+using dovin::ui::DashboardCard;
+using dovin::ui::OverviewDashboardTab;
+using dovin::ui::OverviewRangeBar;
+using dovin::ui::OverviewWindow;
+
+namespace {
+
+QString Headline(OverviewDashboardTab* tab, OverviewDashboardTab::Card card) {
+    return tab->card(card)->headline()->text();
+}
+QString Line(OverviewDashboardTab* tab, OverviewDashboardTab::Card card) {
+    return tab->card(card)->line()->text();
+}
+
+// A JSON mean as the window writes it: "1 234,50".
+QString Mean(const QJsonValue& value) {
+    return QString::fromStdString(dovin::GroupedDigits(dovin::FormatFixed(value.toDouble(), 2)));
+}
+QString Count(const QJsonValue& value) {
+    return QString::fromStdString(dovin::GroupedDigits(value.toInteger()));
+}
+
+// `count` races, one a day up to 01.03.2011 (so that 30 days hold 30 of them), at 300
+// and 301 by turns, and the last ten at 320.
+std::vector<Race> DailyRaces(int count) {
+    std::vector<Race> races;
+    const std::int64_t last = dovin::DayNumber({2011, 3, 1});
+    for (int i = 0; i < count; ++i) {
+        const std::string date = dovin::DateText(dovin::DateOfDay(last - count + 1 + i));
+        races.push_back({date + " 10:00:00", i >= count - 10 ? 320 : 300 + i % 2});
+    }
+    return races;
+}
+
+}  // namespace
+
+class TestOverviewDashboard : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString settingsPath() const { return dir->filePath(QStringLiteral("Settings.ini")); }
+
+    OverviewDashboardTab* open(MainWindow& main, const std::vector<Race>& races) {
+        if (!main.open(WriteStats(*dir, QStringLiteral("races.csv"), races))) {
+            qWarning("%s", qPrintable(main.dialogs.errors.join('\n')));
+            return nullptr;
+        }
+        OverviewWindow* overview = main.openOverview();
+        return overview != nullptr ? overview->dashboardTab() : nullptr;
+    }
+
+  private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+    }
+    void cleanup() { dir.reset(); }
+
+    // The veteran's last 365 days: each card's figures are those of `summary --days=365`.
+    void cardsShowTheSummarysDashboardForTheRange() {
+        const QString stats = QStringLiteral(DOVIN_SAMPLES_DIR "/veteran.csv");
+        MainWindow main(settingsPath());
+        QVERIFY(main.open(stats));
+        OverviewWindow* overview = main.openOverview();
+        OverviewDashboardTab* tab = overview->dashboardTab();
+        QCOMPARE(overview->tabs()->currentWidget(), tab);
+        overview->rangeBar()->rangeBox()->setCurrentIndex(OverviewRangeBar::kLast365);
+        QCoreApplication::processEvents();
+        tab = overview->dashboardTab();  // the range made the tabs anew
+        QVERIFY(tab->built());
+
+        const auto command = AnalyseAsCommand(stats, dovin::Cp1251FromUtf8("все"));
+        const dovin::AnalysedRaces selected =
+            dovin::SelectRaces(command->races, overview->rangeBar()->selection());
+        QCOMPARE(selected.races.size(), overview->races().races.size());
+        QVERIFY(selected.races.size() >= 200);
+        const std::string json = dovin::SummaryJson(command->ws, command->races, selected, true);
+        const QJsonObject board = QJsonDocument::fromJson(QByteArray::fromStdString(json))
+                                      .object()[QStringLiteral("dashboard")]
+                                      .toObject();
+        const QJsonObject last100 = board[QStringLiteral("last100")].toObject();
+        const QJsonObject days = board[QStringLiteral("last30days")].toObject();
+        const QJsonObject record = board[QStringLiteral("record")].toObject();
+        const QJsonObject streak = board[QStringLiteral("streak")].toObject();
+        QVERIFY(!last100.isEmpty() && !days[QStringLiteral("previousMean")].isNull());
+
+        using Card = OverviewDashboardTab::Card;
+        QCOMPARE(Headline(tab, Card::Form),
+                 Mean(last100[QStringLiteral("mean")]) + QStringLiteral(" зн/мин"));
+        const double difference = last100[QStringLiteral("difference")].toDouble();
+        QVERIFY(Line(tab, Card::Form).contains(QStringLiteral("среднее последних 100 заездов")));
+        QVERIFY(Line(tab, Card::Form)
+                    .contains(QStringLiteral("на %1 %2")
+                                  .arg(Mean(std::abs(difference)),
+                                       difference > 0 ? QStringLiteral("выше") : QStringLiteral("ниже"))));
+
+        QCOMPARE(Headline(tab, Card::LastDays),
+                 Mean(days[QStringLiteral("mean")]) + QStringLiteral(" зн/мин"));
+        const QString daysLine = Line(tab, Card::LastDays);
+        QVERIFY2(daysLine.startsWith(Count(days[QStringLiteral("races")]) + QLatin1Char(' ')),
+                 qPrintable(daysLine));
+        QVERIFY(daysLine.contains(QStringLiteral("против %1 за 30 до них (A, %2 зн/мин)")
+                                      .arg(Count(days[QStringLiteral("previousRaces")]))
+                                      .arg(Mean(days[QStringLiteral("previousMean")]))));
+        // The sentence of the comparison tab at its 30/30 preset.
+        overview->tabs()->setCurrentWidget(overview->compareTab());
+        QVERIFY(daysLine.endsWith(QStringLiteral(": ") + overview->compareTab()->sentence()->text()));
+
+        QCOMPARE(Headline(tab, Card::Record),
+                 QStringLiteral("%1 зн/мин").arg(record[QStringLiteral("speed")].toInt()));
+        QCOMPARE(Line(tab, Card::Record).left(20),
+                 QStringLiteral("рекорд от ") + record[QStringLiteral("date")].toString());
+        QVERIFY(Line(tab, Card::Record)
+                    .contains(QStringLiteral("после него ") + Count(record[QStringLiteral("racesSince")])));
+
+        QVERIFY(Headline(tab, Card::Streak)
+                    .startsWith(Count(streak[QStringLiteral("current")]) + QLatin1Char(' ')));
+        QVERIFY(Line(tab, Card::Streak)
+                    .contains(QStringLiteral("самая длинная серия — %1 ")
+                                  .arg(Count(streak[QStringLiteral("longest")]))));
+
+        // The best 100 in a row as the form table's row "100 заездов" has it.
+        const dovin::FormRow best100 = dovin::BuildFormRows(selected)[1];
+        QCOMPARE(best100.size, 100);
+        QCOMPARE(
+            Headline(tab, Card::BestAverage),
+            QString::fromStdString(dovin::FormatFixed(best100.bestMeanSpeed, 2)) + QStringLiteral(" зн/мин"));
+        QVERIFY(Line(tab, Card::BestAverage).endsWith(QString::fromStdString(best100.bestDateText)));
+        QVERIFY2(main.dialogs.errors.isEmpty(), qPrintable(main.dialogs.errors.join('\n')));
+    }
+
+    // Below 200 races there is no form to compare, below 100 no best average; without races in
+    // the 30 days before the last 30 the card says there is nothing to compare with.
+    void missingFiguresAreSaidInWords() {
+        struct Case {
+            int races;
+            bool form, best;
+        };
+        for (const Case c : {Case{199, false, true}, Case{99, false, false}, Case{200, true, true}}) {
+            MainWindow main(settingsPath());
+            OverviewDashboardTab* tab = open(main, DailyRaces(c.races));
+            QVERIFY(tab != nullptr);
+            using Card = OverviewDashboardTab::Card;
+            QCOMPARE(Headline(tab, Card::Form) == QStringLiteral("мало заездов"), !c.form);
+            if (!c.form)
+                QVERIFY(Line(tab, Card::Form)
+                            .endsWith(QStringLiteral("нужно 200 заездов, а их %1").arg(c.races)));
+            else  // 45 · 300 + 45 · 301 + 10 · 320 against 50 · 300 + 50 · 301
+                QCOMPARE(Line(tab, Card::Form),
+                         QStringLiteral("среднее последних 100 заездов: на 1,95 выше, чем в 100 до них"));
+            QCOMPARE(Headline(tab, Card::BestAverage) == QStringLiteral("мало заездов"), !c.best);
+            if (!c.best)
+                QCOMPARE(
+                    Line(tab, Card::BestAverage),
+                    QStringLiteral("для лучшего среднего 100 заездов подряд нужно 100 заездов, а их 99"));
+            QVERIFY(
+                Line(tab, Card::LastDays).contains(QStringLiteral("30 заездов за 30 дней (B) против 30")));
+        }
+
+        // The analysis needs twelve races: eleven 90 days before the last.
+        std::vector<Race> lately(11, {"01.12.2010 10:00:00", 300});
+        lately.push_back({"01.03.2011 10:00:00", 320});
+        MainWindow main(settingsPath());
+        OverviewDashboardTab* tab = open(main, lately);
+        QVERIFY(tab != nullptr);
+        using Card = OverviewDashboardTab::Card;
+        QCOMPARE(Headline(tab, Card::LastDays), QStringLiteral("320,00 зн/мин"));
+        QCOMPARE(Line(tab, Card::LastDays),
+                 QStringLiteral("1 заезд за 30 дней до последнего заезда; в 30 днях до них "
+                                "заездов не было — сравнивать не с чем"));
+        QCOMPARE(Headline(tab, Card::Form), QStringLiteral("мало заездов"));
+        QCOMPARE(Line(tab, Card::Record), QStringLiteral("рекорд от 01.03.2011 — в последнем заезде"));
+        QCOMPARE(Headline(tab, Card::Streak), QStringLiteral("1 день"));
+        for (int card = 0; card < OverviewDashboardTab::CardCount; ++card)
+            QVERIFY(!Headline(tab, static_cast<Card>(card)).startsWith(QLatin1Char('0')));
+    }
+
+    // Tuesday 01.03.2011 is the latest date: its week began on Monday 28.02.2011; Sunday's
+    // races are the week before. The year's weeks begin on Monday 08.03.2010. The weekly line
+    // has a gap for every week without races.
+    void weekCardAndWeeklyLineOnAHandWorkedFixture() {
+        // Six races before the year make up the twelve races the analysis needs.
+        std::vector<Race> races(6, {"01.01.2010 10:00:00", 290, 70});
+        races.insert(races.end(), {{"07.03.2010 12:00:00", 500, 70},
+                                   {"08.03.2010 12:00:00", 280, 70},
+                                   {"27.02.2011 08:00:00", 310, 50},
+                                   {"27.02.2011 23:59:59", 300, 40},
+                                   {"28.02.2011 00:00:00", 320, 60},
+                                   {"01.03.2011 10:00:00", 340, 3600}});
+        MainWindow main(settingsPath());
+        OverviewDashboardTab* tab = open(main, races);
+        QVERIFY(tab != nullptr);
+        using Card = OverviewDashboardTab::Card;
+        QCOMPARE(Headline(tab, Card::Week), QStringLiteral("2 заезда"));
+        QCOMPARE(Line(tab, Card::Week),
+                 QStringLiteral("неделя последнего заезда, с 28.02.2011; чистое время 1 ч 1 м 0 с"));
+
+        const QCPGraph* line = tab->sparkline()->graph(0);
+        QCOMPARE(line->dataCount(), 52);
+        QStringList measured;
+        for (auto point = line->data()->constBegin(); point != line->data()->constEnd(); ++point)
+            if (!std::isnan(point->value))
+                measured << QStringLiteral("%1:%2").arg(point->key).arg(point->value);
+        QCOMPARE(measured,
+                 QStringList({QStringLiteral("0:280"), QStringLiteral("50:305"), QStringLiteral("51:330")}));
+        QVERIFY(!tab->sparkline()->xAxis->visible() && !tab->sparkline()->yAxis->visible());
+    }
+
+    // Each card opens the tab that explains it; the 30 days bring back the comparison's
+    // 30/30 preset, the week the periods by week.
+    void aClickOnACardOpensTheTabThatExplainsIt() {
+        MainWindow main(settingsPath());
+        OverviewDashboardTab* tab = open(main, DailyRaces(250));
+        QVERIFY(tab != nullptr);
+        OverviewWindow* overview = main->overviewWindow();
+        overview->tabs()->setCurrentWidget(overview->compareTab());
+        overview->compareTab()->presetSelector()->setCurrentIndex(dovin::ui::OverviewCompareTab::LastYear);
+
+        using Card = OverviewDashboardTab::Card;
+        const std::pair<Card, QWidget*> cases[] = {
+            {Card::Form, overview->formTab()},       {Card::LastDays, overview->compareTab()},
+            {Card::Record, overview->formTab()},     {Card::BestAverage, overview->formTab()},
+            {Card::Streak, overview->calendarTab()}, {Card::Milestones, overview->milestonesTab()},
+            {Card::Week, overview->periodsTab()},
+        };
+        for (const auto& [card, opened] : cases) {
+            overview->tabs()->setCurrentWidget(tab);
+            DashboardCard* widget = tab->card(card);
+            QCOMPARE(widget->cursor().shape(), Qt::PointingHandCursor);
+            QVERIFY(dovin::ui::Hint(widget).contains(
+                overview->tabs()->tabText(overview->tabs()->indexOf(opened))));
+            QTest::mouseClick(widget, Qt::LeftButton, {}, widget->headline()->geometry().center());
+            QCOMPARE(overview->tabs()->currentWidget(), opened);
+        }
+        QCOMPARE(overview->compareTab()->presetSelector()->currentIndex(),
+                 int(dovin::ui::OverviewCompareTab::LastThirtyDays));
+        QCOMPARE(overview->compareTab()->stretchB(), QStringLiteral("31.01.2011..01.03.2011"));
+        QCOMPARE(overview->periodsTab()->kind(), dovin::PeriodKind::Week);
+        QVERIFY(overview->periodsTab()->built());
+    }
+
+    // Four columns at 1600 pixels, two at 800; no label cut at either size, and at 800 × 500
+    // every card in sight without scrolling.
+    void cardsReflowWithTheWidthWithoutClippedText() {
+        MainWindow main(settingsPath());
+        OverviewDashboardTab* tab = open(main, DailyRaces(250));
+        QVERIFY(tab != nullptr);
+        OverviewWindow* overview = main->overviewWindow();
+        for (const auto& [size, columns] : {std::pair{QSize(1600, 1000), 4}, std::pair{QSize(800, 500), 2}}) {
+            overview->resize(size);
+            QCoreApplication::processEvents();
+            QCOMPARE(tab->columns(), columns);
+            const int left = tab->card(OverviewDashboardTab::Form)->x();
+            QCOMPARE(tab->card(static_cast<OverviewDashboardTab::Card>(columns))->x(), left);  // the next row
+            for (int i = 0; i < OverviewDashboardTab::CardCount; ++i) {
+                DashboardCard* card = tab->card(static_cast<OverviewDashboardTab::Card>(i));
+                for (QLabel* label : {card->headline(), card->line()}) {
+                    QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                             qPrintable(label->text()));
+                    QVERIFY(label->width() <= card->width());
+                }
+            }
+            QVERIFY(!tab->scrollArea()->verticalScrollBar()->isVisible());
+        }
+    }
+};
+
+QTEST_MAIN(TestOverviewDashboard)
+#include "test_overview_dashboard.moc"

@@ -1,0 +1,356 @@
+#include "OverviewDashboardTab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "Calendar.h"
+#include "ChartMenu.h"
+#include "CompareTable.h"
+#include "Controls.h"
+#include "CountWords.h"
+#include "Dashboard.h"
+#include "DashboardTexts.h"
+#include "DashboardTrend.h"
+#include "DateSelection.h"
+#include "Formats.h"
+#include "Hints.h"
+#include "MilestoneProjections.h"
+#include "OverviewCompareTab.h"
+#include "UiTexts.h"
+
+namespace dovin::ui {
+
+namespace {
+
+constexpr int kCardWidth = 360;  // the narrowest a column of cards gets before one fewer fits
+constexpr int kMaxColumns = 4;
+// Sizes of the compact cards, and of the roomy ones where the tab has room to spare.
+constexpr int kSparklineHeight = 44, kRoomySparklineHeight = 80;
+constexpr int kHeadlinePixels = 24, kRoomyHeadlinePixels = 34;
+constexpr int kLinePixels = 12, kRoomyLinePixels = 14;
+constexpr QSize kRoomyTab(1200, 640);
+const QColor kLineColour(40, 100, 200);
+
+QString Text(const std::string& cp1251) {
+    return FromCp1251(cp1251);
+}
+
+QString Grouped(std::int64_t value) {
+    return Text(dovin::GroupedDigits(value));
+}
+
+// Two decimals with a comma, thousands grouped by blanks: "1 234,57".
+QString Mean(double value) {
+    return Text(dovin::GroupedDigits(dovin::FormatFixed(value, 2)));
+}
+
+QString Speed(double value) {
+    return Mean(value) + texts::kSpeedUnit;
+}
+
+QString Date(std::int64_t day) {
+    return Text(dovin::DateText(dovin::DateOfDay(day)));
+}
+
+// "1 заезд", "22 заезда", "1 000 заездов".
+QString Counted(std::int64_t n, const QString& one, const QString& few, const QString& many) {
+    switch (dovin::CountFormOf(n)) {
+        case dovin::CountForm::One:
+            return Grouped(n) + QLatin1Char(' ') + one;
+        case dovin::CountForm::Few:
+            return Grouped(n) + QLatin1Char(' ') + few;
+        case dovin::CountForm::Many:
+            break;
+    }
+    return Grouped(n) + QLatin1Char(' ') + many;
+}
+
+QString Races(std::int64_t n) {
+    return Counted(n, texts::kRaceOne, texts::kRaceFew, texts::kRaceMany);
+}
+
+QString Days(std::int64_t n) {
+    return Counted(n, texts::kDayOne, texts::kDayFew, texts::kDayMany);
+}
+
+}  // namespace
+
+DashboardCard::DashboardCard(const QString& opens, QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("dashboardCard"));
+    setAttribute(Qt::WA_Hover);
+    setStyleSheet(QStringLiteral(
+        "#dashboardCard { border: 1px solid #c8ccd4; border-radius: 4px; background: #fbfbfc; }"
+        "#dashboardCard:hover { border-color: #2864c8; background: #f2f6fd; }"));
+    setCursor(Qt::PointingHandCursor);
+    SetHint(this, opens);
+
+    headline_ = new QLabel(this);
+    headline_->setFont(Tahoma(kHeadlinePixels, true));
+    headline_->setWordWrap(true);
+    line_ = new QLabel(this);
+    line_->setFont(Tahoma(kLinePixels));
+    line_->setWordWrap(true);
+    SetTextColour(line_, QColor(100, 100, 100));
+    for (QLabel* label : {headline_, line_})
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 6, 10, 8);
+    column->setSpacing(2);
+    column->addWidget(headline_);
+    column->addWidget(line_);
+    column->addStretch(1);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+}
+
+void DashboardCard::setFigures(const QString& headline, const QString& line) {
+    headline_->setText(headline);
+    line_->setText(line);
+}
+
+void DashboardCard::setRoomy(bool roomy) {
+    headline_->setFont(Tahoma(roomy ? kRoomyHeadlinePixels : kHeadlinePixels, true));
+    line_->setFont(Tahoma(roomy ? kRoomyLinePixels : kLinePixels));
+}
+
+void DashboardCard::addBelow(QWidget* widget) {
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->insertWidget(column->count() - 1, widget);
+}
+
+void DashboardCard::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QFrame::mouseReleaseEvent(event);
+}
+
+OverviewDashboardTab::OverviewDashboardTab(OverviewContext& context, QWidget* parent)
+    : OverviewTab(context, parent) {
+    const QString opens[CardCount] = {texts::kOpensForm,
+                                      texts::kOpensCompare,
+                                      texts::kOpensTab.arg(texts::kTabForm),
+                                      texts::kOpensTab.arg(texts::kTabForm),
+                                      texts::kOpensTab.arg(texts::kTabCalendar),
+                                      texts::kOpensTab.arg(texts::kTabMilestones),
+                                      texts::kOpensWeeks};
+    auto* inner = new QWidget;
+    grid_ = new QGridLayout(inner);
+    grid_->setContentsMargins(8, 8, 8, 8);
+    grid_->setSpacing(8);
+    for (int i = 0; i < CardCount; ++i) {
+        auto* card = new DashboardCard(opens[i], inner);
+        cards_[static_cast<std::size_t>(i)] = card;
+        connect(card, &DashboardCard::clicked, this, [this, i] {
+            if (openExplaining)
+                openExplaining(static_cast<Card>(i));
+        });
+    }
+
+    sparkline_ = new QCustomPlot;
+    sparkline_->setObjectName(QStringLiteral("dashboardSparkline"));
+    sparkline_->setFixedHeight(kSparklineHeight);
+    sparkline_->setBackground(Qt::transparent);
+    sparkline_->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    sparkline_->axisRect()->setAutoMargins(QCP::msNone);
+    sparkline_->axisRect()->setMargins(QMargins(2, 4, 2, 4));
+    sparkline_->xAxis->setVisible(false);
+    sparkline_->yAxis->setVisible(false);
+    QCPGraph* weeks = sparkline_->addGraph();
+    weeks->setPen(QPen(kLineColour, 1.5));
+    weeks->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, kLineColour, 3));
+    cards_[Form]->addBelow(sparkline_);
+    new PlotMenu(sparkline_, dialogs(), [this] { sparkline_->replot(); });
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidget(inner);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(scroll_);
+    reflow();
+}
+
+void OverviewDashboardTab::build() {
+    const dovin::Dashboard board = dovin::BuildDashboard(races());
+    showForm(board);
+    showLastDays(board);
+    showRecord(board);
+    showBestAverage();
+    showStreak(board);
+    showMilestones();
+    showWeek(board);
+    showSparkline();
+    fitHeight();
+}
+
+void OverviewDashboardTab::resizeEvent(QResizeEvent* event) {
+    OverviewTab::resizeEvent(event);
+    reflow();
+    fitHeight();
+}
+
+// As many columns as cards of kCardWidth fit, up to kMaxColumns; the cards laid out again
+// only when that number changes. Larger figures where the tab has room for them.
+void OverviewDashboardTab::reflow() {
+    const bool roomy = width() >= kRoomyTab.width() && height() >= kRoomyTab.height();
+    if (roomy != roomy_) {
+        roomy_ = roomy;
+        for (DashboardCard* card : cards_)
+            card->setRoomy(roomy);
+        sparkline_->setFixedHeight(roomy ? kRoomySparklineHeight : kSparklineHeight);
+    }
+    const int room = std::max(width(), 1) - 16;
+    const int columns = std::clamp(room / kCardWidth, 1, kMaxColumns);
+    if (columns == columns_)
+        return;
+    columns_ = columns;
+    for (DashboardCard* card : cards_)
+        grid_->removeWidget(card);
+    for (int c = 0; c < kMaxColumns; ++c)
+        grid_->setColumnStretch(c, c < columns ? 1 : 0);
+    const int rows = (CardCount + columns - 1) / columns;
+    for (int r = 0; r <= kMaxColumns * 2; ++r)
+        grid_->setRowStretch(r, 0);
+    for (int i = 0; i < CardCount; ++i)
+        grid_->addWidget(cards_[static_cast<std::size_t>(i)], i / columns, i % columns);
+    grid_->setRowStretch(rows, 1);
+}
+
+// The scroll area would keep the cards as tall as their labels' minimum sizes ask, which
+// assume the narrowest card: the cards' height at the width they have instead, at the width
+// left beside a scroll bar when they need one.
+void OverviewDashboardTab::fitHeight() {
+    QWidget* inner = scroll_->widget();
+    const int full = scroll_->width();
+    int height = grid_->heightForWidth(full);
+    if (height > scroll_->height())
+        height = grid_->heightForWidth(full - scroll_->verticalScrollBar()->sizeHint().width());
+    inner->setMinimumHeight(std::max(height, 0));  // -1 before the cards have a size
+}
+
+void OverviewDashboardTab::showForm(const dovin::Dashboard& board) {
+    DashboardCard* card = cards_[Form];
+    if (!board.last100) {
+        card->setFigures(texts::kTooFewRaces,
+                         texts::kFormNeeds200.arg(Grouped(static_cast<std::int64_t>(races().races.size()))));
+        return;
+    }
+    const double difference = board.last100->mean - board.last100->previousMean;
+    const QString amount = Mean(std::abs(difference));
+    QString line = texts::kFormSame;
+    if (amount != Mean(0))
+        line = (difference > 0 ? texts::kFormHigher : texts::kFormLower).arg(amount);
+    card->setFigures(Speed(board.last100->mean), line);
+}
+
+void OverviewDashboardTab::showLastDays(const dovin::Dashboard& board) {
+    const dovin::Dashboard::Days& days = board.last30days;
+    DashboardCard* card = cards_[LastDays];
+    if (!days.mean) {
+        card->setFigures(texts::kDaysNone, texts::kDaysNoneLine);
+        return;
+    }
+    if (!days.previousMean) {
+        card->setFigures(Speed(*days.mean), texts::kDaysNoneBefore.arg(Races(days.races)));
+        return;
+    }
+    // The comparison tab's preset, and so its sentence.
+    const auto [a, b] = dovin::DefaultStretches(races());
+    const dovin::StretchFigures figuresA = dovin::FindStretchFigures(dovin::SelectRaces(races(), a).races);
+    const dovin::StretchFigures figuresB = dovin::FindStretchFigures(dovin::SelectRaces(races(), b).races);
+    card->setFigures(
+        Speed(*days.mean),
+        texts::kDaysAgainst.arg(Races(days.races), Grouped(days.previousRaces), Speed(*days.previousMean),
+                                CompareSentence(dovin::MeanSpeedDifference(figuresA, figuresB))));
+}
+
+void OverviewDashboardTab::showRecord(const dovin::Dashboard& board) {
+    const dovin::Dashboard::Record& record = board.record;
+    const QString line = record.racesSince == 0
+                             ? texts::kRecordLast.arg(Date(record.day))
+                             : texts::kRecordSince.arg(Date(record.day), Races(record.racesSince));
+    cards_[Record]->setFigures(Grouped(record.speed) + texts::kSpeedUnit, line);
+}
+
+void OverviewDashboardTab::showBestAverage() {
+    const std::optional<dovin::BestAverage> best = dovin::BestAverageOf100(races());
+    if (!best) {
+        cards_[BestAverage]->setFigures(
+            texts::kTooFewRaces,
+            texts::kBestNeeds100.arg(Grouped(static_cast<std::int64_t>(races().races.size()))));
+        return;
+    }
+    cards_[BestAverage]->setFigures(Speed(best->mean), texts::kBestAverage.arg(Date(best->day)));
+}
+
+void OverviewDashboardTab::showStreak(const dovin::Dashboard& board) {
+    cards_[Streak]->setFigures(
+        Days(board.currentStreak),
+        texts::kStreakLine.arg(Date(dovin::LatestDay(races().races)), Days(board.longestStreak)));
+}
+
+void OverviewDashboardTab::showMilestones() {
+    const dovin::RaceCountProjection raceCount = dovin::ProjectRaceCount(races());
+    const dovin::AverageProjection average = dovin::ProjectAverage(races());
+    const dovin::MilestoneDates dates = dovin::ProjectMilestoneDates(races(), raceCount, average);
+    QString headline, line;
+    if (!raceCount.target) {
+        headline = texts::kMilestoneAllReached;
+        line = texts::kMilestoneAllReachedLine;
+    } else if (dates.raceCountDay) {
+        headline = Date(*dates.raceCountDay);
+        line = texts::kMilestoneRaceCount.arg(Grouped(*raceCount.target), Races(raceCount.remaining));
+    } else {
+        headline = texts::kMilestoneNotSoon;
+        line = texts::kMilestoneRaceCountFar.arg(Grouped(*raceCount.target), Races(raceCount.remaining));
+    }
+    line += QStringLiteral("; ");
+    if (!average.defined)
+        line += texts::kMilestoneAverageUndefined;
+    else if (dates.averageDay)
+        line += texts::kMilestoneAverageOn.arg(Grouped(average.target), Date(*dates.averageDay));
+    else
+        line += texts::kMilestoneAverageNot.arg(Grouped(average.target));
+    cards_[Milestones]->setFigures(headline, line);
+}
+
+void OverviewDashboardTab::showWeek(const dovin::Dashboard& board) {
+    const std::int64_t latest = dovin::LatestDay(races().races);
+    cards_[Week]->setFigures(Races(board.weekRaces),
+                             texts::kWeekLine.arg(Date(latest - dovin::Weekday(latest)),
+                                                  Text(dovin::FormatDuration(board.weekSeconds))));
+}
+
+// A week without races is a gap in the line (NaN), not a point drawn between its neighbours.
+void OverviewDashboardTab::showSparkline() {
+    const dovin::WeeklyMeans weekly = dovin::BuildWeeklyMeans(races());
+    QVector<double> keys, values;
+    double low = std::numeric_limits<double>::max(), high = std::numeric_limits<double>::lowest();
+    for (std::size_t week = 0; week < weekly.means.size(); ++week) {
+        keys << static_cast<double>(week);
+        const std::optional<double>& mean = weekly.means[week];
+        values << (mean ? *mean : std::numeric_limits<double>::quiet_NaN());
+        if (mean) {
+            low = std::min(low, *mean);
+            high = std::max(high, *mean);
+        }
+    }
+    sparkline_->graph(0)->setData(keys, values, /*alreadySorted*/ true);
+    sparkline_->xAxis->setRange(-0.5, static_cast<double>(weekly.means.size()) - 0.5);
+    const double pad = std::max((high - low) * 0.08, 1.0);
+    sparkline_->yAxis->setRange(low - pad, high + pad);
+    sparkline_->replot();
+}
+
+}  // namespace dovin::ui
