@@ -1,5 +1,7 @@
 #include "OverviewErasDialog.h"
 
+#include <algorithm>
+
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -36,7 +38,7 @@ OverviewErasDialog::OverviewErasDialog(const std::vector<dovin::EraBoundary>& bo
     hint->setWordWrap(true);
     rows_ = new QTableWidget(0, 2, this);
     rows_->setHorizontalHeaderLabels({texts::kErasColStart, texts::kErasColName});
-    rows_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    rows_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     rows_->horizontalHeader()->setStretchLastSection(true);
     rows_->verticalHeader()->hide();
     rows_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -93,6 +95,8 @@ void OverviewErasDialog::addRow(const QDate& day, const QString& name) {
     date->setMinimumDate(QDate(1000, 1, 1));
     date->setFrame(false);
     rows_->setCellWidget(row, 0, date);
+    // The header's width would clip the date.
+    rows_->setColumnWidth(0, std::max(rows_->columnWidth(0), date->sizeHint().width() + 8));
     rows_->setItem(row, 1, new QTableWidgetItem(name));
 }
 
