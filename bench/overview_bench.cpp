@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
     UntilPainted(overview->formTab()->plot(), timer);
     QComboBox* range = overview->rangeBar()->rangeBox();
     std::vector<double> toYear, toAll;
+    const double switchCpu = CpuMs();
     for (int i = 0; i < 5; ++i) {
         for (const auto& [choice, times] : {std::pair{int(dovin::ui::OverviewRangeBar::kLast365), &toYear},
                                             std::pair{int(dovin::ui::OverviewRangeBar::kAll), &toAll}}) {
@@ -131,7 +132,8 @@ int main(int argc, char** argv) {
             times->push_back(UntilPainted(overview->formTab()->plot(), timer));
         }
     }
-    std::printf("overview: range switch, form tab rebuilt   %9.1f ms  (median to all %zu races; to the last 365 days %.1f ms)\n",
-                Median(toAll), overview->races().races.size(), Median(toYear));
+    std::printf("overview: range switch, form tab rebuilt   %9.1f ms  (median to all %zu races; to the last 365 days "
+                "%.1f ms; CPU %.1f ms a switch)\n",
+                Median(toAll), overview->races().races.size(), Median(toYear), (CpuMs() - switchCpu) / 10);
     return 0;
 }
