@@ -1,8 +1,9 @@
 // Times the progress overview at a heavy player's scale, offscreen: from the click on its
-// button to the dashboard painted, the first display of every other tab, and drawing one year
-// of the calendar heatmap. Prints figures; asserts nothing.
+// button to the dashboard painted, the first display of every other tab, drawing one year
+// of the calendar heatmap, and a range switch with the form tab visible. Prints figures; asserts nothing.
 // usage: QT_QPA_PLATFORM=offscreen overview_bench [STATS]   (default /tmp/dovin-bench/races-1000000.csv)
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include "CalendarYear.h"
@@ -19,6 +21,7 @@
 #include "OverviewDashboardTab.h"
 #include "OverviewFormTab.h"
 #include "OverviewHeatmap.h"
+#include "OverviewRangeBar.h"
 #include "OverviewWindow.h"
 #include "StatsToDovin.h"
 
@@ -114,5 +117,24 @@ int main(int argc, char** argv) {
     std::printf("heatmap: one year built (median)           %9.2f ms\n", Median(builds));
     std::printf("heatmap: one year painted (median)         %9.2f ms  (%dx%d pixels)\n", Median(paints),
                 canvas.width(), canvas.height());
+
+    // The range switched all → last 365 days → all with the form tab visible, each switch
+    // timed until the rebuilt tab is painted.
+    overview->tabs()->setCurrentWidget(overview->formTab());
+    UntilPainted(overview->formTab()->plot(), timer);
+    QComboBox* range = overview->rangeBar()->rangeBox();
+    std::vector<double> toYear, toAll;
+    const double switchCpu = CpuMs();
+    for (int i = 0; i < 5; ++i) {
+        for (const auto& [choice, times] : {std::pair{int(dovin::ui::OverviewRangeBar::kLast365), &toYear},
+                                            std::pair{int(dovin::ui::OverviewRangeBar::kAll), &toAll}}) {
+            timer.restart();
+            range->setCurrentIndex(choice);
+            times->push_back(UntilPainted(overview->formTab()->plot(), timer));
+        }
+    }
+    std::printf("overview: range switch, form tab rebuilt   %9.1f ms  (median to all %zu races; to the last 365 days "
+                "%.1f ms; CPU %.1f ms a switch)\n",
+                Median(toAll), overview->races().races.size(), Median(toYear), (CpuMs() - switchCpu) / 10);
     return 0;
 }

@@ -29,7 +29,7 @@ median() {  # median NAME COMMAND: prints the median seconds of the command
 }
 peak_kb() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
 
-declare -A secs
+declare -A secs wcs
 for races in 100000 1000000; do
     stats="$data/races-$races.csv"
     size_kb=$(( $(stat -c %s "$stats") / 1024 ))
@@ -41,6 +41,7 @@ for races in 100000 1000000; do
     coll_s=$(median collection "$build/dovin-export collection $stats $out/c.csv")
     days_s=$(median days "$build/dovin-export days $stats $out/d.csv")
     secs[$races]=$report_s
+    wcs[$races]=$wc_s
     batch_kb=$(peak_kb env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$build/dovin" "$stats" "$out/b.csv")
     export_kb=$(peak_kb "$build/dovin-export" report "$stats" "$out/r.csv")
     python3 - "$wc_s" "$pandas_s" "$report_s" "$batch_s" "$coll_s" "$days_s" "$batch_kb" "$export_kb" "$size_kb" <<'PY'
@@ -64,4 +65,8 @@ DOVIN_BENCH_STATS="$data/races-1000000.csv" "$build/core_bench" --benchmark_min_
 DOVIN_BENCH_STATS="$data/races-1000000.csv" "$build/tables_bench" || true
 QT_QPA_PLATFORM=offscreen "$build/chart_bench" || true
 QT_QPA_PLATFORM=offscreen "$build/window_bench" "$data/races-1000000.csv" || true
-QT_QPA_PLATFORM=offscreen "$build/overview_bench" "$data/races-1000000.csv" || true
+QT_QPA_PLATFORM=offscreen "$build/overview_bench" "$data/races-1000000.csv" | tee "$out/overview.txt" || true
+switch_ms=$(sed -n 's/^overview: range switch, form tab rebuilt *\([0-9.]*\) ms.*/\1/p' "$out/overview.txt")
+if [ -n "$switch_ms" ]; then
+    python3 -c "print('  range switch, visible tab rebuilt / wc -l (1,000,000): %.1f x' % ($switch_ms / 1000 / ${wcs[1000000]}))"
+fi

@@ -11,6 +11,7 @@
 #include "Calendar.h"
 #include "CompareTable.h"
 #include "Dashboard.h"
+#include "Eras.h"
 #include "DateSelection.h"
 #include "FormDeviation.h"
 #include "FuzzChecks.h"
@@ -58,8 +59,16 @@ void CheckEras(const AnalysedRaces& view, std::int64_t boundary) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         races += rows[i].races;
         FUZZ_CHECK(i == 0 || rows[i - 1].firstDay < rows[i].firstDay);
+        // The era's dates, as the overview's range takes them, select the row's races.
+        const std::ptrdiff_t era = EraOfDay(boundaries, rows[i].firstDay);
+        FUZZ_CHECK(rows[i].name == EraName(boundaries, era));
+        FUZZ_CHECK(static_cast<std::int64_t>(SelectRaces(view, EraDates(boundaries, era)).races.size()) ==
+                   rows[i].races);
     }
     FUZZ_CHECK(races == static_cast<std::int64_t>(view.races.size()));
+    std::string error;
+    const auto again = ParseEraBoundaries(EraBoundariesText(boundaries), error);
+    FUZZ_CHECK(again && again->size() == boundaries.size() && (*again)[0].day == boundary);
 }
 
 // A stretch against itself: every difference is zero, every interval holds it.

@@ -58,6 +58,9 @@ AnalysedRaces SelectRaces(const AnalysedRaces& view, const DateSelection& select
         from = *to - *selection.days + 1;
     }
     AnalysedRaces selected;
+    // Room for all at once: a million races grown by doubling fault in fresh pages at every step,
+    // and the pages a smaller selection leaves untouched cost nothing.
+    selected.races.reserve(view.races.size());
     // Where each race of the view went: -1 for one left out.
     std::vector<std::int32_t> position(view.races.size(), -1);
     for (std::size_t i = 0; i < view.races.size(); ++i) {

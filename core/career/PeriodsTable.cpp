@@ -6,6 +6,7 @@
 #include "Calendar.h"
 #include "Cp1251.h"
 #include "DateSelection.h"
+#include "Eras.h"
 #include "Formats.h"
 #include "Numbers.h"
 #include "TableColumns.h"
@@ -182,13 +183,12 @@ std::optional<std::vector<EraBoundary>> ParseEraBoundaries(std::string_view utf8
         EraBoundary boundary{*day, {}};
         if (equals != std::string_view::npos) {
             const std::string_view name = item.substr(equals + 1);
-            const std::string bytes = Cp1251FromUtf8(name);
-            if (!IsValidUtf8(name) || Utf8FromCp1251(bytes) != name || name.find_first_of(";=") != name.npos) {
+            if (!IsEraName(name)) {
                 error = "an era's name must be Windows-1251 text without \";\", \",\" or \"=\": \"" +
                         std::string(name) + "\"";
                 return std::nullopt;
             }
-            boundary.name = bytes;
+            boundary.name = Cp1251FromUtf8(name);
         }
         boundaries.push_back(std::move(boundary));
         start = end + 1;
@@ -206,25 +206,28 @@ std::vector<PeriodRow> BuildEraRows(const AnalysedRaces& view, const std::vector
         return GroupRows(
             view, [](std::int64_t, std::int64_t minDay) { return minDay; },
             [](std::int64_t) { return std::string(); });
-    // The era of a day: the index of the last boundary not after it, -1 before the first.
-    auto eraOf = [&boundaries](std::int64_t day) {
-        const auto next = std::upper_bound(boundaries.begin(), boundaries.end(), day,
-                                           [](std::int64_t d, const EraBoundary& b) { return d < b.day; });
-        return static_cast<std::ptrdiff_t>(next - boundaries.begin()) - 1;
-    };
     return GroupRows(
         view,
         [&](std::int64_t day, std::int64_t minDay) {
-            const std::ptrdiff_t era = eraOf(day);
+            const std::ptrdiff_t era = EraOfDay(boundaries, day);
             return era < 0 ? minDay : boundaries[static_cast<std::size_t>(era)].day;
         },
-        [&](std::int64_t firstDay) {
-            const std::ptrdiff_t era = eraOf(firstDay);
-            if (era < 0)
-                return texts::kEraBefore + DateText(DateOfDay(boundaries.front().day));
-            const EraBoundary& boundary = boundaries[static_cast<std::size_t>(era)];
-            return boundary.name.empty() ? texts::kEraFrom + DateText(DateOfDay(boundary.day)) : boundary.name;
-        });
+        [&](std::int64_t firstDay) { return EraName(boundaries, EraOfDay(boundaries, firstDay)); });
+}
+
+std::int64_t LastDayOfPeriod(std::int64_t firstDay, PeriodKind kind) {
+    const CivilDate date = DateOfDay(firstDay);
+    switch (kind) {
+        case PeriodKind::Day:
+            return firstDay;
+        case PeriodKind::Week:
+            return firstDay + 6;
+        case PeriodKind::Month:
+            return date.month == 12 ? DayNumber({date.year, 12, 31}) : DayNumber({date.year, date.month + 1, 1}) - 1;
+        case PeriodKind::Year:
+            break;
+    }
+    return DayNumber({date.year, 12, 31});
 }
 
 Table PeriodsTable(const std::vector<PeriodRow>& rows) {

@@ -36,6 +36,9 @@ struct PeriodRow {
     std::int64_t daysWithRaces = 0;  // distinct dates
 };
 
+// The last day of the period that starts on `firstDay`.
+std::int64_t LastDayOfPeriod(std::int64_t firstDay, PeriodKind kind);
+
 // One row per period that holds a race, in ascending order of its first day whatever
 // the order of the races.
 std::vector<PeriodRow> BuildPeriodRows(const AnalysedRaces& view, PeriodKind kind);

@@ -124,6 +124,20 @@ inline const QString kPeriodDay = QStringLiteral("день");
 inline const QString kPeriodWeek = QStringLiteral("неделя");
 inline const QString kPeriodMonth = QStringLiteral("месяц");
 inline const QString kPeriodYear = QStringLiteral("год");
+inline const QString kPeriodEra = QStringLiteral("Эпохи");
+inline const QString kEditEras = QStringLiteral("Эпохи…");
+inline const QString kPeriodsClickHint = QStringLiteral("Щелчок по столбцу делает его период промежутком обзора");
+// The eras editor.
+inline const QString kErasCaption = QStringLiteral("Эпохи");
+inline const QString kErasHint =
+    QStringLiteral("Эпоха начинается в свой день и длится до дня перед началом следующей; заезды до первой "
+                   "границы — эпоха «до ДД.ММ.ГГГГ».");
+inline const QString kErasColStart = QStringLiteral("Начало");
+inline const QString kErasColName = QStringLiteral("Название");
+inline const QString kErasAdd = QStringLiteral("Добавить");
+inline const QString kErasRemove = QStringLiteral("Удалить");
+inline const QString kErasBadName =
+    QStringLiteral("Название «%1» не подходит: допустимы только символы кодировки Windows-1251, без «;», «,» и «=».");
 inline const QString kAxisPeriod = QStringLiteral("Период");
 inline const QString kAxisRaceCount = QStringLiteral("Заездов");
 inline const QString kAxisMeanSpeed = QStringLiteral("Средняя скорость, зн/мин");
@@ -179,6 +193,9 @@ inline const QString kProjections = QStringLiteral("Прогноз");
 inline const QString kTabCompare = QStringLiteral("Сравнение");
 inline const QString kPresetThirtyDays = QStringLiteral("30 дней против предыдущих 30");
 inline const QString kPresetYears = QStringLiteral("Прошлый год против этого");
+inline const QString kPresetEras = QStringLiteral("Эпоха против следующей");
+inline const QString kNoErasToCompare =
+    QStringLiteral("Для сравнения эпох задайте хотя бы одну границу: вкладка «Периоды», период «Эпохи»");
 inline const QString kStretchAFrom = QStringLiteral("A: с");
 inline const QString kStretchBFrom = QStringLiteral("B: с");
 inline const QString kStretchTo = QStringLiteral("по");

@@ -1,5 +1,6 @@
 #include "OverviewCompareTab.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <map>
@@ -15,6 +16,7 @@
 #include "Controls.h"
 #include "CountWords.h"
 #include "DateSelection.h"
+#include "Eras.h"
 #include "Formats.h"
 #include "Texts.h"
 #include "UiTexts.h"
@@ -98,13 +100,24 @@ OverviewCompareTab::OverviewCompareTab(OverviewContext& context, QWidget* parent
     preset_ = new QComboBox(this);
     preset_->addItem(texts::kPresetThirtyDays);
     preset_->addItem(texts::kPresetYears);
+    preset_->addItem(texts::kPresetEras);
     preset_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    era_ = new QComboBox(this);
+    era_->setObjectName(QStringLiteral("compareEra"));
+    era_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Every era that has one after it.
+    for (int era = -1; era + 1 < static_cast<int>(eras().size()); ++era)
+        era_->addItem(FromCp1251(dovin::EraName(eras(), era)) + QStringLiteral(" → ") +
+                          FromCp1251(dovin::EraName(eras(), era + 1)),
+                      era);
+    era_->hide();
     aFrom_ = DateEdit(this);
     aTo_ = DateEdit(this);
     bFrom_ = DateEdit(this);
     bTo_ = DateEdit(this);
     auto* bar = new QHBoxLayout;
     bar->addWidget(preset_);
+    bar->addWidget(era_);
     bar->addSpacing(12);
     const std::pair<const QString*, std::pair<QDateEdit*, QDateEdit*>> stretches[] = {
         {&texts::kStretchAFrom, {aFrom_, aTo_}}, {&texts::kStretchBFrom, {bFrom_, bTo_}}};
@@ -150,6 +163,11 @@ OverviewCompareTab::OverviewCompareTab(OverviewContext& context, QWidget* parent
     column->addWidget(split_, 1);
 
     connect(preset_, &QComboBox::currentIndexChanged, this, [this] {
+        era_->setVisible(preset_->currentIndex() == EraAgainstNext);
+        if (built())
+            applyPreset();
+    });
+    connect(era_, &QComboBox::currentIndexChanged, this, [this] {
         if (built())
             applyPreset();
     });
@@ -173,28 +191,59 @@ void OverviewCompareTab::build() {
     split_->fitFirstPaneOnce();
 }
 
+bool OverviewCompareTab::presetDays(std::int64_t (&days)[4]) const {
+    const dovin::RaceList& list = races().races;
+    if (list.empty())
+        return false;
+    switch (preset_->currentIndex()) {
+        case LastYear: {
+            const int year = DateOf(dovin::LatestDay(list)).year();
+            days[0] = DayOf(QDate(year - 1, 1, 1));
+            days[1] = DayOf(QDate(year - 1, 12, 31));
+            days[2] = DayOf(QDate(year, 1, 1));
+            days[3] = DayOf(QDate(year, 12, 31));
+            return true;
+        }
+        case EraAgainstNext: {
+            if (era_->currentIndex() < 0)
+                return false;
+            const int era = era_->currentData().toInt();
+            const dovin::DateSelection a = dovin::EraDates(eras(), era), b = dovin::EraDates(eras(), era + 1);
+            // The open ends close at the first and the last race date.
+            std::int64_t first = list.front().day();
+            for (const dovin::Race& race : list)
+                first = std::min(first, race.day());
+            days[1] = *a.to;
+            days[0] = a.from ? *a.from : std::min(first, days[1]);
+            days[2] = *b.from;
+            days[3] = b.to ? *b.to : std::max(dovin::LatestDay(list), days[2]);
+            return true;
+        }
+        default:
+            break;
+    }
+    const auto [a, b] = dovin::DefaultStretches(races());
+    days[0] = *a.from;
+    days[1] = *a.to;
+    days[2] = *b.from;
+    days[3] = *b.to;
+    return true;
+}
+
 // The preset's dates in the four fields, then one comparison.
 void OverviewCompareTab::applyPreset() {
-    if (!races().races.empty()) {
-        std::int64_t aFrom, aTo, bFrom, bTo;
-        if (preset_->currentIndex() == LastYear) {
-            const int year = DateOf(dovin::LatestDay(races().races)).year();
-            aFrom = DayOf(QDate(year - 1, 1, 1));
-            aTo = DayOf(QDate(year - 1, 12, 31));
-            bFrom = DayOf(QDate(year, 1, 1));
-            bTo = DayOf(QDate(year, 12, 31));
-        } else {
-            const auto [a, b] = dovin::DefaultStretches(races());
-            aFrom = *a.from;
-            aTo = *a.to;
-            bFrom = *b.from;
-            bTo = *b.to;
-        }
-        const std::pair<QDateEdit*, std::int64_t> dates[] = {
-            {aFrom_, aFrom}, {aTo_, aTo}, {bFrom_, bFrom}, {bTo_, bTo}};
-        for (const auto& [edit, day] : dates) {
-            const QSignalBlocker quiet(edit);
-            edit->setDate(DateOf(day));
+    if (preset_->currentIndex() == EraAgainstNext && era_->count() == 0) {
+        message_->setText(texts::kNoErasToCompare);
+        message_->show();
+        split_->hide();
+        return;
+    }
+    std::int64_t days[4];
+    if (presetDays(days)) {
+        QDateEdit* const edits[] = {aFrom_, aTo_, bFrom_, bTo_};
+        for (int i = 0; i < 4; ++i) {
+            const QSignalBlocker quiet(edits[i]);
+            edits[i]->setDate(DateOf(days[i]));
         }
     }
     compare();

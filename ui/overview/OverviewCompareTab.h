@@ -24,9 +24,11 @@ class OverviewCompareTab : public OverviewTab {
     explicit OverviewCompareTab(OverviewContext& context, QWidget* parent = nullptr);
 
     // The presets, in the order of the selector.
-    enum Preset { LastThirtyDays, LastYear };
+    enum Preset { LastThirtyDays, LastYear, EraAgainstNext };
 
     QComboBox* presetSelector() const { return preset_; }
+    // The era A of EraAgainstNext, B being the one after it; shown with that preset only.
+    QComboBox* eraSelector() const { return era_; }
     QDateEdit* aFrom() const { return aFrom_; }
     QDateEdit* aTo() const { return aTo_; }
     QDateEdit* bFrom() const { return bFrom_; }
@@ -52,7 +54,11 @@ class OverviewCompareTab : public OverviewTab {
     void compare();
     void showShares(const dovin::RaceList& a, const dovin::RaceList& b);
 
+    // The preset's four dates as day numbers; false when the preset has none.
+    bool presetDays(std::int64_t (&days)[4]) const;
+
     QComboBox* preset_;
+    QComboBox* era_;
     QDateEdit *aFrom_, *aTo_, *bFrom_, *bTo_;
     OverviewTable* table_;
     QLabel* sentence_;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -41,7 +42,7 @@ struct OptionLook {
 OptionLook LookOf(const dovin::CareerOption& option) {
     if (option.name == "by")
         return {texts::kPeriodBy,
-                {texts::kPeriodDay, texts::kPeriodWeek, texts::kPeriodMonth, texts::kPeriodYear},
+                {texts::kPeriodDay, texts::kPeriodWeek, texts::kPeriodMonth, texts::kPeriodYear, texts::kPeriodEra},
                 {}};
     if (option.name == "gap")
         return {texts::kSessionGap, {}, texts::kMinutesSuffix};
@@ -92,9 +93,15 @@ void OverviewTable::addOption(const dovin::CareerTable& entry, const dovin::Care
     QWidget* selector = nullptr;
     if (!option.values.empty()) {
         auto* box = new QComboBox(this);
+        // A value may need a free text with it (eras need their days): the tab's editor gives it.
+        dovin::CareerOptionValues withTexts;
+        for (const dovin::CareerOption& other : entry.options)
+            if (other.check)
+                withTexts[other.name] = std::string();
         for (std::size_t i = 0; i < option.values.size(); ++i) {
-            // A value that needs another option with it (eras need their days) waits for its editor.
-            if (entry.checkGiven && entry.checkGiven({{option.name, option.values[i]}}))
+            withTexts[option.name] = option.values[i];
+            if (entry.checkGiven && entry.checkGiven({{option.name, option.values[i]}}) &&
+                entry.checkGiven(withTexts))
                 continue;
             const QString value = QString::fromStdString(option.values[i]);
             const auto at = static_cast<qsizetype>(i);
@@ -126,6 +133,22 @@ dovin::CareerOptionValues OverviewTable::optionValues() const {
             values[option->name] = std::to_string(spin->value());
     }
     return values;
+}
+
+void OverviewTable::setOptionValues(const dovin::CareerOptionValues& values) {
+    for (const auto& [option, selector] : selectors_) {
+        const auto value = values.find(option->name);
+        if (value == values.end())
+            continue;
+        const QSignalBlocker quiet(selector);
+        if (auto* box = qobject_cast<QComboBox*>(selector)) {
+            const int at = box->findData(QString::fromStdString(value->second));
+            if (at >= 0)
+                box->setCurrentIndex(at);
+        } else if (auto* spin = qobject_cast<QSpinBox*>(selector)) {
+            spin->setValue(QString::fromStdString(value->second).toInt());
+        }
+    }
 }
 
 QComboBox* OverviewTable::choiceSelector(const std::string& option) const {

@@ -38,6 +38,8 @@ class OverviewTable : public QWidget {
 
     // The values the option selectors show, by option name.
     dovin::CareerOptionValues optionValues() const;
+    // Sets the selectors to the values given, by option name, without calling optionsChanged.
+    void setOptionValues(const dovin::CareerOptionValues& values);
     // The selector of an option that offers names, or of an integer option.
     QComboBox* choiceSelector(const std::string& option) const;
     QSpinBox* numberSelector(const std::string& option) const;

@@ -1,13 +1,22 @@
 #include "OverviewPeriodsTab.h"
 
+#include <QDate>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Calendar.h"
 #include "ChartMenu.h"
+#include "DateSelection.h"
+#include "Eras.h"
+#include "OverviewErasDialog.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {
 
 namespace {
+
+const char* const kEras = "era";
 
 // A label as wide as any period name of the kind.
 QString WidestName(dovin::PeriodKind kind) {
@@ -51,6 +60,18 @@ OverviewPeriodsTab::OverviewPeriodsTab(OverviewContext& context, QWidget* parent
         ValueFit::FromZero, ValueFit::Data);
     new PlotMenu(plot_, dialogs(), showAll_);
 
+    plot_->setToolTip(texts::kPeriodsClickHint);
+    connect(plot_, &QCustomPlot::plottableClick, this, [this](QCPAbstractPlottable* clicked, int index, QMouseEvent*) {
+        if (clicked == bars_ || clicked == means_)
+            pickRow(index);
+    });
+
+    erasButton_ = new QPushButton(texts::kEditEras, table_);
+    erasButton_->setObjectName(QStringLiteral("editEras"));
+    erasButton_->hide();
+    table_->bar()->insertWidget(table_->bar()->count() - 2, erasButton_);
+    connect(erasButton_, &QPushButton::clicked, this, &OverviewPeriodsTab::editEras);
+
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
     split_ = new PaneSplitter(Qt::Vertical, table_, plot_);
@@ -61,14 +82,51 @@ QComboBox* OverviewPeriodsTab::periodSelector() const {
     return table_->choiceSelector("by");
 }
 
+bool OverviewPeriodsTab::byEras() const {
+    return table_->optionValues().at("by") == kEras;
+}
+
+void OverviewPeriodsTab::editEras() {
+    const QDate kDayZero(1970, 1, 1);
+    const QDate newDay = races().races.empty() ? QDate::currentDate()
+                                               : kDayZero.addDays(dovin::LatestDay(races().races));
+    OverviewErasDialog dialog(eras(), newDay, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const auto edited = dialog.boundaries())
+        emit erasEdited(*edited);
+}
+
+void OverviewPeriodsTab::pickRow(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size())
+        return;
+    const std::int64_t first = rows_[static_cast<std::size_t>(row)].firstDay;
+    if (byEras())
+        emit eraPicked(static_cast<int>(dovin::EraOfDay(eras(), first)));
+    else
+        emit datesPicked(first, dovin::LastDayOfPeriod(first, kind()));
+}
+
 dovin::PeriodKind OverviewPeriodsTab::kind() const {
     return dovin::PeriodKindFromName(table_->optionValues().at("by")).value_or(dovin::PeriodKind::Month);
 }
 
 void OverviewPeriodsTab::build() {
+    const bool eras = byEras();
+    erasButton_->setVisible(eras);
     const dovin::PeriodKind by = kind();
-    rows_ = dovin::BuildPeriodRows(races(), by);
+    rows_ = eras ? dovin::BuildEraRows(races(), this->eras()) : dovin::BuildPeriodRows(races(), by);
     table_->setTable(dovin::PeriodsTable(rows_));
+    QString widest = WidestName(by);
+    if (eras) {
+        const QFontMetrics metrics(plot_->xAxis->tickLabelFont());
+        widest.clear();
+        for (const dovin::PeriodRow& row : rows_) {
+            const QString name = FromCp1251(row.name);
+            if (metrics.horizontalAdvance(name) > metrics.horizontalAdvance(widest))
+                widest = name;
+        }
+    }
 
     QVector<double> keys, counts, means;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -84,7 +142,7 @@ void OverviewPeriodsTab::build() {
     plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new IndexLabelTicker(
         plot_->xAxis, static_cast<std::int64_t>(rows_.size()), {},
         [this](std::int64_t i) { return FromCp1251(rows_[static_cast<std::size_t>(i)].name); },
-        WidestName(by))));
+        widest)));
     showAll_();
     split_->fitFirstPaneOnce();
 }

@@ -8,11 +8,13 @@
 #include "PeriodsTable.h"
 
 class QComboBox;
+class QPushButton;
 
 namespace dovin::ui {
 
-// "Периоды": the races by day, week, month or year, and a chart of the race count per
-// period (bars) with the mean speed (line, right axis).
+// "Периоды": the races by day, week, month, year or the player's eras, and a chart of the
+// race count per period (bars) with the mean speed (line, right axis). A click on a bar
+// asks for its period as the overview's range.
 class OverviewPeriodsTab : public OverviewTab {
     Q_OBJECT
 
@@ -25,6 +27,23 @@ class OverviewPeriodsTab : public OverviewTab {
     QCPBars* raceBars() const { return bars_; }
     QCPGraph* meanSpeedLine() const { return means_; }
     dovin::PeriodKind kind() const;
+    // Whether the selector shows "Эпохи".
+    bool byEras() const;
+    // "Эпохи…": the editor of the eras' boundaries, shown while the periods are eras.
+    QPushButton* erasButton() const { return erasButton_; }
+    // What a click on the bar of a row asks for: eraPicked or datesPicked.
+    void pickRow(int row);
+
+  public slots:
+    // The eras editor; its boundaries, when accepted, go out with erasEdited.
+    void editEras();
+
+  signals:
+    void erasEdited(const std::vector<dovin::EraBoundary>& eras);
+    // The era (as EraOfDay counts them) of an era's bar.
+    void eraPicked(int era);
+    // The first and last day of a day's, week's, month's or year's bar.
+    void datesPicked(qint64 from, qint64 to);
 
   protected:
     void build() override;
@@ -36,6 +55,7 @@ class OverviewPeriodsTab : public OverviewTab {
     QCPBars* bars_;
     QCPGraph* means_;
     PaneSplitter* split_;
+    QPushButton* erasButton_;
     std::vector<dovin::PeriodRow> rows_;
 };
 

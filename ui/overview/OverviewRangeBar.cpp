@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <set>
 
 #include <QComboBox>
@@ -12,13 +13,16 @@
 #include <QSignalBlocker>
 
 #include "Calendar.h"
+#include "Eras.h"
+#include "TextCodec.h"
 
 namespace dovin::ui {
 
 namespace {
 
 const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
-const char* const kChoiceKeys[] = {"all", "7", "30", "365", "year", "fromto"};
+const char* const kChoiceKeys[] = {"all", "7", "30", "365", "year", "era", "fromto"};
+const QString kFirstEra = QStringLiteral("before");
 
 QDate QDateOfDay(std::int64_t day) {
     const dovin::CivilDate date = dovin::DateOfDay(day);
@@ -43,8 +47,11 @@ OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
     range_->setObjectName(QStringLiteral("overviewRange"));
     range_->addItems({QStringLiteral("Все заезды"), QStringLiteral("Последние 7 дней"),
                       QStringLiteral("Последние 30 дней"), QStringLiteral("Последние 365 дней"),
-                      QStringLiteral("Год"), QStringLiteral("С … по …")});
+                      QStringLiteral("Год"), QStringLiteral("Эпоха"), QStringLiteral("С … по …")});
     year_ = new QComboBox(this);
+    era_ = new QComboBox(this);
+    era_->setObjectName(QStringLiteral("overviewRangeEra"));
+    era_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     from_ = MakeDateEdit(this);
     to_ = MakeDateEdit(this);
 
@@ -53,6 +60,7 @@ OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
     row->addWidget(new QLabel(QStringLiteral("Промежуток:"), this));
     row->addWidget(range_);
     row->addWidget(year_);
+    row->addWidget(era_);
     row->addWidget(from_);
     row->addWidget(to_);
     row->addStretch(1);
@@ -63,6 +71,7 @@ OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
         emit changed();
     });
     connect(year_, &QComboBox::currentIndexChanged, this, [this] { emit changed(); });
+    connect(era_, &QComboBox::currentIndexChanged, this, [this] { emit changed(); });
     connect(from_, &QDateEdit::dateChanged, this, [this] { emit changed(); });
     connect(to_, &QDateEdit::dateChanged, this, [this] { emit changed(); });
 }
@@ -70,12 +79,13 @@ OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
 void OverviewRangeBar::showFieldsOfChoice() {
     const int choice = range_->currentIndex();
     year_->setVisible(choice == kYear);
+    era_->setVisible(choice == kEra);
     from_->setVisible(choice == kFromTo);
     to_->setVisible(choice == kFromTo);
 }
 
 void OverviewRangeBar::offer(const dovin::AnalysedRaces& whole, QSettings& settings) {
-    const QSignalBlocker blockRange(range_), blockYear(year_), blockFrom(from_), blockTo(to_);
+    const QSignalBlocker blockRange(range_), blockYear(year_), blockEra(era_), blockFrom(from_), blockTo(to_);
     std::set<int> years;
     std::int64_t first = 0, last = 0;
     for (const dovin::Race& race : whole.races) {
@@ -102,6 +112,12 @@ void OverviewRangeBar::offer(const dovin::AnalysedRaces& whole, QSettings& setti
     const int keptYear = year_->findData(settings.value(QStringLiteral("RangeYear")).toInt());
     if (keptYear >= 0)
         year_->setCurrentIndex(keptYear);
+    const QString keptEra = settings.value(QStringLiteral("RangeEra")).toString();
+    for (int i = 0; i < era_->count(); ++i)
+        if (keptEra == (era_->itemData(i).toInt() < 0 ? kFirstEra
+                                                     : QString::fromStdString(dovin::DateText(dovin::DateOfDay(
+                                                           eras_[static_cast<std::size_t>(era_->itemData(i).toInt())].day)))))
+            era_->setCurrentIndex(i);
     const QDate keptFrom = QDate::fromString(settings.value(QStringLiteral("RangeFrom")).toString(), kDateFormat);
     const QDate keptTo = QDate::fromString(settings.value(QStringLiteral("RangeTo")).toString(), kDateFormat);
     if (keptFrom.isValid())
@@ -115,8 +131,66 @@ void OverviewRangeBar::keep(QSettings& settings) const {
     settings.setValue(QStringLiteral("Range"), QLatin1String(kChoiceKeys[std::max(range_->currentIndex(), 0)]));
     if (year_->currentIndex() >= 0)
         settings.setValue(QStringLiteral("RangeYear"), year_->currentData().toInt());
+    if (era_->currentIndex() >= 0) {
+        const int era = era_->currentData().toInt();
+        settings.setValue(QStringLiteral("RangeEra"),
+                          era < 0 ? kFirstEra
+                                  : QString::fromStdString(
+                                        dovin::DateText(dovin::DateOfDay(eras_[static_cast<std::size_t>(era)].day))));
+    }
     settings.setValue(QStringLiteral("RangeFrom"), from_->date().toString(kDateFormat));
     settings.setValue(QStringLiteral("RangeTo"), to_->date().toString(kDateFormat));
+}
+
+void OverviewRangeBar::setEras(const std::vector<dovin::EraBoundary>& eras) {
+    // The era chosen is known by its first day, which edits of the others leave alone.
+    std::optional<std::int64_t> keptStart;
+    bool keptFirst = false;
+    if (era_->currentIndex() >= 0) {
+        const int era = era_->currentData().toInt();
+        keptFirst = era < 0;
+        if (!keptFirst)
+            keptStart = eras_[static_cast<std::size_t>(era)].day;
+    }
+    const dovin::DateSelection before = selection();
+    {
+        const QSignalBlocker quiet(era_);
+        eras_ = eras;
+        era_->clear();
+        if (!eras_.empty())
+            for (int era = -1; era < static_cast<int>(eras_.size()); ++era)
+                era_->addItem(FromCp1251(dovin::EraName(eras_, era)), era);
+        for (int i = 0; i < era_->count(); ++i) {
+            const int era = era_->itemData(i).toInt();
+            if ((keptFirst && era < 0) || (keptStart && era >= 0 && eras_[static_cast<std::size_t>(era)].day == *keptStart))
+                era_->setCurrentIndex(i);
+        }
+    }
+    const dovin::DateSelection after = selection();
+    if (range_->currentIndex() == kEra && (before.from != after.from || before.to != after.to))
+        emit changed();
+}
+
+void OverviewRangeBar::chooseEra(int era) {
+    const int at = era_->findData(era);
+    if (at < 0)
+        return;
+    const QSignalBlocker quietRange(range_), quietEra(era_);
+    range_->setCurrentIndex(kEra);
+    era_->setCurrentIndex(at);
+    showFieldsOfChoice();
+    emit changed();
+}
+
+void OverviewRangeBar::chooseDates(std::int64_t from, std::int64_t to) {
+    {
+        const QSignalBlocker quietRange(range_), quietFrom(from_), quietTo(to_);
+        range_->setCurrentIndex(kFromTo);
+        from_->setDate(QDateOfDay(from));
+        to_->setDate(QDateOfDay(to));
+        showFieldsOfChoice();
+    }
+    emit changed();
 }
 
 dovin::DateSelection OverviewRangeBar::selection() const {
@@ -137,6 +211,10 @@ dovin::DateSelection OverviewRangeBar::selection() const {
             selection.from = dovin::DayNumber(dovin::CivilDate{year, 1, 1});
             selection.to = dovin::DayNumber(dovin::CivilDate{year, 12, 31});
         }
+        break;
+    case kEra:
+        if (era_->currentIndex() >= 0)
+            selection = dovin::EraDates(eras_, era_->currentData().toInt());
         break;
     case kFromTo:
         selection.from = DayOfQDate(from_->date());

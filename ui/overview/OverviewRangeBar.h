@@ -6,6 +6,7 @@
 
 #include "AnalysedRaces.h"
 #include "DateSelection.h"
+#include "PeriodsTable.h"
 
 class QComboBox;
 class QDateEdit;
@@ -14,24 +15,32 @@ class QSettings;
 namespace dovin::ui {
 
 // "Промежуток:" above the overview's tabs: which races of the analysed range the tabs show.
-// The choice is kept in the settings group it is given, keys Range, RangeYear, RangeFrom
-// and RangeTo.
+// The choice is kept in the settings group it is given, keys Range, RangeYear, RangeEra
+// (the era's first day, "before" for the races before the first boundary), RangeFrom and
+// RangeTo.
 class OverviewRangeBar : public QWidget {
     Q_OBJECT
 
   public:
-    enum Choice { kAll, kLast7, kLast30, kLast365, kYear, kFromTo };
+    enum Choice { kAll, kLast7, kLast30, kLast365, kYear, kEra, kFromTo };
 
     explicit OverviewRangeBar(QWidget* parent = nullptr);
 
     // Offers the years of the races and starts the two dates at their first and last day;
     // then the kept choice, without signalling a change.
     void offer(const dovin::AnalysedRaces& whole, QSettings& settings);
+    // The eras "Эпоха" offers; the era chosen stays when it still exists. Signals a change
+    // when the era choice is showing.
+    void setEras(const std::vector<dovin::EraBoundary>& eras);
+    // Chooses an era (as EraOfDay counts them), or the dates from `from` to `to` (day numbers).
+    void chooseEra(int era);
+    void chooseDates(std::int64_t from, std::int64_t to);
     void keep(QSettings& settings) const;
     dovin::DateSelection selection() const;
 
     QComboBox* rangeBox() const { return range_; }
     QComboBox* yearBox() const { return year_; }
+    QComboBox* eraBox() const { return era_; }
     QDateEdit* fromEdit() const { return from_; }
     QDateEdit* toEdit() const { return to_; }
 
@@ -43,6 +52,8 @@ class OverviewRangeBar : public QWidget {
 
     QComboBox* range_;
     QComboBox* year_;
+    QComboBox* era_;
+    std::vector<dovin::EraBoundary> eras_;
     QDateEdit* from_;
     QDateEdit* to_;
 };

@@ -6,6 +6,7 @@
 
 #include "AnalysedRaces.h"
 #include "Dialogs.h"
+#include "PeriodsTable.h"
 
 namespace dovin::ui {
 
@@ -18,6 +19,8 @@ struct OverviewContext {
     // Makes a row of the main window's source table ("Номер заезда") current and shows it.
     std::function<void(int row)> selectSourceRow;
     dovin::AnalysedRaces whole;
+    // The player's eras, kept in Settings.ini [Eras].
+    std::vector<dovin::EraBoundary> eras;
 };
 
 // A tab of the overview: a thin view over core builders, built when it is first shown.
@@ -37,6 +40,7 @@ class OverviewTab : public QWidget {
   protected:
     virtual void build() = 0;
     const dovin::AnalysedRaces& races() const { return context_.races; }
+    const std::vector<dovin::EraBoundary>& eras() const { return context_.eras; }
     Dialogs& dialogs() const { return context_.dialogs; }
     void selectSourceRow(int row) const {
         if (context_.selectSourceRow)

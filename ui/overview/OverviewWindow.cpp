@@ -12,11 +12,13 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "Calendar.h"
 #include "CenteredPlacement.h"
 #include "Controls.h"
+#include "Eras.h"
 #include "OverviewCalendarTab.h"
 #include "OverviewCompareTab.h"
 #include "OverviewDashboardTab.h"
@@ -34,6 +36,36 @@ namespace dovin::ui {
 namespace {
 
 const QString kSection = QStringLiteral("Overview");
+const QString kErasSection = QStringLiteral("Eras");
+
+// The eras of section Eras; a value that does not read as a boundary is left out.
+std::vector<dovin::EraBoundary> ReadEras(QSettings& settings) {
+    settings.beginGroup(kErasSection);
+    QStringList keys = settings.childKeys();
+    std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    std::string text;
+    for (const QString& key : keys) {
+        // A hand-written value with a comma reads as a list.
+        const QString value = settings.value(key).toStringList().join(QLatin1Char(','));
+        std::string error;
+        const std::string item = value.trimmed().toStdString();
+        if (item.find(',') != std::string::npos || !dovin::ParseEraBoundaries(item, error))
+            continue;
+        text += (text.empty() ? "" : ",") + item;
+    }
+    settings.endGroup();
+    std::string error;
+    return text.empty() ? std::vector<dovin::EraBoundary>{}
+                        : dovin::ParseEraBoundaries(text, error).value_or(std::vector<dovin::EraBoundary>{});
+}
+
+void KeepEras(QSettings& settings, const std::vector<dovin::EraBoundary>& eras) {
+    settings.remove(kErasSection);
+    settings.beginGroup(kErasSection);
+    for (std::size_t i = 0; i < eras.size(); ++i)
+        settings.setValue(QString::number(i + 1), QString::fromStdString(dovin::EraBoundariesText({eras[i]})));
+    settings.endGroup();
+}
 
 std::optional<int> ReadKey(QSettings& settings, const char* key) {
     bool ok = false;
@@ -72,21 +104,15 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
       mainWindow_(mainWindow),
       ws_(ws),
       settingsFile_(std::move(settingsFile)),
-      context_{dovin::AnalysedRaces{}, dialogs, std::move(selectSourceRow), dovin::AnalysedRaces{}} {
+      context_{dovin::AnalysedRaces{}, dialogs, std::move(selectSourceRow), dovin::AnalysedRaces{}, {}} {
     setObjectName(QStringLiteral("Overview"));
     setWindowTitle(texts::kOverviewCaption);
     setFont(Tahoma(11));
 
     rangeBar_ = new OverviewRangeBar(this);
     connect(rangeBar_, &OverviewRangeBar::changed, this, [this] {
-        if (!shownOnce_)
-            return;
-        QSettings settings(settingsFile_, QSettings::IniFormat);
-        settings.beginGroup(kSection);
-        rangeBar_->keep(settings);
-        settings.endGroup();
-        settings.sync();
-        applyRange();
+        if (shownOnce_)
+            keepAndApplyRange();
     });
     emptyRange_ = new QLabel(QStringLiteral("В выбранном промежутке нет ни одного заезда"), this);
     emptyRange_->setAlignment(Qt::AlignCenter);
@@ -108,8 +134,33 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
     column->addWidget(emptyRange_, 1);
 }
 
+void OverviewWindow::keepAndApplyRange() {
+    QSettings settings(settingsFile_, QSettings::IniFormat);
+    settings.beginGroup(kSection);
+    rangeBar_->keep(settings);
+    settings.endGroup();
+    settings.sync();
+    applyRange();
+}
+
+void OverviewWindow::setEras(const std::vector<dovin::EraBoundary>& eras) {
+    context_.eras = eras;
+    {
+        QSettings settings(settingsFile_, QSettings::IniFormat);
+        KeepEras(settings, eras);
+    }
+    {
+        const QSignalBlocker quiet(rangeBar_);
+        rangeBar_->setEras(eras);
+    }
+    keepAndApplyRange();
+}
+
 void OverviewWindow::createTabs() {
     const QSignalBlocker block(tabs_);
+    // The periods' choice outlives the range: a click on an era's bar shows that era by eras.
+    const dovin::CareerOptionValues periodsOptions =
+        periods_ != nullptr ? periods_->table()->optionValues() : dovin::CareerOptionValues{};
     const int current = std::max(tabs_->currentIndex(), 0);
     while (tabs_->count() > 0) {
         QWidget* tab = tabs_->widget(0);
@@ -122,6 +173,15 @@ void OverviewWindow::createTabs() {
     form_ = new OverviewFormTab(context_);
     tabs_->addTab(form_, texts::kTabForm);
     periods_ = new OverviewPeriodsTab(context_);
+    periods_->table()->setOptionValues(periodsOptions);
+    // Later: the tab that asks goes with the range.
+    connect(periods_, &OverviewPeriodsTab::erasEdited, this,
+            [this](const std::vector<dovin::EraBoundary>& eras) { QTimer::singleShot(0, this, [this, eras] { setEras(eras); }); });
+    connect(periods_, &OverviewPeriodsTab::eraPicked, this,
+            [this](int era) { QTimer::singleShot(0, this, [this, era] { rangeBar_->chooseEra(era); }); });
+    connect(periods_, &OverviewPeriodsTab::datesPicked, this, [this](qint64 from, qint64 to) {
+        QTimer::singleShot(0, this, [this, from, to] { rangeBar_->chooseDates(from, to); });
+    });
     tabs_->addTab(periods_, texts::kTabPeriods);
     calendar_ = new OverviewCalendarTab(context_);
     tabs_->addTab(calendar_, texts::kTabCalendar);
@@ -187,6 +247,8 @@ bool OverviewWindow::showAndRaise() {
         restoreGeometry();
         {
             QSettings settings(settingsFile_, QSettings::IniFormat);
+            context_.eras = ReadEras(settings);
+            rangeBar_->setEras(context_.eras);
             settings.beginGroup(kSection);
             rangeBar_->offer(context_.whole, settings);
             settings.endGroup();

@@ -29,7 +29,8 @@ class OverviewCompareTab;
 // "Обзор прогресса": a non-modal, resizable window of tabs over the analysed range. Its
 // place and size are kept in Settings.ini, section Overview, keys as in section Position:
 // X and Y of the frame, W and H of the client area. The range bar above the tabs picks
-// the races that every tab shows; its choice is kept in the same section.
+// the races that every tab shows; its choice is kept in the same section. The player's eras
+// are kept in section Eras, keys 1, 2, … each "ДД.ММ.ГГГГ" or "ДД.ММ.ГГГГ=NAME".
 class OverviewWindow : public QWidget {
     Q_OBJECT
 
@@ -62,6 +63,9 @@ class OverviewWindow : public QWidget {
     OverviewCompareTab* compareTab() const { return compare_; }
     // The races of the chosen range.
     const dovin::AnalysedRaces& races() const { return context_.races; }
+    const std::vector<dovin::EraBoundary>& eras() const { return context_.eras; }
+    // New eras: kept in Settings.ini, offered by the range bar and the tabs.
+    void setEras(const std::vector<dovin::EraBoundary>& eras);
 
     static constexpr int kDefaultWidth = 1040;
     static constexpr int kDefaultHeight = 720;
@@ -78,6 +82,8 @@ class OverviewWindow : public QWidget {
     void applyRange();
     // The tab that explains a card of the dashboard made current.
     void openExplaining(int card);
+    // The range bar's choice kept in Settings.ini, then applied.
+    void keepAndApplyRange();
 
     QWidget* mainWindow_;
     const dovin::Workspace& ws_;

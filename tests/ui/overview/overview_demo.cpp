@@ -1,6 +1,7 @@
 // Shows the main window with a statistics file opened and the progress overview on one of
 // its tabs, for looking at them and for screenshots.
 // usage: overview_demo FILE [TAB [SECONDS]]   (TAB counted from 0: 0 "Сводка", 1 "Форма", …)
+// DOVIN_DEMO_ERAS="DATE[=NAME],…" gives the overview eras, as periods --at takes them.
 #include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
@@ -11,6 +12,7 @@
 
 #include "FixedFileDialogs.h"
 #include "OverviewWindow.h"
+#include "PeriodsTable.h"
 #include "QtTranslation.h"
 #include "StatsToDovin.h"
 
@@ -30,8 +32,12 @@ int main(int argc, char** argv) {
     QTimer::singleShot(500, &form, [&form, tab] {
         form.btn1Click();
         form.btn8->click();
-        if (dovin::ui::OverviewWindow* overview = form.overviewWindow())
+        if (dovin::ui::OverviewWindow* overview = form.overviewWindow()) {
+            std::string error;
+            if (const char* eras = std::getenv("DOVIN_DEMO_ERAS"))
+                overview->setEras(dovin::ParseEraBoundaries(eras, error).value_or(std::vector<dovin::EraBoundary>{}));
             overview->tabs()->setCurrentIndex(tab);
+        }
     });
     QTimer::singleShot((argc > 3 ? std::atoi(argv[3]) : 10) * 1000, &app, &QApplication::quit);
     return app.exec();

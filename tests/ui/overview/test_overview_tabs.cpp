@@ -287,8 +287,12 @@ class TestOverviewTabs : public QObject {
         OverviewWindow* overview = openTwelve(main);
         QVERIFY(overview != nullptr);
         QCOMPARE(overview->periodsTab()->periodSelector()->currentText(), QStringLiteral("месяц"));
-        // Eras wait for their editor: the selector offers the periods that need nothing more.
-        QCOMPARE(overview->periodsTab()->periodSelector()->count(), 4);
+        // Eras too, which the tab's editor gives their days.
+        QStringList offered;
+        for (int i = 0; i < overview->periodsTab()->periodSelector()->count(); ++i)
+            offered << overview->periodsTab()->periodSelector()->itemText(i);
+        QCOMPARE(offered, QStringList({QStringLiteral("день"), QStringLiteral("неделя"), QStringLiteral("месяц"),
+                                       QStringLiteral("год"), QStringLiteral("Эпохи")}));
         const QSpinBox* gap = overview->sessionsTab()->gapSelector();
         QCOMPARE(gap->value(), 30);
         QCOMPARE(gap->minimum(), 1);
