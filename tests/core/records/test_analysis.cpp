@@ -283,10 +283,10 @@ TEST(Summary, SmoothingSkipsPositionOneAndFeedsTheSeries) {
     ASSERT_EQ(run.ws.series0.size(), 12u);
     EXPECT_EQ(run.ws.series0.values[1], 900.0);
     EXPECT_EQ(run.ws.series0.label(0), "01.03.11.");
-    EXPECT_EQ(run.ws.series0.colours[0], kColourRed);
+    EXPECT_EQ(run.ws.series0.colour(0), kColourRed);
     // Series 1 starts with the point of range position 2, labelled with that race's date.
     EXPECT_EQ(run.ws.series1.label(0), "03.03.11.");
-    EXPECT_EQ(run.ws.series1.colours[0], kColourBlue);
+    EXPECT_EQ(run.ws.series1.colour(0), kColourBlue);
 }
 
 TEST(Summary, GrowthNeedsMoreThan300RowsAndPosition101) {
