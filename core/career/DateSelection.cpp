@@ -57,13 +57,18 @@ AnalysedRaces SelectRaces(const AnalysedRaces& view, const DateSelection& select
         to = LatestDay(view.races);
         from = *to - *selection.days + 1;
     }
+    auto kept = [&](const Race& race) {
+        const std::int64_t day = race.day();
+        return !(from && day < *from) && !(to && day > *to);
+    };
     AnalysedRaces selected;
+    // Counted first: a million races are not copied again and again while the list grows.
+    selected.races.reserve(static_cast<std::size_t>(std::count_if(view.races.begin(), view.races.end(), kept)));
     // Where each race of the view went: -1 for one left out.
     std::vector<std::int32_t> position(view.races.size(), -1);
     for (std::size_t i = 0; i < view.races.size(); ++i) {
         const Race& race = view.races[i];
-        const std::int64_t day = race.day();
-        if ((from && day < *from) || (to && day > *to))
+        if (!kept(race))
             continue;
         position[i] = static_cast<std::int32_t>(selected.races.size());
         selected.races.push_back(race);
