@@ -34,13 +34,16 @@ int main(int argc, char** argv) {
     form.show();
     QCoreApplication::processEvents();
 
+    // Each full redraw of a million points is work the opening could do without.
+    int replots = 0;
+    QObject::connect(form.cht1->plot(), &QCustomPlot::afterReplot, [&replots] { ++replots; });
     QElapsedTimer timer;
     timer.start();
     form.btn1Click();
     QCoreApplication::processEvents();
     const double openMs = timer.nsecsElapsed() / 1e6;
-    std::printf("open to the result state   %9.1f ms  (%d races)\n", openMs,
-                form.strngrd1->model()->rowCount());
+    std::printf("open to the result state   %9.1f ms  (%d races, %d chart redraws)\n", openMs,
+                form.strngrd1->model()->rowCount(), replots);
 
     std::vector<double> redraws, moves, pages;
     QCustomPlot* plot = form.cht1->plot();

@@ -19,13 +19,28 @@ T Need(const std::optional<T>& value) {
     return *value;
 }
 
-}  // namespace
+// The races as the analysis kept them: nothing is read again but where each date-time stands.
+void TakeKeptRaces(const Workspace& ws, RaceList& races) {
+    const RaceValues& kept = ws.races;
+    const AnalysedRange range = ws.range;
+    races.reserve(kept.size());
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        Race race;
+        race.row = range.firstRow + static_cast<std::int32_t>(k);
+        race.dateTime = ws.source.cell(kColDate, race.row);
+        race.moment = kept.moments[k];
+        race.raceTime = kept.raceTimes[k];
+        race.speed = kept.speeds[k];
+        race.errors = kept.errors[k];
+        race.errorPercent = kept.errorPercents[k];
+        races.push_back(race);
+    }
+}
 
-AnalysedRaces ReadAnalysedRaces(const Workspace& ws) {
+void ReadRaces(const Workspace& ws, RaceList& races) {
     const Table& source = ws.source;
     const AnalysedRange range = ws.range;
-    AnalysedRaces view;
-    view.races.reserve(static_cast<std::size_t>(range.count > 0 ? range.count : 0));
+    races.reserve(static_cast<std::size_t>(range.count > 0 ? range.count : 0));
     DateTimeReader dates;
     DateTime lastDate;
     std::int64_t lastDayStart = 0;
@@ -45,8 +60,19 @@ AnalysedRaces ReadAnalysedRaces(const Workspace& ws) {
         race.speed = Need(ParseInt32(source.cell(kColSpeed, row)));
         race.errors = Need(ParseInt32(source.cell(kColErrors, row)));
         race.errorPercent = Need(ParsePercent(source.cell(kColPercent, row)));
-        view.races.push_back(race);
+        races.push_back(race);
     }
+}
+
+}  // namespace
+
+AnalysedRaces ReadAnalysedRaces(const Workspace& ws) {
+    AnalysedRaces view;
+    const AnalysedRange range = ws.range;
+    if (range.count > 0 && ws.races.size() == static_cast<std::size_t>(range.count))
+        TakeKeptRaces(ws, view.races);
+    else
+        ReadRaces(ws, view.races);
     const Table& records = ws.records;
     for (int r = 1; r < records.rowCount(); ++r) {
         std::optional<std::int32_t> row = ParseInt32(records.cell(0, r));

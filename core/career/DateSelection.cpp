@@ -57,6 +57,10 @@ AnalysedRaces SelectRaces(const AnalysedRaces& view, const DateSelection& select
         to = LatestDay(view.races);
         from = *to - *selection.days + 1;
     }
+    auto kept = [&](const Race& race) {
+        const std::int64_t day = race.day();
+        return !(from && day < *from) && !(to && day > *to);
+    };
     AnalysedRaces selected;
     // Room for all at once: a million races grown by doubling fault in fresh pages at every step,
     // and the pages a smaller selection leaves untouched cost nothing.
@@ -65,8 +69,7 @@ AnalysedRaces SelectRaces(const AnalysedRaces& view, const DateSelection& select
     std::vector<std::int32_t> position(view.races.size(), -1);
     for (std::size_t i = 0; i < view.races.size(); ++i) {
         const Race& race = view.races[i];
-        const std::int64_t day = race.day();
-        if ((from && day < *from) || (to && day > *to))
+        if (!kept(race))
             continue;
         position[i] = static_cast<std::int32_t>(selected.races.size());
         selected.races.push_back(race);

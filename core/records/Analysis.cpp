@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Calendar.h"
 #include "Formats.h"
 #include "GridOps.h"
 #include "LargeBlocks.h"
@@ -97,6 +98,7 @@ class Analysis {
         : ws_(ws), source_(ws.source), options_(options), progress_(progress) {}
 
     void run() {
+        ws_.races = {};
         writeRecordsHeader();  // before anything can fail
         extractRecords();
         readLastRecordSpeed();
@@ -112,6 +114,7 @@ class Analysis {
         collectBadRaces();
         removeUncheckedColumns();
         countExits();
+        keepRaceValues();
     }
 
   private:
@@ -220,24 +223,43 @@ class Analysis {
     }
 
     // Race by race: a point of the speed chart, the zero-error races, the error buckets,
-    // the total errors and race time; the error percentages are kept for the smoothing.
+    // the total errors and race time; the error percentages are kept for the smoothing, and
+    // the date-times, errors and race times when the workspace keeps the races.
     void readRaces() {
         caption(texts::kStepTimeSpent);
-        labelBase_ = ws_.series0.size();
         if (ws_.collectChart) {
-            ws_.series0.reserve(labelBase_ + static_cast<std::size_t>(races_));
+            ws_.series0.reserve(ws_.series0.size() + static_cast<std::size_t>(races_));
             ws_.series1.reserve(ws_.series1.size() + static_cast<std::size_t>(std::max<std::int64_t>(
                                                          0, races_ - kFirstPhaseBegin)));
         }
-        percents_.reserve(static_cast<std::size_t>(races_));
+        const auto count = static_cast<std::size_t>(races_);
+        percents_.reserve(count);
+        if (ws_.keepRaces) {
+            moments_.reserve(count);
+            raceTimes_.reserve(count);
+            errors_.reserve(count);
+        }
         DateTimeReader dates;
+        DateTime day;  // the date of the last race read; a day's label and number are made once
+        std::string label;
+        std::int64_t dayStart = 0;
         for (std::int64_t k = 0; k < races_; ++k) {
             const int row = rowAt(k);
             std::optional<DateTime> date = dates.read(source_.cell(kColDate, row));
             if (!date)
                 badCell(kColDate, row);
+            const bool newDay = k == 0 || date->day != day.day || date->month != day.month || date->year != day.year;
+            if (newDay) {
+                day = *date;
+                if (ws_.collectChart) {
+                    label = ChartDateLabel(day);
+                    labelRuns_.push_back({k, label});
+                }
+                if (ws_.keepRaces)
+                    dayStart = DayNumber({day.year, day.month, day.day}) * kSecondsPerDay;
+            }
             if (ws_.collectChart)
-                ws_.series0.append(speeds_[k], ChartDateLabel(*date), kColourRed);
+                ws_.series0.append(speeds_[k], label, kColourRed);
             const std::string_view errorsText = source_.cell(kColErrors, row);
             if (errorsText == "0")
                 ++zeroErrors_;
@@ -259,14 +281,22 @@ class Analysis {
                 badCell(kColTime, row);
             totalErrors_ += *errors;
             totalTime_ += *time;
+            if (ws_.keepRaces) {
+                moments_.push_back(dayStart + date->hour * 3600 + date->minute * 60 + date->second);
+                raceTimes_.push_back(*time);
+                errors_.push_back(*errors);
+            }
         }
     }
 
+    // Series 1's point of range position k, labelled as series 0's point of that race; the
+    // positions come in ascending order.
     void appendAverageToChart(std::int64_t k) {
         if (!ws_.collectChart)
             return;
-        const std::size_t at = labelBase_ + static_cast<std::size_t>(k);
-        ws_.series1.append(averageSpeed_, ws_.series0.label(at), kColourBlue);
+        while (labelRun_ + 1 < labelRuns_.size() && labelRuns_[labelRun_ + 1].first <= k)
+            ++labelRun_;
+        ws_.series1.append(averageSpeed_, labelRuns_.at(labelRun_).label, kColourBlue);
     }
 
     // The smoothed average speed and error percentage start from the first race.
@@ -422,6 +452,18 @@ class Analysis {
         ws_.summary[Figure::Exits].value = IntText(exits);
     }
 
+    // Hands what was read to the workspace, once nothing can fail any more.
+    void keepRaceValues() {
+        if (!ws_.keepRaces)
+            return;
+        RaceValues& kept = ws_.races;
+        kept.moments = std::move(moments_);
+        kept.speeds = std::move(speeds_);
+        kept.raceTimes = std::move(raceTimes_);
+        kept.errors = std::move(errors_);
+        kept.errorPercents = std::move(percents_);
+    }
+
     Workspace& ws_;
     const Table& source_;
     const AnalysisOptions& options_;
@@ -430,9 +472,18 @@ class Analysis {
     // The range: source rows firstRow_ .. lastRow_, races_ of them.
     std::int64_t firstRow_ = 1, lastRow_ = 0, races_ = 0;
     // What is read once, by range position.
-    std::vector<std::int32_t, LargeAllocator<std::int32_t>> speeds_;
-    std::vector<double, LargeAllocator<double>> percents_;
-    std::size_t labelBase_ = 0;  // series 0's point of range position 0
+    LargeVector<std::int32_t> speeds_;
+    LargeVector<double> percents_;
+    // Read only when the workspace keeps the races.
+    LargeVector<std::int64_t> moments_;
+    LargeVector<std::int32_t> raceTimes_, errors_;
+    // The chart label of each day of the range, from its first range position on.
+    struct LabelRun {
+        std::int64_t first;
+        std::string label;
+    };
+    std::vector<LabelRun> labelRuns_;
+    std::size_t labelRun_ = 0;  // where series 1's labels have got to
     std::int32_t highest_ = 0;
     const std::string* rank_ = nullptr;
 

@@ -13,6 +13,7 @@ namespace dovin {
 Workspace OpenAndAnalyse(const std::string& path, const AnalysisOptions& options) {
     Workspace ws;
     ws.collectChart = false;
+    ws.keepRaces = false;
     OpenStatistics(ws, path);
     RunAnalysis(ws, options);
     return ws;

@@ -175,6 +175,7 @@ void LoadStatisticsBytes(Table& table, std::string_view bytes, char separator) {
 }
 
 void OpenStatistics(Workspace& ws, const std::string& path) {
+    ws.races = {};  // they were of the table about to be replaced
     LoadStatisticsFile(ws.source, path, ';');
     ws.sourceLines = SourceLines(DeleteGridRowsWithEmptyCell(ws.source, kDateColumn));
 }

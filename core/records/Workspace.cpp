@@ -1,19 +1,44 @@
 #include "Workspace.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace dovin {
+
+const PointLabels::Run& PointLabels::runOf(std::size_t index) const {
+    // The last run whose first point is at or before the index.
+    auto after = std::upper_bound(runs_.begin(), runs_.end(), index,
+                                  [](std::size_t i, const Run& run) { return i < run.first; });
+    return *std::prev(after);
+}
+
+std::size_t PointLabels::labelStart(const Run& run) const {
+    return &run == runs_.data() ? 0 : (&run - 1)->bytesEnd;
+}
+
+std::string_view PointLabels::label(std::size_t index) const {
+    const Run& run = runOf(index);
+    const std::size_t from = labelStart(run);
+    return std::string_view(bytes_.data() + from, run.bytesEnd - from);
+}
+
+void PointLabels::append(std::string_view label, std::uint32_t colour) {
+    if (!runs_.empty()) {
+        const Run& last = runs_.back();
+        const std::size_t from = labelStart(last);
+        if (last.colour == colour && std::string_view(bytes_.data() + from, last.bytesEnd - from) == label) {
+            ++size_;
+            return;
+        }
+    }
+    bytes_.append(label);
+    runs_.push_back({size_, bytes_.size(), colour});
+    ++size_;
+}
 
 void ChartSeries::append(double value, std::string_view label, std::uint32_t colour) {
     values.push_back(value);
-    labelBytes_.insert(labelBytes_.end(), label.begin(), label.end());
-    labelEnds_.push_back(labelBytes_.size());
-    colours.push_back(colour);
-}
-
-void ChartSeries::reserve(std::size_t points) {
-    values.reserve(points);
-    colours.reserve(points);
-    labelEnds_.reserve(points);
-    labelBytes_.reserve(points * 9);
+    labels.append(label, colour);
 }
 
 std::int64_t SourceLines::lineOf(int row) const {

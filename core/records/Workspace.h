@@ -16,25 +16,42 @@ namespace dovin {
 inline constexpr std::uint32_t kColourRed = 255;
 inline constexpr std::uint32_t kColourBlue = 16711680;
 
-// The points of one chart series, in the order they were appended; a point's
-// horizontal value is its index. Labels ("DD.MM.YY.") share one byte string, so that
-// a million points do not cost a million strings.
-struct ChartSeries {
-    std::vector<double, LargeAllocator<double>> values;
-    std::vector<std::uint32_t, LargeAllocator<std::uint32_t>> colours;
-
-    std::size_t size() const { return values.size(); }
-    std::string_view label(std::size_t index) const {
-        std::size_t from = index == 0 ? 0 : labelEnds_[index - 1];
-        return std::string_view(labelBytes_.data() + from, labelEnds_[index] - from);
-    }
-    void append(double value, std::string_view label, std::uint32_t colour);
-    // Makes room for `points` points with labels of the chart's usual nine bytes.
-    void reserve(std::size_t points);
+// The labels and colours of a chart series' points. Neighbouring points mostly share both
+// (a day's races, one colour per series), so each run of equal neighbours is kept once:
+// a million points cost a few thousand runs, not a million strings.
+class PointLabels {
+  public:
+    std::size_t size() const { return size_; }
+    // Both need index < size().
+    std::string_view label(std::size_t index) const;
+    std::uint32_t colour(std::size_t index) const { return runOf(index).colour; }
+    void append(std::string_view label, std::uint32_t colour);
 
   private:
-    std::vector<char, LargeAllocator<char>> labelBytes_;
-    std::vector<std::size_t, LargeAllocator<std::size_t>> labelEnds_;
+    struct Run {
+        std::size_t first;     // its first point
+        std::size_t bytesEnd;  // its label is bytes_[previous run's bytesEnd, bytesEnd)
+        std::uint32_t colour;
+    };
+    const Run& runOf(std::size_t index) const;
+    std::size_t labelStart(const Run& run) const;
+
+    std::vector<Run> runs_;
+    std::string bytes_;
+    std::size_t size_ = 0;
+};
+
+// The points of one chart series, in the order they were appended; a point's
+// horizontal value is its index.
+struct ChartSeries {
+    std::vector<double, LargeAllocator<double>> values;
+    PointLabels labels;
+
+    std::size_t size() const { return values.size(); }
+    std::string_view label(std::size_t index) const { return labels.label(index); }
+    std::uint32_t colour(std::size_t index) const { return labels.colour(index); }
+    void append(double value, std::string_view label, std::uint32_t colour);
+    void reserve(std::size_t points) { values.reserve(points); }
 };
 
 // The values the main window keeps for as long as it lives.
@@ -68,6 +85,17 @@ class SourceLines {
     std::vector<int> removed_;
 };
 
+// What a completed analysis read of each race of its range, by range position: the
+// typed view of the overview is made from it without reading a cell again. Empty
+// while no analysis has completed, or when the workspace does not keep it.
+struct RaceValues {
+    LargeVector<std::int64_t> moments;  // date-times, seconds from 01.01.1970 00:00:00
+    LargeVector<std::int32_t> speeds, raceTimes, errors;
+    LargeVector<double> errorPercents;
+
+    std::size_t size() const { return speeds.size(); }
+};
+
 // Everything the analysis works on, owned by the main window.
 struct Workspace {
     Workspace();
@@ -80,6 +108,8 @@ struct Workspace {
     ChartSeries series0;       // race speeds
     ChartSeries series1;       // smoothed average speed
     bool collectChart = true;  // a run without a window needs no chart points
+    bool keepRaces = true;     // nor the values of the races
+    RaceValues races;
     MainValues values;
     AnalysedRange range;
 };

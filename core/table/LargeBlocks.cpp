@@ -64,6 +64,19 @@ void FreeLarge(void* block, std::size_t bytes) {
         ::munmap(block, WholePages(bytes));
 }
 
+void AdviseHugePages(void* begin, std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    const auto from = reinterpret_cast<std::uintptr_t>(begin);
+    const std::uintptr_t first = (from + kHugePage - 1) / kHugePage * kHugePage;
+    const std::uintptr_t last = (from + bytes) / kHugePage * kHugePage;
+    if (begin != nullptr && first < last)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)begin;
+    (void)bytes;
+#endif
+}
+
 std::shared_ptr<char[]> SharedLargeBlock(std::size_t bytes) {
     char* block = static_cast<char*>(AllocateLarge(bytes));
     return std::shared_ptr<char[]>(block, [bytes](char* b) { FreeLarge(b, bytes); });

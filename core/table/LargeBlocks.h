@@ -14,6 +14,10 @@ namespace dovin {
 void* AllocateLarge(std::size_t bytes);
 void FreeLarge(void* block, std::size_t bytes);
 
+// Asks for the whole huge pages inside [begin, begin + bytes) of memory allocated
+// elsewhere, before it is first written.
+void AdviseHugePages(void* begin, std::size_t bytes);
+
 // A block of `bytes` bytes from AllocateLarge, freed when its last owner goes.
 std::shared_ptr<char[]> SharedLargeBlock(std::size_t bytes);
 

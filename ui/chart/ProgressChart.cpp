@@ -21,6 +21,7 @@
 #include "Controls.h"
 #include "Formats.h"
 #include "Hints.h"
+#include "LargeBlocks.h"
 #include "Numbers.h"
 #include "TextCodec.h"
 #include "UiTexts.h"
@@ -254,27 +255,20 @@ void ProgressChart::setSeries(const dovin::ChartSeries& s0, const dovin::ChartSe
     for (int s = 0; s < 2; ++s) {
         const dovin::ChartSeries& source = *sources[s];
         const std::size_t n = source.size();
-        QVector<QCPGraphData> points(static_cast<qsizetype>(n));
+        QVector<QCPGraphData> points;
+        points.reserve(static_cast<qsizetype>(n));
+        // Two million points fill 32 MB: on huge pages without a fault every 4 KiB.
+        dovin::AdviseHugePages(points.data(), n * sizeof(QCPGraphData));
         for (std::size_t i = 0; i < n; ++i) {
             const double value = source.values[i];
-            points[static_cast<qsizetype>(i)] = QCPGraphData(static_cast<double>(i), value);
+            points.emplace_back(static_cast<double>(i), value);
             dataValues_.min = std::min(dataValues_.min, value);
             dataValues_.max = std::max(dataValues_.max, value);
         }
         graphs_[s]->data()->set(points, /*alreadySorted*/ true);
         // Every point the analysis appends to a series carries the same colour.
-        graphs_[s]->setPen(
-            QPen(source.colours.empty() ? kFormColours[s] : ColourFromCode(source.colours.front())));
-
-        LabelStore& store = labels_[s];
-        store.blob.clear();
-        store.offsets.assign(1, 0);
-        store.offsets.reserve(n + 1);
-        store.blob.reserve(n * 9);  // the chart's labels are "DD.MM.YY."
-        for (std::size_t i = 0; i < n; ++i) {
-            store.blob += source.label(i);
-            store.offsets.push_back(static_cast<std::uint32_t>(store.blob.size()));
-        }
+        graphs_[s]->setPen(QPen(n == 0 ? kFormColours[s] : ColourFromCode(source.colour(0))));
+        labels_[s] = source.labels;
         longest = std::max(longest, n);
     }
     hasData_ = longest > 0;
@@ -288,13 +282,9 @@ void ProgressChart::setSeries(const dovin::ChartSeries& s0, const dovin::ChartSe
 }
 
 std::string_view ProgressChart::pointLabelBytes(std::int64_t index) const {
-    for (const LabelStore& store : labels_) {
-        if (index >= 0 && static_cast<std::uint64_t>(index) < store.size()) {
-            std::size_t from = store.offsets[static_cast<std::size_t>(index)];
-            std::size_t to = store.offsets[static_cast<std::size_t>(index) + 1];
-            return std::string_view(store.blob).substr(from, to - from);
-        }
-    }
+    for (const dovin::PointLabels& labels : labels_)
+        if (index >= 0 && static_cast<std::uint64_t>(index) < labels.size())
+            return labels.label(static_cast<std::size_t>(index));
     return {};
 }
 

@@ -150,13 +150,7 @@ class ProgressChart : public QWidget {
     bool zoomed_ = false;
     bool marksShown_ = false;
 
-    // Labels of both series in one block each: point i is blob[offsets[i] .. offsets[i + 1]).
-    struct LabelStore {
-        std::string blob;
-        std::vector<std::uint32_t> offsets{0};
-        std::size_t size() const { return offsets.size() - 1; }
-    };
-    LabelStore labels_[2];
+    dovin::PointLabels labels_[2];  // of both series, as they were given
 
     int cursorX_ = -1;            // where the line item stands while shown
     bool drawingCursor_ = false;  // the cursor layer's own replot is no full redraw

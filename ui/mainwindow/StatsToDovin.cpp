@@ -271,8 +271,11 @@ void TForm1::analysisStep() {
         showWorkspace();
         throw;
     }
-    showWorkspace();
+    // The chart's points are drawn once, at the size the result state gives the chart.
+    reloadTables();
+    summaryPanel_->showSummary(ws_.summary);
     resultHandOver();
+    cht1->setSeries(ws_.series0, ws_.series1);
 }
 
 void TForm1::resultHandOver() {

@@ -69,5 +69,55 @@ TEST(AnalysedRaces, ReadsTheRangeOfTheLastAnalysisWithItsRecords) {
     EXPECT_EQ(view.records, (std::vector<std::int32_t>{0, 1, 3, 11}));
 }
 
+// The window keeps what its analysis read; the export commands read the cells again. Both
+// must give the same races, field by field.
+TEST(AnalysedRaces, KeptValuesGiveTheRacesThatReadingTheCellsGives) {
+    struct Case {
+        const char* sample;
+        const char* range;
+    };
+    const Case cases[] = {{"beginner", "все"}, {"normal", "все"}, {"veteran", "все"}, {"veteran", "777"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " " + c.range);
+        Workspace kept, read;
+        read.keepRaces = false;
+        AnalysisOptions options;
+        options.rangeText = Cp1251FromUtf8(c.range);
+        for (Workspace* ws : {&kept, &read}) {
+            OpenStatistics(*ws, std::string(DOVIN_SAMPLES_DIR) + "/" + c.sample + ".csv");
+            RunAnalysis(*ws, options);
+        }
+        ASSERT_EQ(kept.races.size(), static_cast<std::size_t>(kept.range.count));
+        ASSERT_EQ(read.races.size(), 0u);
+        const AnalysedRaces fromKept = ReadAnalysedRaces(kept), fromCells = ReadAnalysedRaces(read);
+        ASSERT_EQ(fromKept.races.size(), fromCells.races.size());
+        ASSERT_GT(fromKept.races.size(), 0u);
+        for (std::size_t k = 0; k < fromKept.races.size(); ++k) {
+            const Race& a = fromKept.races[k];
+            const Race& b = fromCells.races[k];
+            ASSERT_TRUE(a.moment == b.moment && a.dateTime == b.dateTime && a.errorPercent == b.errorPercent &&
+                        a.row == b.row && a.raceTime == b.raceTime && a.speed == b.speed && a.errors == b.errors)
+                << "race " << k << ": " << b.dateTime;
+        }
+        EXPECT_EQ(fromKept.records, fromCells.records);
+    }
+}
+
+// An analysis that fails keeps nothing of the one before: the view is read from the cells
+// again and refuses the cell that does not read.
+TEST(AnalysedRaces, AFailedAnalysisLeavesNoValuesOfTheOneBefore) {
+    std::vector<test::Race> races = test::RacesAt({300, 280, 310, 290, 320, 300, 300, 300, 300, 300, 300, 300, 330});
+    Workspace ws;
+    test::OpenStatsText(ws, test::StatsText(races));
+    RunAnalysis(ws, AnalysisOptions());
+    ASSERT_EQ(ws.races.size(), races.size());
+
+    races.back().percent = "много";
+    test::OpenStatsText(ws, test::StatsText(races));
+    EXPECT_THROW(RunAnalysis(ws, AnalysisOptions()), StatisticsFileError);
+    EXPECT_EQ(ws.races.size(), 0u);
+    EXPECT_THROW(ReadAnalysedRaces(ws), StatisticsFileError);
+}
+
 }  // namespace
 }  // namespace dovin

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
@@ -283,10 +285,32 @@ TEST(Summary, SmoothingSkipsPositionOneAndFeedsTheSeries) {
     ASSERT_EQ(run.ws.series0.size(), 12u);
     EXPECT_EQ(run.ws.series0.values[1], 900.0);
     EXPECT_EQ(run.ws.series0.label(0), "01.03.11.");
-    EXPECT_EQ(run.ws.series0.colours[0], kColourRed);
+    EXPECT_EQ(run.ws.series0.colour(0), kColourRed);
     // Series 1 starts with the point of range position 2, labelled with that race's date.
     EXPECT_EQ(run.ws.series1.label(0), "03.03.11.");
-    EXPECT_EQ(run.ws.series1.colours[0], kColourBlue);
+    EXPECT_EQ(run.ws.series1.colour(0), kColourBlue);
+}
+
+// Labels and colours are kept per run of equal neighbours; every point still reads its own,
+// also where a label or colour comes back after another.
+TEST(ChartSeries, EveryPointReadsItsOwnLabelAndColour) {
+    struct Point {
+        const char* label;
+        std::uint32_t colour;
+    };
+    const Point points[] = {{"01.03.11.", kColourRed}, {"01.03.11.", kColourRed},  {"02.03.11.", kColourRed},
+                            {"01.03.11.", kColourRed}, {"01.03.11.", kColourBlue}, {"", kColourBlue},
+                            {"", kColourBlue},         {"03.03.11.", kColourBlue}, {"03.03.11.", kColourRed}};
+    ChartSeries series;
+    for (std::size_t i = 0; i < std::size(points); ++i) {
+        series.append(static_cast<double>(i), points[i].label, points[i].colour);
+        for (std::size_t j = 0; j <= i; ++j) {
+            ASSERT_EQ(series.label(j), points[j].label) << "point " << j << " of " << i + 1;
+            ASSERT_EQ(series.colour(j), points[j].colour) << "point " << j << " of " << i + 1;
+        }
+    }
+    EXPECT_EQ(series.size(), std::size(points));
+    EXPECT_EQ(series.labels.size(), std::size(points));
 }
 
 TEST(Summary, GrowthNeedsMoreThan300RowsAndPosition101) {
