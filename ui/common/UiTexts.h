@@ -94,7 +94,7 @@ inline const QString kSaveDays = QStringLiteral("Сохранить в файл"
 inline const QString kOverview = QStringLiteral("Обзор прогресса");
 inline const QString kOverviewShort = QStringLiteral("Обзор");
 inline const QString kOverviewHint =
-    QStringLiteral("Форма, периоды, календарь, сессии, распределение и вехи");
+    QStringLiteral("Сводка, форма, периоды, календарь, сессии, часы и дни, распределение, вехи и сравнение");
 inline const QString kOverviewCaption = QStringLiteral("Обзор прогресса");
 inline const QString kTabDashboard = QStringLiteral("Сводка");
 inline const QString kTabForm = QStringLiteral("Форма");
