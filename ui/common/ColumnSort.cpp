@@ -1,6 +1,8 @@
 #include "ColumnSort.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -80,25 +82,24 @@ std::optional<double> ReadDuration(const QString& text) {
 // The number at the start of `text` and where it ends: a sign, digits in groups with
 // blanks between them, a decimal comma or dot.
 std::optional<double> LeadingNumber(const QString& text, qsizetype& end) {
-    QString digits;
+    std::string digits;
     qsizetype i = 0;
     if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QChar(0x2212))) {
-        digits += QLatin1Char('-');
+        digits += '-';
         ++i;
     }
     bool any = false, point = false;
+    auto digitAt = [&text](qsizetype at) { return at < text.size() && text[at].isDigit(); };
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c.isDigit()) {
-            digits += c;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            digits += static_cast<char>(c.unicode());
             any = true;
-        } else if ((c == QLatin1Char(',') || c == QLatin1Char('.')) && !point && any && i + 1 < text.size() &&
-                   text[i + 1].isDigit()) {
-            digits += QLatin1Char('.');
+        } else if ((c == QLatin1Char(',') || c == QLatin1Char('.')) && !point && any && digitAt(i + 1)) {
+            digits += '.';
             point = true;
-        } else if (IsBlank(c) && any && !point && i + 3 < text.size() + 0 && text[i + 1].isDigit() &&
-                   text[i + 2].isDigit() && text[i + 3].isDigit() &&
-                   (i + 4 == text.size() || !text[i + 4].isDigit())) {
+        } else if (IsBlank(c) && any && !point && digitAt(i + 1) && digitAt(i + 2) && digitAt(i + 3) &&
+                   !digitAt(i + 4)) {
             continue;  // a blank between digit groups
         } else {
             break;
@@ -107,9 +108,9 @@ std::optional<double> LeadingNumber(const QString& text, qsizetype& end) {
     if (!any)
         return std::nullopt;
     end = i;
-    bool ok = false;
-    const double value = digits.toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    double value = 0;
+    const auto [at, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc() ? std::optional<double>(value) : std::nullopt;
 }
 
 std::optional<double> ReadNumber(const QString& text) {
@@ -117,8 +118,11 @@ std::optional<double> ReadNumber(const QString& text) {
     std::optional<double> value = LeadingNumber(text, end);
     if (!value)
         return std::nullopt;
-    const QString rest = text.mid(end).trimmed();
-    return rest.isEmpty() || rest == QLatin1String("%") ? value : std::nullopt;
+    while (end < text.size() && IsBlank(text[end]))
+        ++end;
+    if (end < text.size() && text[end] == QLatin1Char('%'))
+        ++end;
+    return end == text.size() ? value : std::nullopt;
 }
 
 std::optional<double> ReadCounted(const QString& text) {
@@ -138,41 +142,61 @@ bool IsEmpty(const QString& cell) {
 
 }  // namespace
 
-ColumnKind KindOfColumn(const QStringList& cells) {
-    for (ColumnKind kind : {ColumnKind::Date, ColumnKind::Month, ColumnKind::Week, ColumnKind::Duration,
-                            ColumnKind::Number, ColumnKind::Counted}) {
+namespace {
+
+constexpr ColumnKind kReadKinds[] = {ColumnKind::Date,     ColumnKind::Month,  ColumnKind::Week,
+                                     ColumnKind::Duration, ColumnKind::Number, ColumnKind::Counted};
+
+// The first kind every filled cell reads as, with the values read (by cell index), else text.
+ColumnKind ReadColumn(const QStringList& cells, const std::vector<int>& filled, std::vector<double>& keys) {
+    if (filled.empty())
+        return ColumnKind::Text;
+    keys.assign(static_cast<std::size_t>(cells.size()), 0);
+    for (ColumnKind kind : kReadKinds) {
         const Reader& read = ReaderOf(kind);
-        bool all = true, any = false;
-        for (const QString& cell : cells) {
-            if (IsEmpty(cell))
-                continue;
-            any = true;
-            if (!read(cell.trimmed())) {
+        bool all = true;
+        for (int i : filled) {
+            const std::optional<double> value = read(cells[i].trimmed());
+            if (!value) {
                 all = false;
                 break;
             }
+            keys[static_cast<std::size_t>(i)] = *value;
         }
-        if (all && any)
+        if (all)
             return kind;
     }
     return ColumnKind::Text;
 }
 
-std::vector<int> SortedCells(const QStringList& cells, SortOrder order) {
-    std::vector<int> filled, empty;
-    for (int i = 0; i < static_cast<int>(cells.size()); ++i)
-        (IsEmpty(cells[i]) ? empty : filled).push_back(i);
+std::vector<int> FilledCells(const QStringList& cells, std::vector<int>* empty) {
+    std::vector<int> filled;
+    for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+        if (!IsEmpty(cells[i]))
+            filled.push_back(i);
+        else if (empty != nullptr)
+            empty->push_back(i);
+    }
+    return filled;
+}
 
-    const ColumnKind kind = KindOfColumn(cells);
+}  // namespace
+
+ColumnKind KindOfColumn(const QStringList& cells) {
+    std::vector<double> keys;
+    return ReadColumn(cells, FilledCells(cells, nullptr), keys);
+}
+
+std::vector<int> SortedCells(const QStringList& cells, SortOrder order) {
+    std::vector<int> empty;
+    std::vector<int> filled = FilledCells(cells, &empty);
+    std::vector<double> keys;
+    const ColumnKind kind = ReadColumn(cells, filled, keys);
     if (kind == ColumnKind::Text) {
         std::stable_sort(filled.begin(), filled.end(), [&cells](int a, int b) {
             return QString::compare(cells[a], cells[b], Qt::CaseInsensitive) < 0;
         });
     } else {
-        const Reader& read = ReaderOf(kind);
-        std::vector<double> keys(cells.size());
-        for (int i : filled)
-            keys[static_cast<std::size_t>(i)] = read(cells[i].trimmed()).value_or(0);
         std::stable_sort(filled.begin(), filled.end(), [&keys, &cells, kind](int a, int b) {
             const double ka = keys[static_cast<std::size_t>(a)], kb = keys[static_cast<std::size_t>(b)];
             if (ka != kb)
