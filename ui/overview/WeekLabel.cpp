@@ -5,6 +5,9 @@
 namespace dovin::ui {
 
 QString WeekOnScreen(const QString& text) {
+    // Called for every cell a table shows: most are no week at all.
+    if (text.size() != 8 || text[4] != QLatin1Char('-'))
+        return text;
     static const QRegularExpression week(QStringLiteral(R"(^(\d{4})-W(\d{2})$)"));
     const QRegularExpressionMatch m = week.match(text);
     const int number = m.hasMatch() ? m.captured(2).toInt() : 0;
