@@ -22,6 +22,7 @@
 #include "OverviewFormTab.h"
 #include "OverviewHeatmap.h"
 #include "OverviewRangeBar.h"
+#include "OverviewSessionsTab.h"
 #include "OverviewWindow.h"
 #include "StatsToDovin.h"
 
@@ -97,6 +98,15 @@ int main(int argc, char** argv) {
         const double ms = UntilPainted(overview->tabs()->currentWidget(), timer);
         std::printf("overview: first display of %-15s %9.1f ms\n",
                     qPrintable(QStringLiteral("\"%1\"").arg(overview->tabs()->tabText(tab))), ms);
+    }
+
+    // The sessions table, the longest of the tabs' tables, sorted by each of its columns.
+    dovin::ui::GridView* sessions = overview->sessionsTab()->table()->grid();
+    for (int col = 0; col < sessions->model()->columnCount(); ++col) {
+        timer.restart();
+        sessions->sortBy(dovin::ui::GridView::Sort{col, dovin::ui::SortOrder::Ascending});
+        std::printf("sessions: sorted by column %d               %9.1f ms  (%d rows)\n", col,
+                    timer.nsecsElapsed() / 1e6, sessions->model()->rowCount());
     }
 
     // One year of the heatmap: the year built by the core, then painted.

@@ -205,6 +205,22 @@ void CheckMilestones(const AnalysedRaces& view) {
     if (average.defined)
         FUZZ_CHECK(average.target * 100 > average.currentSum &&
                    average.target * 100 <= average.currentSum + 5000);
+
+    // The projected days lie after the latest race, each where its projection gives one;
+    // the next speed step is above every speed.
+    std::int64_t latest = 0;
+    for (const Race& race : view.races)
+        latest = std::max(latest, race.day());
+    FUZZ_CHECK(races.day.has_value() == races.days.has_value());
+    const SpeedStepProjection speed = ProjectSpeedStep(view);
+    FUZZ_CHECK(speed.defined == !view.races.empty());
+    FUZZ_CHECK(!speed.defined || (speed.target > high && speed.target - high <= kMilestoneStep));
+    const std::vector<ProjectedMilestone> next = NextMilestones(view);
+    FUZZ_CHECK(next.size() == static_cast<std::size_t>(speed.defined) + average.defined + races.target.has_value());
+    for (const ProjectedMilestone& m : next)
+        FUZZ_CHECK(!m.day || *m.day > latest);
+    for (const auto& day : {races.day, average.day, speed.day})
+        FUZZ_CHECK(!day || *day > latest);
 }
 
 // The dashboard's figures: the week of the latest date lies within its last 30 days, every

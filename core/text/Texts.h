@@ -187,6 +187,7 @@ DOVIN_TEXT(kProjectOrdinalRace, "-го заезда ");
 DOVIN_TEXT(kProjectAbout, ": около ");
 DOVIN_TEXT(kProjectAtPace, " при ");
 DOVIN_TEXT(kProjectPerDay, " в день");
+DOVIN_TEXT(kProjectDateAbout, ", около ");
 DOVIN_TEXT(kProjectNoPace, ": за последние 30 дней заездов нет, срок не оценить");
 DOVIN_TEXT(kProjectAllRaceCountsReached, "все вехи по числу заездов достигнуты");
 DOVIN_TEXT(kProjectAverageTo, "до среднего 100 заездов ");

@@ -32,6 +32,32 @@ QPoint KeptOnScreen(const QPoint& frameTopLeft, const QSize& frame, const QRect&
             keep(frameTopLeft.y(), frame.height(), available.y(), available.height())};
 }
 
+std::optional<QPoint> BesidePlacement(const QRect& mainFrame, const QSize& ownFrame, const QRect& available) {
+    const int top = KeptOnScreen(QPoint(available.x(), mainFrame.top()), ownFrame, available).y();
+    const int right = mainFrame.x() + mainFrame.width();
+    if (right + ownFrame.width() <= available.x() + available.width())
+        return QPoint(right, top);
+    const int left = mainFrame.x() - ownFrame.width();
+    if (left >= available.x())
+        return QPoint(left, top);
+    return std::nullopt;
+}
+
+bool PlaceBeside(QWidget* window, const QWidget* mainWindow) {
+    if (mainWindow == nullptr)
+        return false;
+    QScreen* screen = QGuiApplication::screenAt(mainWindow->frameGeometry().center());
+    if (screen == nullptr)
+        screen = mainWindow->screen();
+    if (screen == nullptr)
+        return false;
+    const std::optional<QPoint> beside =
+        BesidePlacement(mainWindow->frameGeometry(), OuterSize(window, mainWindow), screen->availableGeometry());
+    if (beside)
+        window->move(*beside);
+    return beside.has_value();
+}
+
 void PlaceCentred(QWidget* window, const QWidget* mainWindow) {
     if (mainWindow == nullptr)
         return;

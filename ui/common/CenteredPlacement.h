@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -14,6 +16,15 @@ QPoint CenteredPlacement(const QRect& mainFrame, const QSize& ownFrame);
 
 // Moves a frame at `frameTopLeft` the least that keeps it inside the available screen area.
 QPoint KeptOnScreen(const QPoint& frameTopLeft, const QSize& frame, const QRect& available);
+
+// Where a window goes beside the main window: to its right when the available area has
+// room for the whole width there, else to its left, else nowhere (none). The top edges
+// line up, moved the least that keeps the frame on the screen.
+std::optional<QPoint> BesidePlacement(const QRect& mainFrame, const QSize& ownFrame, const QRect& available);
+
+// Moves `window` beside `mainWindow` on the screen it is on; false, and not moved, where
+// there is no room on either side.
+bool PlaceBeside(QWidget* window, const QWidget* mainWindow);
 
 // Moves `window` to its centred place over `mainWindow` (nothing without one), then just
 // enough to keep its frame on the screen the main window is on.

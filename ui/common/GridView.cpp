@@ -22,7 +22,7 @@ class SelectionGate : public QItemSelectionModel {
 
     void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override {
         if (!bypass && handler && index.isValid() && index.row() != currentIndex().row()) {
-            if (!handler(index.column(), index.row() + 1))
+            if (!handler(index.column(), static_cast<const TableModel*>(model())->tableRow(index.row())))
                 return;
         }
         QItemSelectionModel::setCurrentIndex(index, command);
@@ -70,6 +70,7 @@ GridView::GridView(const dovin::Table& table, TableModel::HeaderOrigin header, c
 
 void GridView::reload() {
     model_->reload();
+    applySort();
     const dovin::Table& table = model_->table();
     for (int c = 0; c < table.colCount(); ++c)
         setColumnWidth(c, std::max(specifiedWidth(c), contentWidth(c)));
@@ -103,7 +104,7 @@ int GridView::specifiedWidth(int col) const {
 
 int GridView::currentRow() const {
     QModelIndex current = currentIndex();
-    return current.isValid() ? current.row() + 1 : 0;
+    return current.isValid() ? model_->tableRow(current.row()) : 0;
 }
 
 void GridView::setCurrentRow(int row) {
@@ -112,7 +113,7 @@ void GridView::setCurrentRow(int row) {
     int col = currentIndex().isValid() ? currentIndex().column() : 0;
     if (gate_->handler && !gate_->handler(col, row))
         return;
-    QModelIndex target = model_->index(row - 1, col);
+    QModelIndex target = model_->index(model_->viewRow(row), col);
     if (!target.isValid())
         return;
     gate_->bypass = true;
@@ -135,14 +136,57 @@ void GridView::setTopRow(int row) {
 
 void GridView::showRow(int row) {
     executeDelayedItemsLayout();
-    QModelIndex index = model_->index(row - 1, std::max(0, currentIndex().column()));
+    QModelIndex index = model_->index(model_->viewRow(row), std::max(0, currentIndex().column()));
     if (index.isValid() && !rowShown(row))
         scrollTo(index, QAbstractItemView::EnsureVisible);
 }
 
 bool GridView::rowShown(int row) const {
-    const int top = rowViewportPosition(row - 1);
-    return top >= 0 && top + rowHeight(row - 1) <= viewport()->height() && !isRowHidden(row - 1);
+    const int at = model_->viewRow(row);
+    const int top = rowViewportPosition(at);
+    return top >= 0 && top + rowHeight(at) <= viewport()->height() && !isRowHidden(at);
+}
+
+void GridView::enableSorting() {
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &GridView::headerClicked);
+}
+
+void GridView::headerClicked(int column) {
+    if (!sort_ || sort_->column != column)
+        sortBy(Sort{column, SortOrder::Ascending});
+    else if (sort_->order == SortOrder::Ascending)
+        sortBy(Sort{column, SortOrder::Descending});
+    else
+        sortBy(std::nullopt);
+}
+
+void GridView::sortBy(std::optional<Sort> sort) {
+    sort_ = sort;
+    applySort();
+    if (model_->rowCount() > 0) {
+        gate_->bypass = true;
+        gate_->setCurrentIndex(model_->index(0, std::max(0, currentIndex().column())),
+                               QItemSelectionModel::ClearAndSelect |
+                                   (selectionBehavior() == SelectRows ? QItemSelectionModel::Rows
+                                                                      : QItemSelectionModel::NoUpdate));
+        gate_->bypass = false;
+    }
+    scrollToTop();
+}
+
+void GridView::applySort() {
+    const dovin::Table& table = model_->table();
+    const bool sorted = sort_ && sort_->column < table.colCount();
+    if (sorted)
+        model_->setRowOrder(SortedTableRows(table, sort_->column, sort_->order));
+    else if (model_->reordered())
+        model_->setRowOrder({});
+    horizontalHeader()->setSortIndicator(
+        sorted ? sort_->column : -1,
+        sorted && sort_->order == SortOrder::Descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void GridView::setSelectCellHandler(std::function<bool(int col, int row)> handler) {

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <QTableView>
 
+#include "ColumnSort.h"
 #include "TableModel.h"
 
 namespace dovin::ui {
@@ -12,7 +14,7 @@ namespace dovin::ui {
 class SelectionGate;
 
 // A string grid over a core Table. Row numbers in its interface are the table's:
-// row 0 is the fixed header row, row 1 the first row below it.
+// row 0 is the fixed header row, row 1 the first row below it, wherever a sort shows it.
 class GridView : public QTableView {
     Q_OBJECT
 
@@ -58,7 +60,25 @@ class GridView : public QTableView {
     // false stops the move.
     void setSelectCellHandler(std::function<bool(int col, int row)> handler);
 
+    // A click on a column's header sorts the rows by it, ascending; a second click on it
+    // descending, a third back to the table's own order. The sort is the view's alone and
+    // is kept when the table reloads.
+    void enableSorting();
+    struct Sort {
+        int column;
+        SortOrder order;
+    };
+    // None: the table's own order.
+    void sortBy(std::optional<Sort> sort);
+    std::optional<Sort> sort() const { return sort_; }
+    // The table row shown at a view row, for the model indexes of the view's signals.
+    int tableRowAt(const QModelIndex& index) const { return model_->tableRow(index.row()); }
+
   private:
+    void applySort();
+    void headerClicked(int column);
+
+    std::optional<Sort> sort_;
     std::map<int, int> specifiedWidths_;
     TableModel* model_;
     SelectionGate* gate_;

@@ -1,5 +1,7 @@
 #include "TableModel.h"
 
+#include <algorithm>
+
 #include <QColor>
 
 namespace dovin::ui {
@@ -23,11 +25,41 @@ int TableModel::columnCount(const QModelIndex& parent) const {
 QVariant TableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
+    const int row = tableRow(index.row());
     if (role == Qt::ForegroundRole)
-        return index.row() + 1 < greyedBefore_ ? QVariant(QColor(Qt::gray)) : QVariant();
+        return row < greyedBefore_ || (greyedFrom_ > 0 && row >= greyedFrom_) ? QVariant(QColor(Qt::gray))
+                                                                                : QVariant();
     if (role != Qt::DisplayRole)
         return {};
-    return DecodeFileText(table_.cell(index.column(), index.row() + 1), encoding_);
+    const QString text = DecodeFileText(table_.cell(index.column(), row), encoding_);
+    return displayText_ ? displayText_(text) : text;
+}
+
+void TableModel::setGreyedRowsFrom(int tableRow) {
+    greyedFrom_ = tableRow;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::ForegroundRole});
+}
+
+void TableModel::setRowOrder(std::vector<int> tableRows) {
+    emit layoutAboutToBeChanged();
+    order_ = std::move(tableRows);
+    viewRows_.assign(order_.empty() ? 0 : order_.size() + 1, 0);
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        viewRows_[static_cast<std::size_t>(order_[i])] = static_cast<int>(i);
+    emit layoutChanged();
+}
+
+int TableModel::tableRow(int viewRow) const {
+    if (order_.empty() || viewRow < 0 || static_cast<std::size_t>(viewRow) >= order_.size())
+        return viewRow + 1;
+    return order_[static_cast<std::size_t>(viewRow)];
+}
+
+int TableModel::viewRow(int tableRow) const {
+    if (order_.empty() || tableRow < 1 || static_cast<std::size_t>(tableRow) >= viewRows_.size())
+        return tableRow - 1;
+    return viewRows_[static_cast<std::size_t>(tableRow)];
 }
 
 void TableModel::setGreyedRowsBefore(int tableRow) {
@@ -47,6 +79,10 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
 
 void TableModel::reload() {
     beginResetModel();
+    if (order_.size() + 1 != static_cast<std::size_t>(std::max(table_.rowCount(), 1))) {
+        order_.clear();
+        viewRows_.clear();
+    }
     endResetModel();
 }
 

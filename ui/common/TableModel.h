@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <QAbstractTableModel>
 
 #include "Table.h"
@@ -36,12 +39,29 @@ class TableModel : public QAbstractTableModel {
     // Rows above `tableRow` are drawn grey: the races before the analysed range.
     void setGreyedRowsBefore(int tableRow);
     int greyedRowsBefore() const { return greyedBefore_; }
+    // Rows from `tableRow` on are drawn grey too (0: none): rows on screen only.
+    void setGreyedRowsFrom(int tableRow);
+
+    // The table rows (1 …) in the order the view shows them; empty: the table's order.
+    // Kept until the next call, so it must be set again when the table changes.
+    void setRowOrder(std::vector<int> tableRows);
+    bool reordered() const { return !order_.empty(); }
+    // The table row shown at view row `viewRow` (0 …), and back.
+    int tableRow(int viewRow) const;
+    int viewRow(int tableRow) const;
+
+    // What a cell shows instead of its text, for texts that files keep in another form.
+    void setDisplayText(std::function<QString(const QString&)> convert) { displayText_ = std::move(convert); }
 
   private:
     const dovin::Table& table_;
     HeaderOrigin header_;
     const FileEncoding& encoding_;
     int greyedBefore_ = 0;
+    int greyedFrom_ = 0;
+    std::vector<int> order_;
+    std::vector<int> viewRows_;  // by table row
+    std::function<QString(const QString&)> displayText_;
 };
 
 }  // namespace dovin::ui

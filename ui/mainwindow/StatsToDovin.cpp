@@ -188,7 +188,10 @@ void TForm1::Button1Click() {
 void TForm1::btn8Click() {
     if (!overview_)
         overview_ = std::make_unique<dovin::ui::OverviewWindow>(this, ws_, dialogs_, settingsFile_,
-                                                                [this](int row) { showSourceRace(row); });
+                                                                [this](int row) {
+                                                                    showSourceRace(row);
+                                                                    raiseOverOverview();
+                                                                });
     overview_->showAndRaise();
 }
 
@@ -410,6 +413,13 @@ void TForm1::showSourceRace(int row) {
         lbl24Click();
     strngrd1->setCurrentRow(row);
     strngrd1->showRow(row);
+}
+
+void TForm1::raiseOverOverview() {
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
 }
 
 void TForm1::saveChartImage() {

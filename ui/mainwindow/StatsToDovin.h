@@ -143,6 +143,9 @@ class TForm1 : public QWidget {
     // A race of the source table ("Номер заезда") becomes its current row, in view, with
     // the source table shown.
     void showSourceRace(int row);
+    // Brings the main window to the front, restored if minimised: a race chosen in the
+    // overview is shown here.
+    void raiseOverOverview();
 
   public:
     // The progress overview, once btn8 has opened it.

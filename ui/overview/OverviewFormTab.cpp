@@ -61,7 +61,7 @@ OverviewFormTab::OverviewFormTab(OverviewContext& context, QWidget* parent) : Ov
     table_ = new OverviewTable(dialogs(), dovin::CareerTableNamed("form"));
     SetHint(table_->grid(), texts::kFormDoubleClickHint);
     connect(table_->grid(), &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& index) { showBestWindow(index.row()); });
+            [this](const QModelIndex& index) { showBestWindow(table_->definedRow(index)); });
 
     auto* chart = new QWidget;
     auto* chartColumn = new QVBoxLayout(chart);
@@ -164,7 +164,7 @@ void OverviewFormTab::build() {
     cursor_->setSelectable(false);
     cursor_->setVisible(false);
 
-    showAll();
+    showLatest();
     split_->fitFirstPaneOnce();
 }
 
@@ -175,6 +175,20 @@ void OverviewFormTab::showAll() {
     updateRacePoints();
     fitValueAxis();
     // Before the first display the plot is drawn when it gets its size.
+    if (plot_->isVisible())
+        plot_->replot();
+}
+
+void OverviewFormTab::showLatest() {
+    const auto count = static_cast<double>(races().races.size());
+    if (count <= kOpeningRaces) {
+        showAll();
+        return;
+    }
+    window_->setVisible(false);
+    plot_->xAxis->setRange(count - kOpeningRaces - 0.5, count - 0.5);
+    updateRacePoints();
+    fitValueAxis();
     if (plot_->isVisible())
         plot_->replot();
 }

@@ -38,6 +38,9 @@ class OverviewFormTab : public OverviewTab {
     void showBestWindow(int index);
     // The whole range.
     void showAll();
+    // The last kOpeningRaces races, or all when there are no more: how the chart opens.
+    void showLatest();
+    static constexpr int kOpeningRaces = 1000;
     // The cursor line and the readout for the mouse at plot pixel (x, y).
     void moveCursor(int x, int y);
 

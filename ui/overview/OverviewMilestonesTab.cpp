@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "Calendar.h"
 #include "Controls.h"
 #include "Hints.h"
 #include "MilestoneProjections.h"
@@ -18,7 +19,7 @@ OverviewMilestonesTab::OverviewMilestonesTab(OverviewContext& context, QWidget* 
     table_ = new OverviewTable(dialogs(), dovin::CareerTableNamed("milestones"));
     SetHint(table_->grid(), texts::kMilestonesHint);
     connect(table_->grid(), &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& index) { showMilestoneRace(index.row()); });
+            [this](const QModelIndex& index) { showMilestoneRace(table_->definedRow(index)); });
 
     auto* projections = new QGroupBox(texts::kProjections);
     auto* lines = new QVBoxLayout(projections);
@@ -45,7 +46,16 @@ void OverviewMilestonesTab::build() {
         dialogs().error(this, FromCp1251(e.what()));
         milestones_.clear();
     }
-    table_->setTable(dovin::MilestonesTable(races(), milestones_));
+    dovin::Table table = dovin::MilestonesTable(races(), milestones_);
+    const std::vector<dovin::ProjectedMilestone> next = dovin::NextMilestones(races());
+    for (const dovin::ProjectedMilestone& milestone : next) {
+        const int row = table.rowCount();
+        table.setRowCount(row + 1);
+        table.setCell(0, row, dovin::MilestoneName({0, milestone.kind, milestone.threshold}));
+        if (milestone.day)
+            table.setCell(2, row, dovin::DateText(dovin::DateOfDay(*milestone.day)));
+    }
+    table_->setTable(std::move(table), static_cast<int>(next.size()));
     raceCount_->setText(FromCp1251(dovin::ProjectRaceCount(races()).text));
     average_->setText(FromCp1251(dovin::ProjectAverage(races()).text));
 }

@@ -20,6 +20,7 @@
 #include "Controls.h"
 #include "TableWindow.h"
 #include "UiTexts.h"
+#include "WeekLabel.h"
 
 namespace dovin::ui {
 
@@ -70,6 +71,8 @@ OverviewTable::OverviewTable(Dialogs& dialogs, const dovin::CareerTable& entry, 
     grid_ =
         new GridView(table_, TableModel::HeaderOrigin::Program, encoding_, GridView::Selection::Rows, this);
     grid_->setTextElideMode(Qt::ElideNone);
+    grid_->tableModel()->setDisplayText(WeekOnScreen);
+    grid_->enableSorting();
     column->addWidget(grid_, 1);
 
     saveDialog.filter = texts::kCsvFilter;
@@ -165,9 +168,19 @@ QSpinBox* OverviewTable::numberSelector(const std::string& option) const {
     return nullptr;
 }
 
-void OverviewTable::setTable(dovin::Table table) {
+void OverviewTable::setTable(dovin::Table table, int screenOnlyRows) {
     table_ = std::move(table);
+    screenOnlyRows_ = std::clamp(screenOnlyRows, 0, table_.rowCount() - 1);
+    grid_->tableModel()->setGreyedRowsFrom(screenOnlyRows_ > 0 ? table_.rowCount() - screenOnlyRows_ : 0);
     grid_->reload();
+}
+
+dovin::Table OverviewTable::savedTable() const {
+    if (screenOnlyRows_ == 0)
+        return table_;
+    dovin::Table saved = table_;
+    saved.setRowCount(table_.rowCount() - screenOnlyRows_);
+    return saved;
 }
 
 QSize OverviewTable::sizeHint() const {
@@ -184,7 +197,7 @@ QSize OverviewTable::sizeHint() const {
 void OverviewTable::save() {
     if (!dialogs_.executeSave(this, saveDialog) || saveDialog.fileName.isEmpty())
         return;
-    if (SaveTable(this, dialogs_, table_, saveDialog.fileName))
+    if (SaveTable(this, dialogs_, savedTable(), saveDialog.fileName))
         dialogs_.information(this, texts::kTableSaved + saveDialog.fileName);
 }
 

@@ -46,8 +46,14 @@ class OverviewTable : public QWidget {
     // Called when the user changes an option.
     std::function<void()> optionsChanged;
 
-    void setTable(dovin::Table table);
+    // The last `screenOnlyRows` rows are shown grey and left out of the save.
+    void setTable(dovin::Table table, int screenOnlyRows = 0);
     const dovin::Table& table() const { return table_; }
+    // The table as the save writes it.
+    dovin::Table savedTable() const;
+    // The row of the table as its builder made it (0 for the first below the header) that
+    // a view index shows, whatever the sort.
+    int definedRow(const QModelIndex& index) const { return grid_->tableRowAt(index) - 1; }
     GridView* grid() const { return grid_; }
     QPushButton* saveButton() const { return save_; }
     // Captions go here, left of the option selectors and the save button.
@@ -74,6 +80,7 @@ class OverviewTable : public QWidget {
     GridView* grid_;
     QPushButton* save_;
     int preferredRows_ = 0;
+    int screenOnlyRows_ = 0;
 };
 
 // Room for `count` points of a graph, not yet written. A million points take 16 MB, which

@@ -11,6 +11,7 @@
 #include "Eras.h"
 #include "OverviewErasDialog.h"
 #include "UiTexts.h"
+#include "WeekLabel.h"
 
 namespace dovin::ui {
 
@@ -24,7 +25,7 @@ QString WidestName(dovin::PeriodKind kind) {
         case dovin::PeriodKind::Day:
             return QStringLiteral("00.00.0000");
         case dovin::PeriodKind::Week:
-            return QStringLiteral("0000-W00");
+            return QStringLiteral("нед. 00, 0000");
         case dovin::PeriodKind::Month:
             return QStringLiteral("00.0000");
         case dovin::PeriodKind::Year:
@@ -39,6 +40,7 @@ OverviewPeriodsTab::OverviewPeriodsTab(OverviewContext& context, QWidget* parent
     : OverviewTab(context, parent) {
     table_ = new OverviewTable(dialogs(), dovin::CareerTableNamed("periods"));
     table_->setPreferredRows(8);
+    table_->grid()->sortBy(GridView::Sort{1, SortOrder::Descending});  // by "Начало", the newest first
     table_->optionsChanged = [this] {
         if (built())
             build();
@@ -141,7 +143,7 @@ void OverviewPeriodsTab::build() {
         QCPScatterStyle(rows_.size() > 200 ? QCPScatterStyle::ssNone : QCPScatterStyle::ssDisc, 4));
     plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new IndexLabelTicker(
         plot_->xAxis, static_cast<std::int64_t>(rows_.size()), {},
-        [this](std::int64_t i) { return FromCp1251(rows_[static_cast<std::size_t>(i)].name); },
+        [this](std::int64_t i) { return WeekOnScreen(FromCp1251(rows_[static_cast<std::size_t>(i)].name)); },
         widest)));
     showAll_();
     split_->fitFirstPaneOnce();

@@ -16,6 +16,7 @@ OverviewSessionsTab::OverviewSessionsTab(OverviewContext& context, QWidget* pare
     : OverviewTab(context, parent) {
     table_ = new OverviewTable(dialogs(), dovin::CareerTableNamed("sessions"));
     table_->setPreferredRows(10);
+    table_->grid()->sortBy(GridView::Sort{0, SortOrder::Descending});  // the newest first
     table_->optionsChanged = [this] {
         if (built())
             build();

@@ -276,7 +276,7 @@ void OverviewWindow::buildCurrentTab() {
 }
 
 // The place as it was kept; the first time, or when the screen it was on is gone, the
-// default size centred over the main window.
+// default size beside the main window where the screen has room, else centred over it.
 void OverviewWindow::restoreGeometry() {
     QSettings settings(settingsFile_, QSettings::IniFormat);
     settings.beginGroup(kSection);
@@ -296,7 +296,8 @@ void OverviewWindow::restoreGeometry() {
             mainWindow_ != nullptr ? mainWindow_->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
     resize(size);
-    PlaceCentred(this, mainWindow_);
+    if (!PlaceBeside(this, mainWindow_))
+        PlaceCentred(this, mainWindow_);
 }
 
 void OverviewWindow::keepGeometry() {

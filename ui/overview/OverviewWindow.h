@@ -26,8 +26,9 @@ class OverviewMilestonesTab;
 class OverviewRangeBar;
 class OverviewCompareTab;
 
-// "Обзор прогресса": a non-modal, resizable window of tabs over the analysed range. Its
-// place and size are kept in Settings.ini, section Overview, keys as in section Position:
+// "Обзор прогресса": a non-modal, resizable window of tabs over the analysed range, first
+// shown beside the main window where the screen has room. Its place and size are kept in
+// Settings.ini, section Overview, keys as in section Position:
 // X and Y of the frame, W and H of the client area. The range bar above the tabs picks
 // the races that every tab shows; its choice is kept in the same section. The player's eras
 // are kept in section Eras, keys 1, 2, … each "ДД.ММ.ГГГГ" or "ДД.ММ.ГГГГ=NAME".

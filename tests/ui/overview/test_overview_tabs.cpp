@@ -420,7 +420,7 @@ class TestOverviewTabs : public QObject {
         QVERIFY(overview != nullptr);
         overview->tabs()->setCurrentWidget(overview->milestonesTab());
         auto* tab = overview->milestonesTab();
-        const dovin::Table& table = tab->table()->table();
+        const dovin::Table table = tab->table()->savedTable();
         QCOMPARE(dovin::TableText(table),
                  dovin::Cp1251FromUtf8("Веха;Номер заезда;Дата\r\nСкорость 350;6;03.03.2011\r\n"
                                        "Скорость 400;7;03.03.2011\r\n"));

@@ -1,0 +1,19 @@
+#include "WeekLabel.h"
+
+#include <QRegularExpression>
+
+namespace dovin::ui {
+
+QString WeekOnScreen(const QString& text) {
+    // Called for every cell a table shows: most are no week at all.
+    if (text.size() != 8 || text[4] != QLatin1Char('-'))
+        return text;
+    static const QRegularExpression week(QStringLiteral(R"(^(\d{4})-W(\d{2})$)"));
+    const QRegularExpressionMatch m = week.match(text);
+    const int number = m.hasMatch() ? m.captured(2).toInt() : 0;
+    if (number < 1 || number > 53)
+        return text;
+    return QStringLiteral("нед. %1, %2").arg(number).arg(m.captured(1));
+}
+
+}  // namespace dovin::ui

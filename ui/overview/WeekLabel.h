@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace dovin::ui {
+
+// An ISO week as the overview shows it: "2011-W09" → "нед. 9, 2011". Files keep the
+// "2011-W09" form; any other text comes back as it is.
+QString WeekOnScreen(const QString& text);
+
+}  // namespace dovin::ui
