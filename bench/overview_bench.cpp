@@ -1,5 +1,5 @@
 // Times the progress overview at a heavy player's scale, offscreen: from the click on its
-// button to the dashboard painted, the first display of every other tab, drawing one year
+// button to the dashboard painted and then to the form tab painted, the first display of every other tab, drawing one year
 // of the calendar heatmap, and a range switch with the form tab visible. Prints figures; asserts nothing.
 // usage: QT_QPA_PLATFORM=offscreen overview_bench [STATS]   (default /tmp/dovin-bench/races-1000000.csv)
 #include <QApplication>
@@ -91,8 +91,15 @@ int main(int argc, char** argv) {
     std::printf(
         "overview: click to the dashboard shown     %9.1f ms  (CPU %.1f ms; built %.1f ms; %zu races)\n",
         shown, CpuMs() - cpu, built, overview->races().races.size());
+    // The form tab is the player's next step after the dashboard: timed from the same click.
+    overview->tabs()->setCurrentWidget(overview->formTab());
+    const double formShown = UntilPainted(overview->formTab()->plot(), timer);
+    std::printf("overview: click to the form tab shown      %9.1f ms  (CPU %.1f ms)\n", formShown, CpuMs() - cpu);
 
-    for (int tab = 1; tab < overview->tabs()->count(); ++tab) {
+    for (int tab = 0; tab < overview->tabs()->count(); ++tab) {
+        if (overview->tabs()->widget(tab) == overview->dashboardTab() ||
+            overview->tabs()->widget(tab) == overview->formTab())
+            continue;
         timer.restart();
         overview->tabs()->setCurrentIndex(tab);
         const double ms = UntilPainted(overview->tabs()->currentWidget(), timer);

@@ -64,8 +64,33 @@ echo "== microbenchmarks"
 DOVIN_BENCH_STATS="$data/races-1000000.csv" "$build/core_bench" --benchmark_min_time=1 2>/dev/null || true
 DOVIN_BENCH_STATS="$data/races-1000000.csv" "$build/tables_bench" || true
 QT_QPA_PLATFORM=offscreen "$build/chart_bench" || true
-QT_QPA_PLATFORM=offscreen "$build/window_bench" "$data/races-1000000.csv" || true
-QT_QPA_PLATFORM=offscreen "$build/overview_bench" "$data/races-1000000.csv" | tee "$out/overview.txt" || true
+for run in 1 2 3 4 5; do
+    QT_QPA_PLATFORM=offscreen "$build/window_bench" "$data/races-1000000.csv" > "$out/window-$run.txt" || true
+done
+cat "$out/window-1.txt"
+for run in 1 2 3 4 5; do
+    QT_QPA_PLATFORM=offscreen "$build/overview_bench" "$data/races-1000000.csv" > "$out/overview-$run.txt" || true
+done
+cat "$out/overview-1.txt" > "$out/overview.txt"
+cat "$out/overview.txt"
+# Medians of five runs against wc -l of the same file in this run.
+python3 - "$out" "${wcs[1000000]}" <<'PY'
+import glob, re, statistics, sys
+out, wc = sys.argv[1], float(sys.argv[2])
+def median_of(pattern, regex):
+    found = []
+    for name in sorted(glob.glob(f"{out}/{pattern}")):
+        m = re.search(regex, open(name).read(), re.M)
+        if m:
+            found.append(float(m.group(1)))
+    return statistics.median(found) if found else None
+opening = median_of("window-*.txt", r"^open to the result state +([0-9.]+) ms")
+form_cpu = median_of("overview-*.txt", r"^overview: click to the form tab shown +[0-9.]+ ms +\(CPU ([0-9.]+) ms\)")
+if opening is not None:
+    print(f"  open to the result state, median of 5: {opening:7.1f} ms  {opening / 1000 / wc:5.1f} x wc -l")
+if form_cpu is not None:
+    print(f"  click to the form tab shown, CPU, median of 5: {form_cpu:7.1f} ms  {form_cpu / 1000 / wc:5.1f} x wc -l")
+PY
 switch_ms=$(sed -n 's/^overview: range switch, form tab rebuilt *\([0-9.]*\) ms.*/\1/p' "$out/overview.txt")
 if [ -n "$switch_ms" ]; then
     python3 -c "print('  range switch, visible tab rebuilt / wc -l (1,000,000): %.1f x' % ($switch_ms / 1000 / ${wcs[1000000]}))"

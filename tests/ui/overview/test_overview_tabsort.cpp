@@ -183,6 +183,7 @@ class TestOverviewTabsort : public QObject {
         MainWindow main(settingsPath());
         OverviewWindow* overview = openTwelve(main);
         QVERIFY(overview != nullptr);
+        overview->tabs()->setCurrentWidget(overview->formTab());
         GridView* grid = overview->formTab()->table()->grid();
         grid->sortBy(GridView::Sort{0, SortOrder::Descending});
         const int row = ShownRowOf(grid, 0, QStringLiteral("10 заездов"));
@@ -251,6 +252,7 @@ class TestOverviewTabsort : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(overview));
         QCOMPARE(overview->size(), QSize(OverviewWindow::kDefaultWidth, OverviewWindow::kDefaultHeight));
         auto* form = overview->formTab();
+        overview->tabs()->setCurrentWidget(form);
         QCOMPARE(form->plot()->xAxis->range().lower, 499.5);
         QCOMPARE(form->plot()->xAxis->range().upper, 1499.5);
         QTest::mouseDClick(form->plot(), Qt::LeftButton, {}, form->plot()->rect().center());
