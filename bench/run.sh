@@ -65,11 +65,11 @@ DOVIN_BENCH_STATS="$data/races-1000000.csv" "$build/core_bench" --benchmark_min_
 DOVIN_BENCH_STATS="$data/races-1000000.csv" "$build/tables_bench" || true
 QT_QPA_PLATFORM=offscreen "$build/chart_bench" || true
 for run in 1 2 3 4 5; do
-    QT_QPA_PLATFORM=offscreen "$build/window_bench" "$data/races-1000000.csv" > "$out/window-$run.txt" || true
+    QT_QPA_PLATFORM=offscreen "$build/window_bench" "$data/races-1000000.csv" > "$out/window-$run.txt" 2>/dev/null || true
 done
 cat "$out/window-1.txt"
 for run in 1 2 3 4 5; do
-    QT_QPA_PLATFORM=offscreen "$build/overview_bench" "$data/races-1000000.csv" > "$out/overview-$run.txt" || true
+    QT_QPA_PLATFORM=offscreen "$build/overview_bench" "$data/races-1000000.csv" > "$out/overview-$run.txt" 2>/dev/null || true
 done
 cat "$out/overview-1.txt" > "$out/overview.txt"
 cat "$out/overview.txt"

@@ -17,6 +17,7 @@
 #include "AnalysedRaces.h"
 #include "Analysis.h"
 #include "Cp1251.h"
+#include "GridView.h"
 #include "Loader.h"
 #include "OverviewWindow.h"
 #include "StatsToDovin.h"
@@ -145,5 +146,20 @@ class MainWindow {
   private:
     std::unique_ptr<TForm1> form_;
 };
+
+// The main window on the twelve of sixteen races, with the overview open.
+inline dovin::ui::OverviewWindow* OpenTwelve(MainWindow& main, const QTemporaryDir& dir) {
+    if (!main.open(WriteStats(dir, QStringLiteral("twelve.csv"), TwelveOfSixteen()), QStringLiteral("12")))
+        return nullptr;
+    return main.openOverview();
+}
+
+// A player's double-click on a row of a grid, scrolled into view first.
+inline void DoubleClickRow(dovin::ui::GridView* grid, int row) {
+    grid->scrollTo(grid->model()->index(row, 0));
+    const QPoint at = grid->visualRect(grid->model()->index(row, 0)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+}
 
 }  // namespace overview_test

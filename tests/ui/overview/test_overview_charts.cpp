@@ -61,12 +61,6 @@ class TestOverviewCharts : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
     QString settingsPath() const { return dir->filePath(QStringLiteral("Settings.ini")); }
 
-    OverviewWindow* openTwelve(MainWindow& main) {
-        if (!main.open(WriteStats(*dir, QStringLiteral("twelve.csv"), TwelveOfSixteen()),
-                       QStringLiteral("12")))
-            return nullptr;
-        return main.openOverview();
-    }
 
   private slots:
     void init() {
@@ -128,7 +122,7 @@ class TestOverviewCharts : public QObject {
     void aFailedChartSaveKeepsTheOldFile() {
         QFETCH(QString, name);
         MainWindow main(settingsPath());
-        OverviewWindow* overview = openTwelve(main);
+        OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("taken.png")));
         QFile old(dir->filePath(QStringLiteral("chart.bmp")));
@@ -189,7 +183,7 @@ class TestOverviewCharts : public QObject {
     void percentileLabelsSitAboveTheBars() {
         QFETCH(QSize, size);
         MainWindow main(settingsPath());
-        OverviewWindow* overview = openTwelve(main);
+        OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         overview->resize(size);
         overview->tabs()->setCurrentWidget(overview->distributionTab());
@@ -342,7 +336,7 @@ class TestOverviewCharts : public QObject {
     // without races inside it is not; a click on a day with races outlines it.
     void calendarShowsOutsideDaysTheClickedDayAndTheLegend() {
         MainWindow main(settingsPath());
-        OverviewWindow* overview = openTwelve(main);
+        OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         overview->resize(1600, 1000);
         overview->tabs()->setCurrentWidget(overview->calendarTab());
@@ -392,7 +386,7 @@ class TestOverviewCharts : public QObject {
         QFETCH(QSize, size);
         QFETCH(bool, beside);
         MainWindow main(settingsPath());
-        OverviewWindow* overview = openTwelve(main);
+        OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         overview->resize(size);
         overview->tabs()->setCurrentWidget(overview->calendarTab());

@@ -66,12 +66,6 @@ QVector<double> Keys(const QCPDataContainer<QCPBarsData>& data) {
     return keys;
 }
 
-void DoubleClickRow(dovin::ui::GridView* grid, int row) {
-    const QPoint at = grid->visualRect(grid->model()->index(row, 0)).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-}
-
 }  // namespace
 
 class TestOverviewTabs : public QObject {
@@ -80,13 +74,6 @@ class TestOverviewTabs : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
     QString settingsPath() const { return dir->filePath(QStringLiteral("Settings.ini")); }
 
-    // The main window on the twelve of sixteen races, with the overview open.
-    OverviewWindow* openTwelve(MainWindow& main) {
-        if (!main.open(WriteStats(*dir, QStringLiteral("twelve.csv"), TwelveOfSixteen()),
-                       QStringLiteral("12")))
-            return nullptr;
-        return main.openOverview();
-    }
 
   private slots:
     void init() {
@@ -97,7 +84,7 @@ class TestOverviewTabs : public QObject {
 
     void tabsAreBuiltWhenFirstShown() {
         MainWindow main(settingsPath());
-        OverviewWindow* overview = openTwelve(main);
+        OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         const QStringList names = {QStringLiteral("Сводка"),        QStringLiteral("Форма"),
                                    QStringLiteral("Периоды"),       QStringLiteral("Календарь"),
@@ -284,7 +271,7 @@ class TestOverviewTabs : public QObject {
 
     void selectorsStartAtTheCommandsDefaults() {
         MainWindow main(settingsPath());
-        OverviewWindow* overview = openTwelve(main);
+        OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         QCOMPARE(overview->periodsTab()->periodSelector()->currentText(), QStringLiteral("месяц"));
         // Eras too, which the tab's editor gives their days.
@@ -365,7 +352,7 @@ class TestOverviewTabs : public QObject {
         QFETCH(int, row);
         QFETCH(bool, outside);
         MainWindow main(settingsPath());
-        OverviewWindow* overview = openTwelve(main);
+        OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         main->strngrd1->setCurrentRow(16);
         overview->tabs()->setCurrentWidget(overview->calendarTab());
@@ -395,7 +382,7 @@ class TestOverviewTabs : public QObject {
 
     void calendarCellsShowTheirDaysAndTheGapsNone() {
         MainWindow main(settingsPath());
-        OverviewWindow* overview = openTwelve(main);
+        OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         overview->tabs()->setCurrentWidget(overview->calendarTab());
         dovin::ui::OverviewHeatmap* heatmap = overview->calendarTab()->heatmap();
@@ -416,7 +403,7 @@ class TestOverviewTabs : public QObject {
     // The milestones of the twelve races: speed 350 first reached at row 6, 400 at row 7.
     void aMilestoneDoubleClickSelectsItsRace() {
         MainWindow main(settingsPath());
-        OverviewWindow* overview = openTwelve(main);
+        OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         overview->tabs()->setCurrentWidget(overview->milestonesTab());
         auto* tab = overview->milestonesTab();
@@ -443,7 +430,7 @@ class TestOverviewTabs : public QObject {
     // Per day: 03.03 three races (mean 360), 05.03 five (400), 07.03 four (375).
     void periodChartsDrawTheRowsOfTheTable() {
         MainWindow main(settingsPath());
-        OverviewWindow* overview = openTwelve(main);
+        OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         overview->tabs()->setCurrentWidget(overview->periodsTab());
         auto* tab = overview->periodsTab();
@@ -459,7 +446,7 @@ class TestOverviewTabs : public QObject {
     // faded, each bar the group's deviation from form with its interval as whiskers.
     void rhythmChartsDrawTheSpeedAgainstForm() {
         MainWindow main(settingsPath());
-        OverviewWindow* overview = openTwelve(main);
+        OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         overview->tabs()->setCurrentWidget(overview->rhythmTab());
         auto* tab = overview->rhythmTab();
@@ -536,7 +523,7 @@ class TestOverviewTabs : public QObject {
     // The twelve speeds sorted: 300, 300, 380, then nine of 400.
     void distributionChartDrawsBinsMarkersAndTheDeviation() {
         MainWindow main(settingsPath());
-        OverviewWindow* overview = openTwelve(main);
+        OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         overview->tabs()->setCurrentWidget(overview->distributionTab());
         auto* tab = overview->distributionTab();

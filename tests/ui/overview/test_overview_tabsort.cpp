@@ -46,13 +46,6 @@ int ShownRowOf(const GridView* grid, int column, const QString& text) {
     return static_cast<int>(Shown(grid, column).indexOf(text));
 }
 
-void DoubleClickRow(GridView* grid, int row) {
-    grid->scrollTo(grid->model()->index(row, 0));
-    const QPoint at = grid->visualRect(grid->model()->index(row, 0)).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-}
-
 bool Greyed(const GridView* grid, int row) {
     return grid->model()->index(row, 0).data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::gray);
 }
@@ -77,11 +70,6 @@ class TestOverviewTabsort : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
     QString settingsPath() const { return dir->filePath(QStringLiteral("Settings.ini")); }
 
-    OverviewWindow* openTwelve(MainWindow& main) {
-        if (!main.open(WriteStats(*dir, QStringLiteral("twelve.csv"), TwelveOfSixteen()), QStringLiteral("12")))
-            return nullptr;
-        return main.openOverview();
-    }
 
   private slots:
     void init() {
@@ -145,7 +133,7 @@ class TestOverviewTabsort : public QObject {
     // command's order and its week labels.
     void periodsAndSessionsOpenNewestFirst() {
         MainWindow main(settingsPath());
-        OverviewWindow* overview = openTwelve(main);
+        OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         const auto command = AnalyseAsCommand(dir->filePath(QStringLiteral("twelve.csv")), "12");
         auto* periods = overview->periodsTab();
@@ -181,7 +169,7 @@ class TestOverviewTabsort : public QObject {
     // row 6.
     void aSortedFormRowSelectsItsOwnRace() {
         MainWindow main(settingsPath());
-        OverviewWindow* overview = openTwelve(main);
+        OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         overview->tabs()->setCurrentWidget(overview->formTab());
         GridView* grid = overview->formTab()->table()->grid();
