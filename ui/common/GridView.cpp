@@ -74,6 +74,7 @@ void GridView::reload() {
     const dovin::Table& table = model_->table();
     for (int c = 0; c < table.colCount(); ++c)
         setColumnWidth(c, std::max(specifiedWidth(c), contentWidth(c)));
+    fitSortedTitle();
     if (model_->rowCount() > 0) {
         gate_->bypass = true;
         gate_->setCurrentIndex(model_->index(0, 0),
@@ -187,6 +188,14 @@ void GridView::applySort() {
     horizontalHeader()->setSortIndicator(
         sorted ? sort_->column : -1,
         sorted && sort_->order == SortOrder::Descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    fitSortedTitle();
+}
+
+void GridView::fitSortedTitle() {
+    // The sorted column makes room for the arrow beside its title, so that the title is not cut.
+    if (sort_ && sort_->column < model_->table().colCount())
+        setColumnWidth(sort_->column,
+                       std::max(columnWidth(sort_->column), horizontalHeader()->sectionSizeHint(sort_->column)));
 }
 
 void GridView::setSelectCellHandler(std::function<bool(int col, int row)> handler) {

@@ -76,6 +76,7 @@ class GridView : public QTableView {
 
   private:
     void applySort();
+    void fitSortedTitle();
     void headerClicked(int column);
 
     std::optional<Sort> sort_;

@@ -165,6 +165,27 @@ class TestColumnSort : public QObject {
         QCOMPARE(grid.sort()->column, 1);
         QCOMPARE(grid.sort()->order, SortOrder::Ascending);
     }
+
+    // A sorted column's title keeps room for the sort arrow beside it.
+    void sortedTitlesAreNotCut() {
+        dovin::Table table(1, 3);
+        table.setCell(0, 0, dovin::Cp1251FromUtf8("Средний % ошибок"));
+        table.setCell(0, 1, "0,97");
+        table.setCell(0, 2, "1,12");
+        GridView grid(table, dovin::ui::TableModel::HeaderOrigin::Program, dovin::ui::FileEncoding::Cp1251,
+                      GridView::Selection::Rows);
+        grid.enableSorting();
+        grid.resize(600, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        ClickHeader(grid, 0);
+        grid.reload();  // a table that reloads sorted keeps the room
+        const QHeaderView* header = grid.horizontalHeader();
+        const int arrow = grid.style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+        QVERIFY2(grid.columnWidth(0) >= header->fontMetrics().horizontalAdvance(header->model()->headerData(
+                                            0, Qt::Horizontal).toString()) + arrow,
+                 qPrintable(QString::number(grid.columnWidth(0))));
+    }
 };
 
 QTEST_MAIN(TestColumnSort)
