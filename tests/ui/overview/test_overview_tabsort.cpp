@@ -70,7 +70,6 @@ class TestOverviewTabsort : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
     QString settingsPath() const { return dir->filePath(QStringLiteral("Settings.ini")); }
 
-
   private slots:
     void init() {
         dir = std::make_unique<QTemporaryDir>();
