@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "QuotedExcerpt.h"
+
 namespace dovin::cli {
 
 namespace {
@@ -202,19 +204,19 @@ void CommandTable::check(const Command& command, const Option& given, const std:
     }
     if (!given.choices.empty() &&
         std::find(given.choices.begin(), given.choices.end(), value) == given.choices.end())
-        throw UsageError(given.name + " takes " + Enumeration(given.choices, "or") + ", not \"" + value +
-                         "\"");
+        throw UsageError(given.name + " takes " + Enumeration(given.choices, "or") + ", not \"" +
+                         QuotedExcerpt(value) + "\"");
     if (given.integerRange) {
         const auto [lowest, highest] = *given.integerRange;
         std::optional<std::int64_t> number = Integer(value);
         if (!number || *number < lowest || *number > highest)
             throw UsageError(given.name + " takes an integer from " + std::to_string(lowest) + " to " +
-                             std::to_string(highest) + ", not \"" + value + "\"");
+                             std::to_string(highest) + ", not \"" + QuotedExcerpt(value) + "\"");
     }
     if (given.check) {
         const std::string wanted = given.check(value);
         if (!wanted.empty())
-            throw UsageError(given.name + " takes " + wanted + ", not \"" + value + "\"");
+            throw UsageError(given.name + " takes " + wanted + ", not \"" + QuotedExcerpt(value) + "\"");
     }
 }
 

@@ -20,7 +20,7 @@ struct Option {
     std::optional<std::pair<std::int64_t, std::int64_t>> integerRange;  // when given, an integer in it
     std::string defaultValue;  // what the command reads when the option is not given
     // When given, checks the value: "" when it is fit, else what the option takes
-    // ("a whole number of at least 1"), which the usage error shows.
+    // ("a whole number from 1 to 100"), which the usage error shows.
     std::function<std::string(const std::string&)> check{};
 };
 

@@ -41,14 +41,21 @@ AnalysisOptions OptionsOf(const cli::Invocation& call) {
     return options;
 }
 
+// STATS analysed for a command that writes OUT; an OUT that would replace STATS is refused
+// before anything is read.
+Workspace OpenForOutput(const cli::Invocation& call, const AnalysisOptions& options) {
+    RefuseOutputOverInput(call.positional[1], call.positional[0]);
+    return OpenAndAnalyse(call.positional[0], options);
+}
+
 int Report(const cli::Invocation& call) {
-    Workspace ws = OpenAndAnalyse(call.positional[0], OptionsOf(call));
+    Workspace ws = OpenForOutput(call, OptionsOf(call));
     WriteOutput(call.positional[1], BuildRecordsReport(ws.records, ws.summary));
     return 0;
 }
 
 int Collection(const cli::Invocation& call) {
-    Workspace ws = OpenAndAnalyse(call.positional[0], OptionsOf(call));
+    Workspace ws = OpenForOutput(call, OptionsOf(call));
     Table table;
     BuildCollection(ws.source, ws.values, table);
     if (call.has("--drop-empty"))
@@ -59,7 +66,7 @@ int Collection(const cli::Invocation& call) {
 
 int Days(const cli::Invocation& call) {
     const AnalysisOptions options = OptionsOf(call);
-    Workspace ws = OpenAndAnalyse(call.positional[0], options);
+    Workspace ws = OpenForOutput(call, options);
     Table table;
     BuildDayTable(ws.source, options.rangeText, table);
     WriteOutput(call.positional[1], TableText(table));
@@ -118,7 +125,7 @@ int SaveCareerTable(const CareerTable& entry, const cli::Invocation& call) {
         if (const std::optional<std::string> wrong = entry.checkGiven(given))
             Refuse(entry.command, *wrong);
     const DateSelection selection = SelectionOf(entry.command, call);
-    const Workspace ws = OpenAndAnalyse(call.positional[0], OptionsOf(call));
+    const Workspace ws = OpenForOutput(call, OptionsOf(call));
     const Table table = entry.build(SelectedRaces(ReadAnalysedRaces(ws), selection), values);
     WriteOutput(call.positional[1], TableText(table));
     return 0;

@@ -1,6 +1,8 @@
 #include "MergeCommand.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "ConsolePrinter.h"
 #include "HistoryError.h"
@@ -22,6 +24,13 @@ int Merge(const cli::Invocation& call) {
         for (const InputCounts& counts : plan.inputs())
             PrintMessage(stdout, CountsLine(counts, options.mode.has_value()));
         PrintMessage(stdout, TotalLine(plan.total()));
+        if (std::ferror(stdout)) {
+            std::fprintf(stderr,
+                         "dovin-export: the history is saved, but its counts could not be written to "
+                         "standard output: %s\n",
+                         std::strerror(errno));
+            return 1;
+        }
     } catch (const HistoryError& error) {
         PrintMessage(stderr, error.message(), "dovin-export: ");
         return 1;

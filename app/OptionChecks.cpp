@@ -1,6 +1,8 @@
 #include "OptionChecks.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace dovin::cli {
 
@@ -21,11 +23,18 @@ char UpperCase(char c) {
 std::string CheckRaceCount(const std::string& value) {
     if (value == kAllRaces)
         return "";
-    const bool digits = !value.empty() && std::all_of(value.begin(), value.end(), IsDigit);
-    const bool positive = std::any_of(value.begin(), value.end(), [](char c) { return c != '0'; });
-    if (digits && positive)
+    constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();  // what the analysis holds
+    bool fits = !value.empty();
+    std::int64_t number = 0;
+    for (char c : value) {
+        if (!IsDigit(c) || (number = number * 10 + (c - '0')) > kHighest) {
+            fits = false;
+            break;
+        }
+    }
+    if (fits && number >= 1)
         return "";
-    return std::string("a whole number of at least 1 or ") + kAllRaces;
+    return "a whole number from 1 to " + std::to_string(kHighest) + " or " + kAllRaces;
 }
 
 std::string CheckColumnLetters(const std::string& value) {

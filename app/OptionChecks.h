@@ -6,7 +6,8 @@
 // option takes.
 namespace dovin::cli {
 
-// A whole number of at least 1, or "все" (UTF-8) for all races.
+// A whole number from 1 to 2147483647 (the most races an analysis counts), or "все" (UTF-8)
+// for all races.
 std::string CheckRaceCount(const std::string& value);
 
 // Column letters of the records table: I, D, T, S, E, P in either case, or none.

@@ -9,6 +9,11 @@
 
 namespace dovin {
 
+void RefuseOutputOverInput(const std::string& path, const std::string& input) {
+    if (path != "-")
+        RefuseToReplaceInput(path, input);
+}
+
 void WriteOutput(const std::string& path, std::string_view bytes) {
     if (path != "-") {
         SaveFileAtomically(path, bytes);

@@ -10,4 +10,8 @@ namespace dovin {
 // fails.
 void WriteOutput(const std::string& path, std::string_view bytes);
 
+// Throws SaveError when the output `path` would replace the file `input` (RefuseToReplaceInput);
+// standard output ("-") never does.
+void RefuseOutputOverInput(const std::string& path, const std::string& input);
+
 }  // namespace dovin

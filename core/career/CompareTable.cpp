@@ -79,6 +79,7 @@ StretchFigures FindStretchFigures(const RaceList& races) {
     StretchFigures f;
     f.races = static_cast<std::int64_t>(races.size());
     f.firstDay = f.lastDay = races.front().day();
+    f.maxSpeed = races.front().speed;
     std::vector<std::int64_t> days;
     days.reserve(races.size());
     std::int64_t speedSum = 0;

@@ -34,7 +34,11 @@ std::string EraName(const std::vector<EraBoundary>& boundaries, std::ptrdiff_t e
 }
 
 bool IsEraName(std::string_view utf8) {
-    return IsValidUtf8(utf8) && Utf8FromCp1251(Cp1251FromUtf8(utf8)) == utf8 &&
+    // A line break or a tab would split the row of the periods table that names the era.
+    const bool control = std::any_of(utf8.begin(), utf8.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    });
+    return !control && IsValidUtf8(utf8) && Utf8FromCp1251(Cp1251FromUtf8(utf8)) == utf8 &&
            utf8.find_first_of(";,=") == std::string_view::npos;
 }
 

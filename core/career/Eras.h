@@ -25,8 +25,8 @@ DateSelection EraDates(const std::vector<EraBoundary>& boundaries, std::ptrdiff_
 // (empty without boundaries), the boundary's name, or "с ДД.ММ.ГГГГ" when it has none.
 std::string EraName(const std::vector<EraBoundary>& boundaries, std::ptrdiff_t era);
 
-// Whether an era's name (UTF-8) can be given: Windows-1251 holds it and it has no ";", ","
-// or "=".
+// Whether an era's name (UTF-8) can be given: Windows-1251 holds it and it has no ";", ",",
+// "=" or control character.
 bool IsEraName(std::string_view utf8);
 
 // The boundaries as the option `at` takes them, in UTF-8: "ДД.ММ.ГГГГ[=NAME],…".

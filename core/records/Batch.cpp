@@ -14,8 +14,13 @@ Workspace OpenAndAnalyse(const std::string& path, const AnalysisOptions& options
     Workspace ws;
     ws.collectChart = false;
     ws.keepRaces = false;
-    OpenStatistics(ws, path);
-    RunAnalysis(ws, options);
+    try {
+        OpenStatistics(ws, path);
+        RunAnalysis(ws, options);
+    } catch (StatisticsFileError& error) {
+        error.setEncoding(ForeignEncodingOfHeader(ws.source));
+        throw;
+    }
     return ws;
 }
 
@@ -28,6 +33,7 @@ int RunBatch(const std::vector<std::string>& params, const BatchMessages& messag
     if (params.size() >= 3)
         options.keepColumns = ColumnsFromLetters(param(3));
     try {
+        RefuseToReplaceInput(output, input);
         Workspace ws = OpenAndAnalyse(input, options);
         if (output.empty()) {
             messages.error(Message(texts::kBatchNoReportPath));

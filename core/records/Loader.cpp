@@ -174,6 +174,16 @@ void LoadStatisticsBytes(Table& table, std::string_view bytes, char separator) {
     Load(table, std::move(copy), bytes.size(), separator, std::string());
 }
 
+ForeignEncoding ForeignEncodingOfHeader(const Table& table) {
+    const std::string_view first = table.cell(0, 0);
+    if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF"))
+        return ForeignEncoding::Utf16;
+    for (int col = 0; col < table.colCount(); ++col)
+        if (table.cell(col, 0).find('\0') != std::string_view::npos)
+            return ForeignEncoding::Utf16;
+    return first.starts_with("\xEF\xBB\xBF") ? ForeignEncoding::Utf8WithByteOrderMark : ForeignEncoding::None;
+}
+
 void OpenStatistics(Workspace& ws, const std::string& path) {
     ws.races = {};  // they were of the table about to be replaced
     LoadStatisticsFile(ws.source, path, ';');

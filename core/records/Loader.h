@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "StatisticsFileError.h"
 #include "Table.h"
 #include "Workspace.h"
 
@@ -27,6 +28,11 @@ void LoadStatisticsFile(Table& table, const std::string& path, char separator = 
 
 // The same rules applied to bytes already in memory.
 void LoadStatisticsBytes(Table& table, std::string_view bytes, char separator = ';');
+
+// The encoding the header row (row 0) of a loaded table shows when it is not one the loader
+// reads as such: UTF-16 (its byte-order mark, or a NUL byte in the line) or UTF-8 with its
+// byte-order mark.
+ForeignEncoding ForeignEncodingOfHeader(const Table& table);
 
 // The open step's loading: load with ";", remove the rows without a date and keep
 // which line of the file each remaining row holds. Throws StatisticsFileError.

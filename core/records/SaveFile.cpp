@@ -11,8 +11,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <mutex>
+#include <utility>
 #include <vector>
 
+#include "SaveTemporary.h"
 #include "Texts.h"
 
 namespace dovin {
@@ -52,6 +55,10 @@ std::string Reason(const std::string& path, int error) {
 [[noreturn]] void Fail(const std::string& path, int error) {
     throw SaveError(texts::kSaveFailedPrefix + Reason(path, error) + texts::kSaveFailedSuffix, path);
 }
+
+FolderSync gFolderSync = ::fsync;
+// One save at a time: the signal handler knows one temporary file.
+std::mutex gSaveLock;
 
 std::string FolderOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
@@ -101,13 +108,23 @@ std::string FollowLinks(const std::string& path) {
     Fail(path, ELOOP);
 }
 
-mode_t ModeForNewFile(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-        return info.st_mode & 07777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// Gives the new file the replaced one's owner, group and mode, or a new file the usual mode.
+// An owner or group the process may not give is left as it is; a failure to set the mode fails
+// the save (the file would be readable by others, or not by its owner).
+bool TakeOverOwnerAndMode(int fd, const std::string& target) {
+    struct stat old {};
+    if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return ::fchmod(fd, 0666 & ~mask) == 0;
+    }
+    struct stat made {};
+    if (::fstat(fd, &made) == 0 && (made.st_uid != old.st_uid || made.st_gid != old.st_gid)) {
+        // Before the mode: a change of owner clears the set-user and set-group bits.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+            ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);  // a member of the group may still give that
+    }
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 // Writes all the pieces one after another, waiting where the descriptor would block;
@@ -194,14 +211,16 @@ void WriteInPlace(const std::string& path, const struct stat& node,
 }
 
 // Makes the folder's new entry last: without it a power cut may bring back the old file.
+// The file is already in place, so a failure says that it was saved.
 void SyncFolder(const std::string& path, const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;  // a folder that may be written but not read: the rename stands unsynced
-    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
+    if (gFolderSync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
         int error = errno;
         ::close(fd);
-        Fail(path, error);
+        throw SaveNotDurableError(texts::kSaveNotDurablePrefix + Reason(path, error) + texts::kSaveFailedSuffix,
+                                  path);
     }
     ::close(fd);
 }
@@ -209,39 +228,47 @@ void SyncFolder(const std::string& path, const std::string& folder) {
 void ReplaceFile(const std::string& path, const std::string& target,
                  std::span<const std::string_view> content) {
     const std::string folder = FolderOf(target);
-    // A short prefix of the name keeps the temporary name within the folder's name limit.
-    std::string pattern = folder + "/." + NameOf(target).substr(0, 64) + ".XXXXXX";
-    std::vector<char> temp(pattern.begin(), pattern.end());
-    temp.push_back('\0');
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
+    const std::string name = NameOf(target);
+    const std::lock_guard<std::mutex> oneAtATime(gSaveLock);
+    RemoveLeftoverTemporaries(folder, name);
+    SaveTemporary temporary(folder, name);
+    if (temporary.fd() < 0)
+        Fail(path, temporary.error());
+    if (!TakeOverOwnerAndMode(temporary.fd(), target) || !WriteAll(temporary.fd(), content) ||
+        ::fsync(temporary.fd()) != 0 || temporary.close() != 0)
         Fail(path, errno);
-
-    auto abandon = [&](int error) {
-        ::close(fd);
-        ::unlink(temp.data());
-        Fail(path, error);
-    };
-    if (::fchmod(fd, ModeForNewFile(target)) != 0)
-        abandon(errno);
-    if (!WriteAll(fd, content))
-        abandon(errno);
-    if (::fsync(fd) != 0)
-        abandon(errno);
-    if (::close(fd) != 0) {
-        int error = errno;
-        ::unlink(temp.data());
-        Fail(path, error);
-    }
-    if (::rename(temp.data(), target.c_str()) != 0) {
-        int error = errno;
-        ::unlink(temp.data());
-        Fail(path, error);
-    }
+    if (::rename(temporary.path().c_str(), target.c_str()) != 0)
+        Fail(path, errno);
+    temporary.renamed();
     SyncFolder(path, folder);
 }
 
+// Whether the two paths name the same entry of the same folder once their links are followed.
+bool SameEntry(const std::string& one, const std::string& other) {
+    const std::string a = FollowLinks(one), b = FollowLinks(other);
+    struct stat folderA {}, folderB {};
+    return NameOf(a) == NameOf(b) && ::stat(FolderOf(a).c_str(), &folderA) == 0 &&
+           ::stat(FolderOf(b).c_str(), &folderB) == 0 && folderA.st_dev == folderB.st_dev &&
+           folderA.st_ino == folderB.st_ino;
+}
+
 }  // namespace
+
+FolderSync ReplaceFolderSyncForTesting(FolderSync sync) {
+    const std::lock_guard<std::mutex> lock(gSaveLock);
+    return std::exchange(gFolderSync, sync);
+}
+
+void RefuseToReplaceInput(const std::string& path, const std::string& input) {
+    struct stat out {}, in {};
+    if (path.empty() || ::stat(path.c_str(), &out) != 0 || !S_ISREG(out.st_mode) ||
+        ::stat(input.c_str(), &in) != 0 || out.st_dev != in.st_dev || out.st_ino != in.st_ino)
+        return;
+    // One file under two names is two entries: only the same entry is refused.
+    if (out.st_nlink > 1 && !SameEntry(path, input))
+        return;
+    throw SaveError(texts::kSaveFailedPrefix + texts::kSaveOverInput + texts::kSaveFailedSuffix, path);
+}
 
 void SaveFileAtomically(const std::string& path, std::string_view content) {
     SaveFileAtomically(path, std::span<const std::string_view>(&content, 1));

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Numbers.h"
+#include "QuotedExcerpt.h"
 #include "Texts.h"
 
 namespace dovin {
@@ -42,8 +43,8 @@ Message Where(const BadCell& cell) {
     if (cell.header.empty())
         where.add(texts::kWhereColumnNumber + IntText(cell.column + 1) + texts::kWhereTextAfterNumber);
     else
-        where.add(texts::kWhereColumn).addFileText(cell.header).add(texts::kWhereText);
-    return where.addFileText(cell.text).add(texts::kWhereEnd);
+        where.add(texts::kWhereColumn).addFileText(QuotedExcerpt(cell.header)).add(texts::kWhereText);
+    return where.addFileText(QuotedExcerpt(cell.text)).add(texts::kWhereEnd);
 }
 
 Message Where(const UnreadableFile& file) {
@@ -87,6 +88,10 @@ Message StatisticsFileError::message() const {
     Message text(what());
     if (Message place = where(); !place.empty())
         text.add("\r\n").add(place);
+    if (encoding_ == ForeignEncoding::Utf16)
+        text.add("\r\n").add(texts::kEncodingUtf16);
+    else if (encoding_ == ForeignEncoding::Utf8WithByteOrderMark)
+        text.add("\r\n").add(texts::kEncodingUtf8Mark);
     return text;
 }
 

@@ -36,6 +36,9 @@ struct UnusableRange {
 
 using StatisticsFailure = std::variant<std::monostate, BadCell, UnreadableFile, UnusableRange>;
 
+// An encoding the file shows that the program does not read as such.
+enum class ForeignEncoding { None, Utf16, Utf8WithByteOrderMark };
+
 // A failure of the open step or of the analysis. what() is always the one message
 // "Файл не соответствует файлу статистики!" in Windows-1251, the window's text for
 // every such failure; the failure itself says where it happened.
@@ -46,11 +49,16 @@ class StatisticsFileError : public std::runtime_error {
     // The place in a line of its own: "строка 1234, столбец «Скорость»: «12a»", the path
     // and the reason it could not be read, or what the range lacked. Empty when unknown.
     Message where() const;
-    // what(), then where() on a line of its own when it is known.
+    // what(), then where() and the file's foreign encoding, each on a line of its own when
+    // it is known.
     Message message() const;
+
+    ForeignEncoding encoding() const { return encoding_; }
+    void setEncoding(ForeignEncoding encoding) { encoding_ = encoding; }
 
   private:
     StatisticsFailure failure_;
+    ForeignEncoding encoding_ = ForeignEncoding::None;
 };
 
 }  // namespace dovin

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "QuotedExcerpt.h"
 #include "Texts.h"
 
 namespace dovin {
@@ -18,7 +19,7 @@ class TableBuildError : public std::runtime_error {
 // The conversion failure of a cell that had to hold an integer.
 inline TableBuildError NotAnIntegerError(std::string_view text) {
     std::string message = "'";
-    message += text;
+    message += QuotedExcerptCp1251(text);
     message += texts::kNotAnIntegerSuffix;
     return TableBuildError(message);
 }

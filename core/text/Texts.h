@@ -247,6 +247,9 @@ DOVIN_TEXT(kRangeTooLongPrefix, "Нельзя взять последние ");
 DOVIN_TEXT(kRangeTooLongMiddle, " заездов: в таблице их только ");
 DOVIN_TEXT(kTooFewRacesPrefix, "для анализа нужно не меньше 12 заездов, а в диапазоне их ");
 DOVIN_TEXT(kNoRecord, "в диапазоне нет ни одного заезда со скоростью больше 0");
+// The encoding of a file that failed, when it is one the statistics file is not read in.
+DOVIN_TEXT(kEncodingUtf16, "файл в кодировке UTF-16, а файл статистики читается в Windows-1251 или UTF-8");
+DOVIN_TEXT(kEncodingUtf8Mark, "файл в кодировке UTF-8 и начинается с метки порядка байтов (BOM)");
 
 // A save that failed: the prefix, the reason, the suffix, then the path.
 DOVIN_TEXT(kSaveFailedPrefix, "Не удалось сохранить файл (");
@@ -256,6 +259,9 @@ DOVIN_TEXT(kSaveNoPermission, "нет прав на запись");
 DOVIN_TEXT(kSaveDiskFull, "на диске нет места");
 DOVIN_TEXT(kSaveReadOnly, "диск только для чтения");
 DOVIN_TEXT(kSaveNoName, "не указано имя файла");
+DOVIN_TEXT(kSaveOverInput, "это и есть файл статистики, из которого он строится; выберите другое имя");
+// The file is in place, but its folder's flush failed: the prefix, the reason, kSaveFailedSuffix.
+DOVIN_TEXT(kSaveNotDurablePrefix, "Файл сохранён, но система не подтвердила его запись на диск (");
 
 // The batch run without a window.
 DOVIN_TEXT(kBatchNoReportPath, "Не указан файл для таблицы рекордов");

@@ -54,7 +54,7 @@ check "a bad speed leaves the old report" contains "$work/keep.csv" "old report"
 
 # What else an analysis or an open can lack, in a line of its own.
 "$export_bin" report "$fixtures/fourteen.csv" "$work/keep.csv" --range 13x 2>"$work/err.txt"
-check "a range that is no number is named" contains "$work/err.txt" '--range takes a whole number of at least 1 or все, not "13x"'
+check "a range that is no number is named" contains "$work/err.txt" '--range takes a whole number from 1 to 2147483647 or все, not "13x"'
 "$export_bin" report "$fixtures/fourteen.csv" "$work/keep.csv" --range 15 2>"$work/err.txt"
 check "a range beyond the races is named" contains "$work/err.txt" \
     "Нельзя взять последние 15 заездов: в таблице их только 14"

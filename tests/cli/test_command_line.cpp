@@ -151,6 +151,7 @@ TEST(CommandLineConventions, AcceptsJoinedValuesTheEndOfOptionsAndRepeatedArgume
         {{"report", "a.csv", "-", "--range=5"}, "report", {"a.csv", "-"}, {{"--range", "5"}}},
         {{"--range", "\xD0\xB2\xD1\x81\xD0\xB5", "report", "a", "b"}, "report", {"a", "b"}, {{"--range", "\xD0\xB2\xD1\x81\xD0\xB5"}}},
         {{"report", "a", "b", "--range=0012"}, "report", {"a", "b"}, {{"--range", "0012"}}},
+        {{"report", "a", "b", "--range=2147483647"}, "report", {"a", "b"}, {{"--range", "2147483647"}}},
         {{"report", "a", "b", "--columns=idtSEP"}, "report", {"a", "b"}, {{"--columns", "idtSEP"}}},
         {{"report", "--columns=", "a", "b"}, "report", {"a", "b"}, {{"--columns", ""}}},
         {{"report", "--", "-a.csv", "-"}, "report", {"-a.csv", "-"}, {}},
@@ -172,7 +173,7 @@ TEST(CommandLineConventions, AcceptsJoinedValuesTheEndOfOptionsAndRepeatedArgume
 }
 
 TEST(CommandLineConventions, RefusesBadValuesRepeatsAndCountsNamingTheCommand) {
-    const std::string range = "--range takes a whole number of at least 1 or \xD0\xB2\xD1\x81\xD0\xB5, not ";
+    const std::string range = "--range takes a whole number from 1 to 2147483647 or \xD0\xB2\xD1\x81\xD0\xB5, not ";
     const std::string columns = "--columns takes only the letters I, D, T, S, E and P (either case), not ";
     const struct {
         std::vector<std::string> args;
@@ -184,6 +185,8 @@ TEST(CommandLineConventions, RefusesBadValuesRepeatsAndCountsNamingTheCommand) {
         {{"report", "a", "b", "--range", "-5"}, range + "\"-5\"", "report"},
         {{"report", "a", "b", "--range", "+5"}, range + "\"+5\"", "report"},
         {{"report", "a", "b", "--range", "1.5"}, range + "\"1.5\"", "report"},
+        {{"report", "a", "b", "--range", "2147483648"}, range + "\"2147483648\"", "report"},
+        {{"report", "a", "b", "--range", "99999999999999999999999"}, range + "\"99999999999999999999999\"", "report"},
         {{"report", "a", "b", "--range="}, range + "\"\"", "report"},
         {{"report", "a", "b", "--range=a=b"}, range + "\"a=b\"", "report"},
         {{"report", "a", "b", "--range", "\xD0\x92\xD1\x81\xD0\xB5"}, range + "\"\xD0\x92\xD1\x81\xD0\xB5\"", "report"},

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "Cp1251.h"
+#include "OpenedStatistics.h"
 #include "SaveFile.h"
 #include "TextCodec.h"
 #include "UiTexts.h"
@@ -56,6 +57,7 @@ void SaveChartImage(QCustomPlot& plot, const QString& path, int width, int heigh
     ImageFormat format;
     if (!ImageFormatOf(path, format))
         Fail(texts::kUnknownImageFormat, path);
+    RefuseToReplaceOpenedStatistics(PathBytes(path));
 
     // The plot's savers write only to a file they name: the picture is drawn in a scratch
     // folder of its own and then saved by the rule of every save.

@@ -10,6 +10,7 @@
 #include "CenteredPlacement.h"
 #include "Controls.h"
 #include "GridOps.h"
+#include "OpenedStatistics.h"
 #include "SaveFile.h"
 #include "UiTexts.h"
 
@@ -17,6 +18,7 @@ namespace dovin::ui {
 
 bool SaveTable(QWidget* parent, Dialogs& dialogs, const dovin::Table& table, const QString& path) {
     try {
+        RefuseToReplaceOpenedStatistics(PathBytes(path));
         dovin::SaveFileAtomically(PathBytes(path), dovin::TableText(table));
         return true;
     } catch (const dovin::SaveError& e) {

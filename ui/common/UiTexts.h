@@ -137,7 +137,8 @@ inline const QString kErasColName = QStringLiteral("Название");
 inline const QString kErasAdd = QStringLiteral("Добавить");
 inline const QString kErasRemove = QStringLiteral("Удалить");
 inline const QString kErasBadName =
-    QStringLiteral("Название «%1» не подходит: допустимы только символы кодировки Windows-1251, без «;», «,» и «=».");
+    QStringLiteral("Название «%1» не подходит: допустимы только символы кодировки Windows-1251, без «;», «,», «=» "
+                   "и управляющих символов (перевода строки, табуляции).");
 inline const QString kAxisPeriod = QStringLiteral("Период");
 inline const QString kAxisRaceCount = QStringLiteral("Заездов");
 inline const QString kAxisMeanSpeed = QStringLiteral("Средняя скорость, зн/мин");

@@ -28,6 +28,7 @@
 #include "Hints.h"
 #include "Loader.h"
 #include "Numbers.h"
+#include "OpenedStatistics.h"
 #include "OverviewWindow.h"
 #include "ProgressChart.h"
 #include "Report.h"
@@ -251,6 +252,7 @@ void TForm1::openStep(const QString* droppedPath) {
         reloadTables();
         throw;
     }
+    dovin::ui::RememberOpenedStatistics(file);
     fileEncoding_ = dovin::ui::DetectFileEncoding(file);
     reloadTables();
     strngrd1->show();
@@ -325,6 +327,7 @@ void TForm1::reportStep() {
     if (path.isEmpty())
         return;
 
+    dovin::ui::RefuseToReplaceOpenedStatistics(dovin::ui::PathBytes(path));
     dovin::SaveFileAtomically(dovin::ui::PathBytes(path),
                               dovin::BuildRecordsReport(ws_.records, ws_.summary));
     dialogs_.information(this, FromCp1251(dovin::texts::kReportSaved) + path);

@@ -53,6 +53,16 @@ TEST(CompareTable, OneRaceLeavesTheIntervalsEmpty) {
     EXPECT_FALSE(difference.interval);
 }
 
+TEST(CompareTable, TheHighestSpeedOfAStretchOfNegativeSpeedsIsItsOwn) {
+    // The loader reads "-183" as a speed as it reads any integer.
+    const test::RaceView a({{"01.03.2011 10:00:00", -183, 1.0, 60}, {"01.03.2011 11:00:00", -120, 1.0, 60}});
+    const test::RaceView b({{"02.03.2011 10:00:00", -5, 1.0, 60}});
+    const StretchFigures figures = FindStretchFigures(a.view().races);
+    EXPECT_EQ(figures.maxSpeed, -120);
+    const Table table = CompareTable(figures, FindStretchFigures(b.view().races));
+    EXPECT_EQ(test::RowLine(table, 11), Cp1251FromUtf8("Max Скорости;-120;-5;115;;"));
+}
+
 TEST(CompareTable, BestMeansOfConsecutiveRacesNeedThatManyRaces) {
     std::vector<int> ten, eleven;
     for (int i = 0; i < 11; ++i) {

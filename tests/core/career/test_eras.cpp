@@ -87,7 +87,9 @@ TEST(Eras, TextReadsBackAsTheSameBoundaries) {
 TEST(Eras, NameMustFitWindows1251WithoutSeparators) {
     for (const char* good : {"", "Новая клавиатура", "QWERTY (2)", "«ёлка» — №1"})
         EXPECT_TRUE(IsEraName(good)) << good;
-    for (const char* wrong : {"a;b", "a,b", "a=b", "\xE6\x97\xA5", "\xFF", "😀"})
+    // A line break or a tab would split the periods table's row; no control character is a name's.
+    for (const char* wrong : {"a;b", "a,b", "a=b", "\xE6\x97\xA5", "\xFF", "😀", "a\r\nb", "a\nb", "a\rb", "a\tb",
+                              "\x01", "a\x7F"})
         EXPECT_FALSE(IsEraName(wrong)) << wrong;
 }
 

@@ -112,6 +112,12 @@ TEST(ParseEraBoundaries, RefusesDatesAndNamesThatDoNotFit) {
         EXPECT_FALSE(ParseEraBoundaries(wrong, error)) << wrong;
         EXPECT_FALSE(error.empty()) << wrong;
     }
+    // The error quotes the name readably, its control bytes shown.
+    std::string error;
+    EXPECT_FALSE(ParseEraBoundaries("01.06.2012=a\r\nb", error));
+    EXPECT_EQ(error,
+              "an era's name must be Windows-1251 text without \";\", \",\", \"=\" or control characters: "
+              "\"a\\r\\nb\"");
 }
 
 }  // namespace

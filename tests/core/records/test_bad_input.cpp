@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <functional>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "Analysis.h"
+#include "Batch.h"
 #include "Collection.h"
 #include "Loader.h"
 #include "Numbers.h"
@@ -164,4 +167,90 @@ TEST(BadInput, PercentagesReadTheSameOnTheShortAndTheGeneralPath) {
     }
     EXPECT_EQ(ParsePercent("1.005"), 1.005);
     EXPECT_EQ(ParsePercent("0.1"), 0.1);
+}
+
+namespace {
+
+// The pieces of a message that quote the file, in order.
+std::vector<std::string> FileTexts(const Message& message) {
+    std::vector<std::string> texts;
+    for (const Message::Piece& piece : message.pieces())
+        if (piece.source == Message::Source::FileText)
+            texts.push_back(piece.bytes);
+    return texts;
+}
+
+// The bytes as UTF-16: each byte of an ASCII text widened, low byte first or last.
+std::string Utf16(std::string_view ascii, bool littleEndian) {
+    std::string wide;
+    for (char c : ascii) {
+        wide += littleEndian ? c : '\0';
+        wide += littleEndian ? '\0' : c;
+    }
+    return wide;
+}
+
+// The error of the command line's open and analysis of the bytes, saved as a file: its
+// message's last line, the lines joined by "|", Windows-1251 read as UTF-8.
+std::string CommandLineError(const std::string& bytes) {
+    const std::string path = testing::TempDir() + "dovin-encoding-" + std::to_string(::getpid()) + ".csv";
+    std::ofstream(path, std::ios::binary) << bytes;
+    std::string lines;
+    try {
+        OpenAndAnalyse(path, {});
+    } catch (const StatisticsFileError& error) {
+        const Message message = error.message();
+        for (const Message::Piece& piece : message.pieces())
+            lines += piece.source == Message::Source::Program ? Utf8FromCp1251(piece.bytes) : "<text>";
+    }
+    std::remove(path.c_str());
+    for (std::size_t at; (at = lines.find("\r\n")) != std::string::npos;)
+        lines.replace(at, 2, "|");
+    return lines;
+}
+
+}  // namespace
+
+TEST(BadInput, AQuotedCellIsCutToSixtyCharactersWithItsControlBytesShown) {
+    std::vector<Race> races = Plain();
+    races[5].errors = "x\t" + std::string(98, 'y');
+    Workspace ws;
+    test::OpenStatsText(ws, StatsText(races));
+    try {
+        RunAnalysis(ws, {});
+        ADD_FAILURE() << "the errors cell was read";
+    } catch (const StatisticsFileError& error) {
+        const std::vector<std::string> quoted = FileTexts(error.where());
+        ASSERT_EQ(quoted.size(), 2u);
+        EXPECT_EQ(quoted[0], test::Cp("Ошибки"));
+        EXPECT_EQ(quoted[1], "x\\t" + std::string(57, 'y') + "\xE2\x80\xA6");
+    }
+}
+
+TEST(BadInput, TheCommandLineErrorNamesAUtf16FileOrAByteOrderMark) {
+    const std::string ascii = "ID;Date;Time;Speed;Errors;Percent\r\n" + StatsText(Plain()).substr(
+                                  test::StatsHeader().size() + 2);
+    std::vector<Race> badSpeed = Plain();
+    badSpeed[3].speedText = "12a";
+    const std::string failing = StatsText(badSpeed);
+    const std::string utf16 = "файл в кодировке UTF-16, а файл статистики читается в Windows-1251 или UTF-8";
+    const std::string mark = "файл в кодировке UTF-8 и начинается с метки порядка байтов (BOM)";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string error;
+    } cases[] = {
+        {"UTF-16 with its byte-order mark, little end first", "\xFF\xFE" + Utf16(ascii, true),
+         "Файл не соответствует файлу статистики!|строка 2, столбец «<text>»: «<text>»|" + utf16},
+        {"UTF-16 without a mark, big end first", Utf16(ascii, false),
+         "Файл не соответствует файлу статистики!|строка 2, столбец «<text>»: «<text>»|" + utf16},
+        {"UTF-8 with its mark and a bad speed", "\xEF\xBB\xBF" + failing,
+         "Файл не соответствует файлу статистики!|строка 5, столбец «<text>»: «<text>»|" + mark},
+        {"a bad speed alone", failing, "Файл не соответствует файлу статистики!|строка 5, столбец «<text>»: «<text>»"},
+        {"UTF-8 with its mark, readable", "\xEF\xBB\xBF" + StatsText(Plain()), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CommandLineError(c.bytes), c.error);
+    }
 }

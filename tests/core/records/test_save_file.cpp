@@ -107,17 +107,66 @@ TEST_F(SaveFileAtomically, ReplacesAnExistingFileLongerOrShorter) {
 }
 
 TEST_F(SaveFileAtomically, GivesANewFileTheUsualModeAndKeepsTheModeOfAReplacedOne) {
-    mode_t mask = ::umask(022);
+    mode_t mask = ::umask(027);
     dovin::SaveFileAtomically(Path("new.csv"), "x");
-    WriteBytes(Path("old.csv"), "old");
-    ::chmod(Path("old.csv").c_str(), 0640);
-    dovin::SaveFileAtomically(Path("old.csv"), "new");
-    ::umask(mask);
     struct stat info {};
     ASSERT_EQ(::stat(Path("new.csv").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0644u);
-    ASSERT_EQ(::stat(Path("old.csv").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+    ::umask(022);
+    for (mode_t mode : {0600, 0640, 0604, 0444, 0755, 02755}) {
+        SCOPED_TRACE(mode);
+        WriteBytes(Path("old.csv"), "old");
+        ASSERT_EQ(::chmod(Path("old.csv").c_str(), mode), 0);
+        dovin::SaveFileAtomically(Path("old.csv"), "new");
+        ASSERT_EQ(::stat(Path("old.csv").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(ReadBytes(Path("old.csv")), "new");
+        fs::remove(Path("old.csv"));
+    }
+    ::umask(mask);
+}
+
+TEST_F(SaveFileAtomically, KeepsTheOwnerAndGroupOfTheReplacedFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    const uid_t nobody = 65534;
+    WriteBytes(Path("history.csv"), "old");
+    ASSERT_EQ(::chown(Path("history.csv").c_str(), nobody, nobody), 0);
+    ASSERT_EQ(::chmod(Path("history.csv").c_str(), 0600), 0);
+    dovin::SaveFileAtomically(Path("history.csv"), "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(Path("history.csv").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, nobody);
+    EXPECT_EQ(info.st_gid, nobody);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(ReadBytes(Path("history.csv")), "new");
+
+    // An ordinary user may replace a file of another in a folder it may write, but not give
+    // the new file that owner: the save goes on, and the file is the saver's.
+    WriteBytes(Path("shared.csv"), "old");
+    ASSERT_EQ(::chmod(Path("shared.csv").c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(2);
+        try {
+            dovin::SaveFileAtomically(Path("shared.csv"), "by nobody");
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1 the save failed, 2 no user change";
+    ASSERT_EQ(::stat(Path("shared.csv").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, nobody);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+    EXPECT_EQ(ReadBytes(Path("shared.csv")), "by nobody");
+    EXPECT_EQ(Entries(), (std::set<std::string>{"history.csv", "shared.csv"}));
 }
 
 TEST_F(SaveFileAtomically, SavesUnderTheLongestNameTheFolderAllowsAndUnderCyrillicNames) {
@@ -460,6 +509,112 @@ TEST_F(SaveFileAtomically, SendsTheBytesToAListeningSocket) {
     ExpectSaveError(path, "data", std::strerror(ECONNREFUSED));
     ASSERT_EQ(::lstat(path.c_str(), &info), 0);
     EXPECT_TRUE(S_ISSOCK(info.st_mode));
+}
+
+TEST_F(SaveFileAtomically, RefusesToReplaceItsInputUnderAnyNameButAHardLink) {
+    const struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // symbolic links: link → text
+        std::string hardLink;                                     // a hard link to stats.csv, or ""
+        std::string input, output;
+        bool refused;
+    } cases[] = {
+        {"the same path", {}, "", "stats.csv", "stats.csv", true},
+        {"the same file through another spelling of its folder", {}, "", "stats.csv", "data/../stats.csv", true},
+        {"a symbolic link to the input", {{"out.csv", "stats.csv"}}, "", "stats.csv", "out.csv", true},
+        {"a chain of links", {{"second", "stats.csv"}, {"out.csv", "second"}}, "", "stats.csv", "out.csv", true},
+        {"the input read through a link", {{"in.csv", "stats.csv"}}, "", "in.csv", "stats.csv", true},
+        {"a linked folder", {{"folder", "."}}, "", "stats.csv", "folder/stats.csv", true},
+        {"the same entry of a file with a second name", {}, "data/second.csv", "stats.csv", "./stats.csv", true},
+        {"a link to the input of a file with a second name", {{"out.csv", "stats.csv"}}, "data/second.csv",
+         "stats.csv", "out.csv", true},
+        {"a hard link is another entry", {}, "data/second.csv", "stats.csv", "data/second.csv", false},
+        {"another file", {}, "", "stats.csv", "other.csv", false},
+        {"a new file", {}, "", "stats.csv", "data/new.csv", false},
+        {"a missing input", {}, "", "missing.csv", "stats.csv", false},
+        {"a device", {}, "", "stats.csv", "/dev/null", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_ + "/");
+        fs::create_directory(dir_);
+        fs::create_directory(Path("data"));
+        WriteBytes(Path("stats.csv"), "stats");
+        WriteBytes(Path("other.csv"), "other");
+        for (const auto& [link, text] : c.links)
+            ASSERT_EQ(::symlink(text.c_str(), Path(link).c_str()), 0) << link;
+        if (!c.hardLink.empty()) {
+            ASSERT_EQ(::link(Path("stats.csv").c_str(), Path(c.hardLink).c_str()), 0);
+        }
+        const std::string output = c.output.front() == '/' ? c.output : Path(c.output);
+        try {
+            RefuseToReplaceInput(output, Path(c.input));
+            EXPECT_FALSE(c.refused) << "not refused";
+        } catch (const SaveError& error) {
+            EXPECT_TRUE(c.refused) << error.what();
+            EXPECT_EQ(error.path(), output);
+            EXPECT_EQ(Utf8FromCp1251(error.text()),
+                      "Не удалось сохранить файл (это и есть файл статистики, из которого он строится; "
+                      "выберите другое имя):\r\n");
+        }
+        EXPECT_EQ(ReadBytes(Path("stats.csv")), "stats");
+    }
+}
+
+int FailingSync(int) {
+    errno = EIO;
+    return -1;
+}
+
+TEST_F(SaveFileAtomically, SaysTheFileIsSavedWhenOnlyTheFolderCouldNotBeFlushed) {
+    WriteBytes(Path("report.csv"), "old");
+    const FolderSync saved = ReplaceFolderSyncForTesting(FailingSync);
+    try {
+        dovin::SaveFileAtomically(Path("report.csv"), "new");
+        ADD_FAILURE() << "no error";
+    } catch (const SaveNotDurableError& error) {
+        EXPECT_EQ(error.path(), Path("report.csv"));
+        EXPECT_EQ(Utf8FromCp1251(error.text()), "Файл сохранён, но система не подтвердила его запись на диск (" +
+                                                   std::string(std::strerror(EIO)) + "):\r\n");
+    }
+    ReplaceFolderSyncForTesting(saved);
+    EXPECT_EQ(ReadBytes(Path("report.csv")), "new");
+    EXPECT_EQ(Entries(), std::set<std::string>{"report.csv"});
+    dovin::SaveFileAtomically(Path("report.csv"), "again");
+    EXPECT_EQ(ReadBytes(Path("report.csv")), "again");
+}
+
+// A process that has ended and been waited for: its ID names no process any more.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST_F(SaveFileAtomically, RemovesTheTemporaryFilesOfEndedProcessesOnly) {
+    const pid_t ended = EndedProcess();
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::kill(ended, 0), -1);
+    const std::string live = std::to_string(::getppid());  // the test's runner
+    const std::string dead = std::to_string(ended);
+    const std::string leftovers[] = {
+        ".report.csv.dovin-" + dead + ".a1B2c3",  // removed
+        ".report.csv.dovin-" + live + ".a1B2c3",  // a running process's
+        ".other.csv.dovin-" + dead + ".a1B2c3",   // of another target
+        ".report.csv.dovin-" + dead + ".short",   // not a name the saves make
+        ".report.csv.Xa1B2c",                     // of no known process
+    };
+    for (const std::string& name : leftovers)
+        WriteBytes(Path(name), "part of a save");
+    ASSERT_EQ(::symlink("report.csv", Path(".report.csv.dovin-" + dead + ".linked").c_str()), 0);
+    dovin::SaveFileAtomically(Path("report.csv"), "saved");
+    EXPECT_EQ(ReadBytes(Path("report.csv")), "saved");
+    std::set<std::string> expected(std::begin(leftovers) + 1, std::end(leftovers));
+    expected.insert({"report.csv", ".report.csv.dovin-" + dead + ".linked"});
+    EXPECT_EQ(Entries(), expected);
 }
 
 }  // namespace
