@@ -1,6 +1,8 @@
 #include "ExportCommands.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -138,7 +140,7 @@ int Summary(const cli::Invocation& call) {
     const AnalysedRaces view = ReadAnalysedRaces(ws);
     const std::string json = SummaryJson(ws, view, SelectedRaces(view, selection), !selection.empty());
     if (std::fwrite(json.data(), 1, json.size(), stdout) != json.size() || std::fflush(stdout) != 0)
-        throw std::runtime_error("cannot write to standard output");
+        throw std::runtime_error(std::string("cannot write to standard output: ") + std::strerror(errno));
     return 0;
 }
 

@@ -1,5 +1,7 @@
 // dovin-export: the program's tables for scripts, without windows or message boxes.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <optional>
@@ -29,6 +31,14 @@ void PrintError(const dovin::Message& message) {
     dovin::PrintMessage(stderr, message, kPrefix);
 }
 
+// The exit status after printing the version or the help: 1 when standard output took it not.
+int Printed() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    std::fprintf(stderr, "%scannot write to standard output: %s\n", kPrefix, std::strerror(errno));
+    return 1;
+}
+
 bool AsksForVersion(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         if (arg == "--")
@@ -47,13 +57,13 @@ int main(int argc, char** argv) {
     try {
         if (AsksForVersion(args)) {
             std::fputs("dovin-export " DOVIN_VERSION "\n", stdout);
-            return 0;
+            return Printed();
         }
         if (const std::optional<std::string> help = commands.help(args)) {
             std::fputs(help->c_str(), stdout);
             if (*help == commands.usage())
                 std::fputs(kConventions, stdout);
-            return 0;
+            return Printed();
         }
         auto [command, invocation] = commands.parse(args);
         return command->run(invocation);

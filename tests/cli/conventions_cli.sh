@@ -29,8 +29,23 @@ done <<'LIST'
 --range 0 usage: dovin-export report STATS OUT [--range N] [--columns LETTERS]
 --range -5 usage: dovin-export report STATS OUT [--range N] [--columns LETTERS]
 --range 12.5 usage: dovin-export report STATS OUT [--range N] [--columns LETTERS]
+--range 2147483648 usage: dovin-export report STATS OUT [--range N] [--columns LETTERS]
 --columns IDX usage: dovin-export report STATS OUT [--range N] [--columns LETTERS]
 --columns 1 usage: dovin-export report STATS OUT [--range N] [--columns LETTERS]
+LIST
+check "no refused command wrote its output" test ! -e "$work/never.csv"
+
+# Numbers beyond what the program holds are usage errors too, for every option that takes one.
+while read -r command option value; do
+    "$export_bin" $command "$fixtures/missing.csv" "$work/never.csv" "$option" "$value" 2>"$work/err.txt"
+    check "$command $option $value is a usage error" test $? -eq 2
+    check "$command $option $value opens no file" test "$(grep -c 'Файл не соответствует' "$work/err.txt")" -eq 0
+done <<'LIST'
+sessions --gap 99999999999999999999
+warmup --gap -99999999999999999999
+distribution --bin 9223372036854775808
+form --days 99999999999999999999
+periods --range 99999999999999999999
 LIST
 check "no refused command wrote its output" test ! -e "$work/never.csv"
 
@@ -101,6 +116,22 @@ ln -s reports/new.csv "$work/dangling.csv"
 "$export_bin" report "$fixtures/fourteen.csv" "$work/dangling.csv"
 check "a dangling link creates its file" same_bytes "$work/reports/new.csv" "$expected/fourteen-report.csv"
 check "the dangling link stays a link" test -L "$work/dangling.csv"
+
+# A standard output that takes nothing (a full disk) fails the command that prints to it.
+"$export_bin" summary "$fixtures/speeds.csv" >/dev/full 2>"$work/err.txt"
+check "summary into a full standard output exits 1" test $? -eq 1
+check "summary says it could not write" contains "$work/err.txt" "cannot write to standard output"
+"$export_bin" report "$fixtures/speeds.csv" - >/dev/full 2>"$work/err.txt"
+check "report - into a full standard output exits 1" test $? -eq 1
+"$export_bin" merge "$work/history.csv" "$fixtures/speeds.csv" >/dev/full 2>"$work/err.txt"
+check "merge into a full standard output exits 1" test $? -eq 1
+check "merge says its history is saved but its counts could not be written" \
+    contains "$work/err.txt" "the history is saved, but its counts could not be written"
+check "merge saved its history all the same" test -s "$work/history.csv"
+for asked in --version --help "help report"; do
+    "$export_bin" $asked >/dev/full 2>/dev/null
+    check "$asked into a full standard output exits 1" test $? -eq 1
+done
 
 # --version and help.
 "$export_bin" --version >"$work/version.txt"
