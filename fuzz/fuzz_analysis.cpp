@@ -1,5 +1,5 @@
 // Loader, analysis and records report on arbitrary bytes. The first line of the input
-// is the range text; the rest is the statistics file.
+// is the range text; the rest is the statistics file. A failure quotes the file readably.
 #include <cstdint>
 #include <string>
 
@@ -7,6 +7,7 @@
 #include "FuzzChecks.h"
 #include "FuzzInput.h"
 #include "Numbers.h"
+#include "QuotedExcerpt.h"
 #include "Report.h"
 #include "Texts.h"
 
@@ -17,6 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         dovin::RunAnalysis(ws, options);
     } catch (const dovin::StatisticsFileError& error) {
         FUZZ_CHECK(std::string(error.what()) == dovin::texts::kBadStatisticsFile);
+        // The file's texts it quotes are cut to a readable length, their control bytes shown.
+        const dovin::Message where = error.where();
+        for (const dovin::Message::Piece& piece : where.pieces()) {
+            if (piece.source != dovin::Message::Source::FileText)
+                continue;
+            FUZZ_CHECK(piece.bytes.size() <= dovin::kQuotedCharacters * 4 + 3);
+            for (char c : piece.bytes)
+                FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
+        }
         return 0;
     }
 
