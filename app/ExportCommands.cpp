@@ -20,6 +20,7 @@
 #include "DayTable.h"
 #include "GridOps.h"
 #include "MergeCommand.h"
+#include "CheckCommand.h"
 #include "OptionChecks.h"
 #include "Output.h"
 #include "Report.h"
@@ -214,6 +215,7 @@ std::vector<cli::Command> AllCommands() {
          Summary},
     };
     commands.push_back(MergeCommand());
+    commands.push_back(CheckCommand());
     for (const CareerTable& entry : CareerTables()) {
         std::vector<std::string> options = {"--range"};
         for (const CareerOption& option : entry.options)

@@ -1,6 +1,7 @@
 #include "MergeCommand.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -18,9 +19,14 @@ int Merge(const cli::Invocation& call) {
     if (call.has("--mode"))
         options.mode = ModeFilterOf(call.value("--mode"));
     const std::vector<std::string> inputs(call.positional.begin() + 1, call.positional.end());
+    const std::int64_t wait = call.integer("--wait");
+    const auto waiting = [&] {
+        PrintMessage(stderr, LockWaitingLine(wait),
+                     "dovin-export: ");
+    };
     try {
-        const MergePlan plan = PlanMergeOfFiles(call.positional[0], inputs, options);
-        SaveMergedHistory(plan, call.positional[0]);
+        const MergePlan plan =
+            MergeIntoHistory(call.positional[0], inputs, options, std::chrono::seconds(wait), waiting);
         for (const InputCounts& counts : plan.inputs())
             PrintMessage(stdout, CountsLine(counts, options.mode.has_value()));
         PrintMessage(stdout, TotalLine(plan.total()));
@@ -43,7 +49,7 @@ int Merge(const cli::Invocation& call) {
 cli::Command MergeCommand() {
     return {"merge",
             {"HISTORY", "INPUT..."},
-            {"--utc", "--mode"},
+            {"--utc", "--mode", "--wait"},
             {"merge the game's statistics files and the downloads of Monkeytype (CSV)",
              "and keybr (JSON) into the history file HISTORY, a statistics file that",
              "is created when missing; a race whose ID is already there is not added"},
@@ -54,7 +60,13 @@ cli::Command MergeCommand() {
               {"import only the Monkeytype results of this mode, as time/60 or", "words (merge only)"},
               {},
               {},
-              {}}}};
+              {}},
+             {"--wait",
+              "SECONDS",
+              {"wait up to SECONDS (0 to 86400, default 60) while another merge", "holds the history (merge only)"},
+              {},
+              std::pair<std::int64_t, std::int64_t>{0, 86400},
+              "60"}}};
 }
 
 }  // namespace dovin::exporting

@@ -1,7 +1,8 @@
 // Times the merge of a history of a million races (DOVIN_BENCH_STATS, by default
 // /tmp/dovin-bench/races-1000000.csv) with an export of 100,000 races: the plan (reading,
-// conversion of the lines, merge by ID, ordering), the pieces the save writes (runs of the
-// files' own lines), and the whole command's work on files (reading, plan, safe save). Two exports: the benchmark file of
+// the check of every added line, merge by ID, ordering), the pieces the save writes (runs of
+// the files' own lines), and the whole command's work on files (the lock, reading, plan,
+// HISTORY.bak, safe save), beside `wc -l` of the history. Two exports: the benchmark file of
 // 100,000 races as it is, and one whose first half is the history's last 50,000 races and
 // whose second half is 50,000 new races after them. Prints figures; asserts nothing.
 
@@ -77,6 +78,16 @@ std::string OverlappingExport(const std::string& history, std::size_t overlap) {
     return text;
 }
 
+// The median of five runs of `wc -l` over the file: one pass over its bytes.
+double WcSeconds(const std::string& path) {
+    const std::string command = "wc -l '" + path + "' >/dev/null";
+    return Median([&] {
+               if (std::system(command.c_str()) != 0)
+                   std::fprintf(stderr, "merge_bench: wc -l failed\n");
+           })
+        .wall;
+}
+
 void Report(const char* name, const std::string& history, const std::string& exported, const std::string& folder) {
     dovin::MergeOptions options;
     options.clock = dovin::Clock::Utc;
@@ -99,7 +110,7 @@ void Report(const char* name, const std::string& history, const std::string& exp
     for (int run = 0; run < 5; ++run) {
         std::ofstream(historyPath, std::ios::binary | std::ios::trunc) << history;
         const Seconds once = RunOnce([&] {
-            dovin::SaveMergedHistory(dovin::PlanMergeOfFiles(historyPath, {exportPath}, options), historyPath);
+            dovin::MergeIntoHistory(historyPath, {exportPath}, options, std::chrono::seconds(1));
         });
         wall.push_back(once.wall);
         cpu.push_back(once.cpu);
@@ -112,7 +123,8 @@ void Report(const char* name, const std::string& history, const std::string& exp
     std::printf("  plan (split, merge by ID, order)    %7.3f s  (processor %6.3f s)\n", plan.wall, plan.cpu);
     std::printf("  pieces written (%7zu)              %7.3f s  (processor %6.3f s)\n", pieces, written.wall,
                 written.cpu);
-    std::printf("  files: read, plan, safe save        %7.3f s  (processor %6.3f s)\n", files.wall, files.cpu);
+    std::printf("  files: lock, read, plan, .bak, save %7.3f s  (processor %6.3f s)  %5.1f x wc -l\n", files.wall,
+                files.cpu, files.wall / WcSeconds(historyPath));
 }
 
 }  // namespace
@@ -135,6 +147,7 @@ int main() {
     Report("1,000,000-race history + 50,000 known and 50,000 new races", history, OverlappingExport(history, 50000),
            scratch);
     std::remove((std::string(scratch) + "/history.csv").c_str());
+    std::remove((std::string(scratch) + "/history.csv.bak").c_str());
     std::remove((std::string(scratch) + "/export.csv").c_str());
     ::rmdir(scratch);
     return 0;

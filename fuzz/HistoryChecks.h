@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "FuzzChecks.h"
+#include "FuzzInput.h"
 #include "GameLines.h"
+#include "HistoryCheck.h"
 #include "HistoryError.h"
 #include "HistoryMerge.h"
 #include "Loader.h"
@@ -44,6 +46,45 @@ inline void CheckMergeOf(const std::string& bytes, const ImportedResults& result
     FUZZ_CHECK(static_cast<std::int64_t>(file.races.size()) == plan.total());
     for (std::size_t i = 1; i < file.races.size(); ++i)
         FUZZ_CHECK(file.races[i - 1].moment <= file.races[i].moment);
+}
+
+// The lines of a file that the analysis cannot read, as check counts them.
+inline std::int64_t UnreadableLines(std::string bytes) {
+    return CheckHistory(bytes.data(), bytes.size()).counts[static_cast<int>(HistoryProblem::Kind::Unreadable)];
+}
+
+// check and the analysis agree: the analysis refuses a cell exactly when check finds an
+// unreadable line, and then at one of the lines check lists.
+inline void CheckAgreesWithTheAnalysis(const std::string& file) {
+    std::string bytes = file;
+    const HistoryCheck check = CheckHistory(bytes.data(), bytes.size());
+    Workspace ws;
+    ws.collectChart = false;
+    LoadStatisticsBytes(ws.source, file);
+    ws.sourceLines = SourceLines(DeleteGridRowsWithEmptyCell(ws.source, 1));
+    std::int64_t badLine = 0;
+    try {
+        RunAnalysis(ws, {});
+        ReadAnalysedRaces(ws);
+    } catch (const StatisticsFileError& error) {
+        if (const auto* cell = std::get_if<BadCell>(&error.failure()))
+            badLine = cell->line;
+    }
+    const std::int64_t unreadable = check.counts[static_cast<int>(HistoryProblem::Kind::Unreadable)];
+    FUZZ_CHECK((badLine != 0) == (unreadable != 0));
+    if (badLine != 0 && unreadable <= static_cast<std::int64_t>(HistoryCheck::kListedPerKind)) {
+        bool listed = false;
+        for (const HistoryProblem& problem : check.listed)
+            listed = listed || (problem.kind == HistoryProblem::Kind::Unreadable && problem.line == badLine);
+        FUZZ_CHECK(listed);
+    }
+}
+
+// Every race a merge adds reads back: the written history holds no unreadable line that
+// the history did not hold already, and the analysis reads it as check says.
+inline void CheckMergedHistoryReadsBack(const std::string& history, const std::string& written) {
+    FUZZ_CHECK(UnreadableLines(written) <= UnreadableLines(history));
+    CheckAgreesWithTheAnalysis(written);
 }
 
 }  // namespace dovin::fuzz

@@ -1,6 +1,7 @@
 // The merge of a history with a game export, both arbitrary bytes split at a 0xFF: an
 // unreadable file is refused with HistoryError; otherwise the counts add up, the history's
-// races all stay and the written file is oldest first and merges with itself to the same bytes.
+// races all stay, every added race reads back with the analysis, and the written file is oldest
+// first and merges with itself to the same bytes.
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(error.input() == "h" || error.input() == "g");
         return 0;
     }
+    dovin::fuzz::CheckMergedHistoryReadsBack(history, written);
     std::string reread = written;
     const dovin::GameFile file = dovin::ReadGameLines(reread, "written");
     for (std::size_t i = 1; i < file.races.size(); ++i)

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.clock = size % 2 ? dovin::Clock::Utc : dovin::Clock::Local;
     dovin::ImportedResults results;
     try {
-        results = dovin::ImportKeybrJson(bytes, "fuzz.json", options.clock);
+        results = dovin::ImportKeybrJson(bytes, "fuzz.json", options);
     } catch (const dovin::HistoryError& error) {
         FUZZ_CHECK(error.input() == "fuzz.json" && error.line() >= 0);
         return 0;

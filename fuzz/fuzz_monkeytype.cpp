@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options.mode = dovin::ModeFilterOf("time/60");
     dovin::ImportedResults results;
     try {
-        results = dovin::ImportMonkeytypeCsv(bytes, "fuzz.csv", options.clock, options.mode);
+        results = dovin::ImportMonkeytypeCsv(bytes, "fuzz.csv", options);
     } catch (const dovin::HistoryError& error) {
         FUZZ_CHECK(error.input() == "fuzz.csv");
         return 0;

@@ -1,6 +1,10 @@
 #include "ForeignRace.h"
 
+#include <chrono>
 #include <ctime>
+
+#include "HistoryError.h"
+#include "HistoryTexts.h"
 
 namespace dovin {
 
@@ -75,6 +79,28 @@ std::string GameLineOf(const ForeignRace& race, const DateTime& when) {
     line += '.';
     AppendTwoDigits(line, static_cast<int>(race.percentHundredths % 100));
     return line;
+}
+
+ImportedRace ConvertedRace(const ForeignRace& race, const ImportSettings& settings, const std::string& input,
+                           std::int64_t line, const char* field) {
+    constexpr std::int64_t kYear2000 = 946684800000;  // 01.01.2000 00:00:00 UTC
+    constexpr std::int64_t kDay = 86400000;
+    const std::int64_t now = settings.nowMillis != 0 ? settings.nowMillis
+                                                     : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                           std::chrono::system_clock::now().time_since_epoch())
+                                                           .count();
+    const std::optional<DateTime> when = DateTimeOfMillis(race.millis, settings.clock);
+    if (!when)
+        throw HistoryError(input, line, texts::kErrTimeRange);
+    if (race.millis < kYear2000)
+        throw HistoryError(input, line, texts::kErrTooEarly + field + ": " + DateTimeText(*when));
+    if (race.millis > now + kDay)
+        throw HistoryError(input, line, texts::kErrTooLate + field + ": " + DateTimeText(*when));
+    return {GameLineOf(race, *when), MomentOf(*when), line};
+}
+
+std::string_view WithoutUtf8Bom(std::string_view bytes) {
+    return bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
 }
 
 bool IsPlainId(std::string_view id) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Numbers.h"
@@ -12,6 +13,21 @@ namespace dovin {
 // Which clock turns a moment into the date and time of a line: the machine's local time
 // or UTC.
 enum class Clock { Local, Utc };
+
+// The results of one Monkeytype mode: `mode` alone ("words") or with `mode2` ("time/60").
+struct ModeFilter {
+    std::string mode;
+    std::optional<std::string> mode2;
+};
+
+// How downloaded results become races: the clock of their dates, the Monkeytype mode kept
+// (the other results are skipped), and the time of the merge in milliseconds since
+// 1970-01-01 UTC (0: the system's clock when the merge starts).
+struct ImportSettings {
+    Clock clock = Clock::Local;
+    std::optional<ModeFilter> mode;
+    std::int64_t nowMillis = 0;
+};
 
 // A race of another typing site, already in the game's units.
 struct ForeignRace {
@@ -51,6 +67,15 @@ std::string DateTimeText(const DateTime& when);
 // The race as a line of the game's statistics file, without its line end:
 // "ID;ДД.ММ.ГГГГ ЧЧ:ММ:СС;time;speed;errors;percent" with the percent as "5.92".
 std::string GameLineOf(const ForeignRace& race, const DateTime& when);
+
+// The race as the merge takes it from line `line` of `input`. A result dated before
+// 01.01.2000 or more than a day after the merge is refused (a cut timestamp, or one in
+// seconds): throws HistoryError naming the line and `field`.
+ImportedRace ConvertedRace(const ForeignRace& race, const ImportSettings& settings, const std::string& input,
+                           std::int64_t line, const char* field);
+
+// The bytes after a UTF-8 byte-order mark, or all of them when there is none.
+std::string_view WithoutUtf8Bom(std::string_view bytes);
 
 // Whether the text can stand as the ID of a converted line.
 bool IsPlainId(std::string_view id);

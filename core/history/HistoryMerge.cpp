@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "CountWords.h"
+#include "HistoryBackup.h"
 #include "HistoryError.h"
+#include "HistoryLock.h"
 #include "HistoryTexts.h"
 #include "KeybrJson.h"
 #include "Loader.h"
@@ -16,23 +18,6 @@
 namespace dovin {
 
 namespace {
-
-// The whole file as the loader reads it, or none when it does not exist. Throws HistoryError.
-std::optional<LoadedSource> ReadFileBytes(const std::string& path, bool mayBeMissing) {
-    try {
-        StatisticsFileBytes file = ReadStatisticsFileBytes(path);
-        return LoadedSource{path, std::move(file.bytes), file.size};
-    } catch (const StatisticsFileError& error) {
-        const auto* unreadable = std::get_if<UnreadableFile>(&error.failure());
-        if (unreadable == nullptr)
-            throw;
-        if (unreadable->why == UnreadableFile::Why::ChangedWhileRead)
-            throw HistoryError(path, 0, texts::kErrUnreadable + texts::kErrChangedWhileRead);
-        if (unreadable->error == ENOENT && mayBeMissing)
-            return std::nullopt;
-        throw HistoryError(path, 0, texts::kErrUnreadable + std::string(std::strerror(unreadable->error)));
-    }
-}
 
 // The bytes of a source given in memory, kept as they are.
 LoadedSource Loaded(MergeSource source) {
@@ -58,14 +43,20 @@ std::string Counted(std::int64_t count, const std::string& one, const std::strin
 
 }  // namespace
 
-InputKind KindOfInput(std::string_view bytes, const std::string& input) {
-    if (LooksLikeMonkeytypeCsv(bytes))
-        return InputKind::Monkeytype;
-    if (LooksLikeKeybrJson(bytes))
-        return InputKind::Keybr;
-    if (LooksLikeGameFile(bytes))
-        return InputKind::Game;
-    throw HistoryError(input, 0, texts::kErrUnrecognised);
+std::optional<LoadedSource> ReadSourceFile(const std::string& path, bool mayBeMissing) {
+    try {
+        StatisticsFileBytes file = ReadStatisticsFileBytes(path);
+        return LoadedSource{path, std::move(file.bytes), file.size};
+    } catch (const StatisticsFileError& error) {
+        const auto* unreadable = std::get_if<UnreadableFile>(&error.failure());
+        if (unreadable == nullptr)
+            throw;
+        if (unreadable->why == UnreadableFile::Why::ChangedWhileRead)
+            throw HistoryError(path, 0, texts::kErrUnreadable + texts::kErrChangedWhileRead);
+        if (unreadable->error == ENOENT && mayBeMissing)
+            return std::nullopt;
+        throw HistoryError(path, 0, texts::kErrUnreadable + std::string(std::strerror(unreadable->error)));
+    }
 }
 
 MergePlan PlanMerge(std::optional<MergeSource> history, std::vector<MergeSource> inputs, const MergeOptions& options) {
@@ -78,105 +69,129 @@ MergePlan PlanMerge(std::optional<MergeSource> history, std::vector<MergeSource>
     return PlanMergeOfLoaded(std::move(loadedHistory), std::move(loadedInputs), options);
 }
 
-MergePlan PlanMergeOfLoaded(std::optional<LoadedSource> history, std::vector<LoadedSource> inputs,
-                            const MergeOptions& options) {
-    MergePlan plan;
-    std::size_t expected = 0;
-    std::vector<GameFile> games;
-    // The history's own races stay as they are, repeated IDs included.
-    if (history && history->size > 0) {
-        if (!LooksLikeGameFile(history->view()))
-            throw HistoryError(history->name, 1, texts::kErrHistoryNotStatistics);
-        plan.storage_.push_back(history->bytes);
-        games.push_back(ReadGameLines(history->bytes.get(), history->size, history->name));
-        plan.header_ = games.back().header;
-        expected += games.back().races.size();
-    }
-    const bool historyRead = !games.empty();
-    const bool headerFromHistory = historyRead && games.front().hasHeader;
-    std::vector<InputKind> kinds;
-    for (LoadedSource& input : inputs) {
-        kinds.push_back(KindOfInput(input.view(), input.name));
-        if (kinds.back() == InputKind::Game) {
-            plan.storage_.push_back(input.bytes);
-            games.push_back(ReadGameLines(input.bytes.get(), input.size, input.name));
-            if (!headerFromHistory && plan.header_.empty() && games.back().hasHeader)
-                plan.header_ = games.back().header;
-            expected += games.back().races.size();
-        } else {
-            plan.converted_.push_back(std::make_unique<ImportedResults>(
-                kinds.back() == InputKind::Monkeytype
-                    ? ImportMonkeytypeCsv(input.view(), input.name, options.clock, options.mode)
-                    : ImportKeybrJson(input.view(), input.name, options.clock)));
-            expected += plan.converted_.back()->races.size();
-            input.bytes.reset();
-        }
-    }
-    if (!headerFromHistory && plan.header_.empty())
-        plan.header_ = texts::kHistoryDefaultHeader;
+namespace {
 
+// An input as the plan reads it: its races, a download's converted to the game's lines.
+struct ReadInput {
+    std::string name;
+    const InputFormat* format = nullptr;
+    std::shared_ptr<char[]> bytes;              // a game file's, which its races view
+    std::unique_ptr<ImportedResults> converted;  // a download's lines, which its races view
+    GameFile game;
+    std::int64_t results = 0, skipped = 0;
+
+    // The race's line as it is written: a game file's with the CR LF that follows it there.
+    std::string_view written(const GameRace& race) const {
+        return converted ? race.text : WithLineEnd(race.text, game.bytes);
+    }
+};
+
+// The history's races all stay as they are, repeated IDs included; none when it is new.
+std::optional<GameFile> ReadHistory(const std::optional<LoadedSource>& history) {
+    if (!history || history->size == 0)
+        return std::nullopt;
+    if (!LooksLikeGameFile(history->view()))
+        throw HistoryError(history->name, 1, texts::kErrHistoryNotStatistics);
+    return ReadGameLines(history->bytes.get(), history->size, history->name);
+}
+
+// A game file brings only races that every command reads; a download is converted.
+ReadInput ReadOneInput(LoadedSource source, const ImportSettings& settings) {
+    ReadInput input;
+    input.name = std::move(source.name);
+    input.format = &FormatOfInput(source.view(), input.name);
+    if (input.format->convert == nullptr) {
+        input.bytes = std::move(source.bytes);
+        input.game = ReadGameLines(input.bytes.get(), source.size, input.name, RaceRule::Readable);
+        input.results = static_cast<std::int64_t>(input.game.races.size());
+        return input;
+    }
+    input.converted =
+        std::make_unique<ImportedResults>(input.format->convert(source.view(), input.name, settings));
+    input.results = input.converted->results;
+    input.skipped = input.converted->skipped;
+    input.game.races.reserve(input.converted->races.size());
+    for (const ImportedRace& race : input.converted->races)
+        input.game.races.push_back({IdOf(race.line), race.line, race.moment});
+    return input;
+}
+
+// The history's own header, else the first game file's, else the standard one.
+std::string HeaderOf(const std::optional<GameFile>& history, const std::vector<ReadInput>& inputs) {
+    if (history && history->hasHeader)
+        return std::string(history->header);
+    for (const ReadInput& input : inputs)
+        if (!input.converted && input.game.hasHeader)
+            return std::string(input.game.header);
+    return texts::kHistoryDefaultHeader;
+}
+
+// The races of the inputs whose IDs are neither in the history nor in an earlier input, in
+// the inputs' order; counts each input's races into `counts`.
+template <typename Added>
+void CollectNewRaces(const std::optional<GameFile>& history, const std::vector<ReadInput>& inputs,
+                     std::vector<InputCounts>& counts, Added& added) {
+    std::size_t inputRaces = 0;
+    for (const ReadInput& input : inputs)
+        inputRaces += input.game.races.size();
     // The inputs' IDs first: the history's races are then looked up in a table of the
-    // inputs' size, not the other way round. Each input race's entry is kept for the merge below.
-    const std::size_t inputRaces = expected - (historyRead ? games.front().races.size() : 0);
+    // inputs' size, not the other way round.
     RaceIds ids(inputRaces);
     LargeVector<std::uint32_t> entryOfRace;  // input by input
     entryOfRace.reserve(inputRaces);
-    auto game = games.begin() + (historyRead ? 1 : 0);
-    auto converted = plan.converted_.begin();
-    for (const InputKind kind : kinds) {
-        if (kind == InputKind::Game)
-            ids.addEach((game++)->races, [](const GameRace& race) { return race.id; }, entryOfRace);
-        else
-            ids.addEach((*converted++)->races, [](const ImportedRace& race) { return IdOf(race.line); }, entryOfRace);
-    }
-    game = games.begin();
-    if (historyRead) {
-        // The history's races all stay, repeated IDs too; an ID's first line is the kept one.
-        ids.findEach(game->races, [](const GameRace& race, RaceIds::Entry& entry) {
+    const auto idOf = [](const GameRace& race) { return race.id; };
+    for (const ReadInput& input : inputs)
+        ids.addEach(input.game.races, idOf, entryOfRace);
+    // An ID's first line in the history is the kept one.
+    if (history)
+        ids.findEach(history->races, [](const GameRace& race, RaceIds::Entry& entry) {
             if (!entry.known)
                 entry = {race.id, race.text, true};
         });
-        ++game;
-    }
-    plan.added_.reserve(inputRaces);
+    added.reserve(inputRaces);
     const std::uint32_t* nextEntry = entryOfRace.data();
-    const auto add = [&](std::string_view id, std::string_view text, std::string_view line, std::int64_t moment,
-                         InputCounts& counts) {
-        RaceIds::Entry& entry = ids.entry(*nextEntry++);
-        if (!entry.known) {
-            entry = {id, text, true};
-            ++counts.added;
-            plan.added_.push_back({moment, line});
-        } else {
-            ++counts.already;
-            counts.conflicts += entry.kept != text;
+    for (const ReadInput& input : inputs) {
+        InputCounts c{input.name, input.format, input.results, 0, 0, 0, input.skipped};
+        for (const GameRace& race : input.game.races) {
+            RaceIds::Entry& entry = ids.entry(*nextEntry++);
+            if (!entry.known) {
+                entry = {race.id, race.text, true};
+                ++c.added;
+                added.push_back({race.moment, input.written(race)});
+            } else {
+                ++c.already;
+                c.conflicts += entry.kept != race.text;
+            }
         }
-    };
-    converted = plan.converted_.begin();
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        InputCounts counts;
-        counts.input = inputs[i].name;
-        counts.kind = kinds[i];
-        if (kinds[i] == InputKind::Game) {
-            counts.results = static_cast<std::int64_t>(game->races.size());
-            for (const GameRace& race : game->races)
-                add(race.id, race.text, WithLineEnd(race.text, game->bytes), race.moment, counts);
-            ++game;
-        } else {
-            const ImportedResults& results = **converted++;
-            counts.results = results.results;
-            counts.skipped = results.skipped;
-            for (const ImportedRace& race : results.races)
-                add(IdOf(race.line), race.line, race.line, race.moment, counts);
-        }
-        plan.inputs_.push_back(std::move(counts));
+        counts.push_back(std::move(c));
+    }
+}
+
+}  // namespace
+
+MergePlan PlanMergeOfLoaded(std::optional<LoadedSource> history, std::vector<LoadedSource> inputs,
+                            const MergeOptions& options) {
+    MergePlan plan;
+    std::optional<GameFile> historyFile = ReadHistory(history);
+    if (historyFile)
+        plan.storage_.push_back(history->bytes);
+    std::vector<ReadInput> read;
+    for (LoadedSource& input : inputs)
+        read.push_back(ReadOneInput(std::move(input), options));
+    plan.header_ = HeaderOf(historyFile, read);
+    CollectNewRaces(historyFile, read, plan.inputs_, plan.added_);
+    for (ReadInput& input : read) {
+        if (input.converted)
+            plan.converted_.push_back(std::move(input.converted));
+        else
+            plan.storage_.push_back(std::move(input.bytes));
     }
     // A history written by a merge is in order already: only the added races are sorted;
     // they are merged in as the history is written.
     const auto earlier = [](const auto& a, const auto& b) { return a.moment < b.moment; };
     std::stable_sort(plan.added_.begin(), plan.added_.end(), earlier);
-    if (historyRead) {
-        plan.history_ = std::move(games.front());
+    if (historyFile) {
+        plan.history_ = std::move(*historyFile);
         if (!std::is_sorted(plan.history_.races.begin(), plan.history_.races.end(), earlier))
             std::stable_sort(plan.history_.races.begin(), plan.history_.races.end(), earlier);
     }
@@ -233,37 +248,36 @@ std::string MergePlan::bytes() const {
 
 MergePlan PlanMergeOfFiles(const std::string& historyPath, const std::vector<std::string>& inputPaths,
                            const MergeOptions& options) {
-    std::optional<LoadedSource> history = ReadFileBytes(historyPath, true);
+    std::optional<LoadedSource> history = ReadSourceFile(historyPath, true);
     std::vector<LoadedSource> inputs;
     for (const std::string& path : inputPaths)
-        inputs.push_back(std::move(*ReadFileBytes(path, false)));
+        inputs.push_back(std::move(*ReadSourceFile(path, false)));
     return PlanMergeOfLoaded(std::move(history), std::move(inputs), options);
 }
 
 void SaveMergedHistory(const MergePlan& plan, const std::string& historyPath) {
+    PreviousHistory previous(historyPath);
     SaveFileAtomically(historyPath, plan.pieces());
+    previous.keep();
 }
 
-const std::string& KindName(InputKind kind) {
-    switch (kind) {
-        case InputKind::Monkeytype:
-            return texts::kKindMonkeytype;
-        case InputKind::Keybr:
-            return texts::kKindKeybr;
-        case InputKind::Game:
-            break;
-    }
-    return texts::kKindGame;
+MergePlan MergeIntoHistory(const std::string& historyPath, const std::vector<std::string>& inputPaths,
+                           const MergeOptions& options, std::chrono::milliseconds wait,
+                           const std::function<void()>& onWait) {
+    const HistoryLock lock(historyPath, wait, onWait);
+    MergePlan plan = PlanMergeOfFiles(historyPath, inputPaths, options);
+    SaveMergedHistory(plan, historyPath);
+    return plan;
 }
 
 Message CountsLine(const InputCounts& counts, bool withSkipped) {
     const std::string amount =
-        counts.kind == InputKind::Game
-            ? Counted(counts.results, texts::kRaceOne, texts::kRaceFew, texts::kRaceMany)
-            : Counted(counts.results, texts::kResultOne, texts::kResultFew, texts::kResultMany);
+        counts.format->countsResults
+            ? Counted(counts.results, texts::kResultOne, texts::kResultFew, texts::kResultMany)
+            : Counted(counts.results, texts::kRaceOne, texts::kRaceFew, texts::kRaceMany);
     Message line;
     line.addPath(counts.input);
-    line.add(": " + KindName(counts.kind) + ", " + amount + ": " + texts::kCountAdded + std::to_string(counts.added) +
+    line.add(": " + counts.format->name + ", " + amount + ": " + texts::kCountAdded + std::to_string(counts.added) +
              texts::kCountAlready + std::to_string(counts.already) + texts::kCountConflicts +
              std::to_string(counts.conflicts) + ")");
     if (withSkipped)
@@ -273,6 +287,10 @@ Message CountsLine(const InputCounts& counts, bool withSkipped) {
 
 Message TotalLine(std::int64_t total) {
     return Message(texts::kHistoryTotal + Counted(total, texts::kRaceOne, texts::kRaceFew, texts::kRaceMany));
+}
+
+Message LockWaitingLine(std::int64_t seconds) {
+    return Message(texts::kLockWaiting + std::to_string(seconds) + texts::kLockWaitingEnd);
 }
 
 std::string PreviewText(const InputCounts& counts, bool withSkipped) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,21 +11,15 @@
 
 #include "ForeignRace.h"
 #include "GameLines.h"
+#include "InputFormats.h"
 #include "LargeBlocks.h"
 #include "Message.h"
 #include "MonkeytypeCsv.h"
 
 namespace dovin {
 
-enum class InputKind { Game, Monkeytype, Keybr };
-
-// What the kind of an input is, from its content. Throws HistoryError when it is none.
-InputKind KindOfInput(std::string_view bytes, const std::string& input);
-
-struct MergeOptions {
-    Clock clock = Clock::Local;
-    std::optional<ModeFilter> mode;  // Monkeytype results of other modes are skipped
-};
+// How downloads are converted (the clock, the Monkeytype mode, the time of the merge).
+using MergeOptions = ImportSettings;
 
 // A file to merge: the name it is shown by and its bytes.
 struct MergeSource {
@@ -39,10 +35,14 @@ struct LoadedSource {
     std::string_view view() const { return {bytes.get(), size}; }
 };
 
+// The whole file as the loader reads it, or none when it does not exist and `mayBeMissing`.
+// Throws HistoryError.
+std::optional<LoadedSource> ReadSourceFile(const std::string& path, bool mayBeMissing);
+
 // What one input brings: results = added + already + skipped.
 struct InputCounts {
     std::string input;
-    InputKind kind = InputKind::Game;
+    const InputFormat* format = nullptr;
     std::int64_t results = 0;
     std::int64_t added = 0;
     std::int64_t already = 0;
@@ -92,17 +92,24 @@ MergePlan PlanMergeOfLoaded(std::optional<LoadedSource> history, std::vector<Loa
 MergePlan PlanMergeOfFiles(const std::string& historyPath, const std::vector<std::string>& inputPaths,
                            const MergeOptions& options);
 
-// Writes the plan to the history with the safe save. Throws SaveError.
+// Writes the plan to the history with the safe save, the history it replaces kept as
+// HISTORY.bak. Throws SaveError, or HistoryError when the old history cannot be kept.
 void SaveMergedHistory(const MergePlan& plan, const std::string& historyPath);
+
+// The whole merge of files: the history's lock (HistoryLock, waiting up to `wait`) held from
+// the reading of the history to the writing of the new one. Throws HistoryError or SaveError.
+MergePlan MergeIntoHistory(const std::string& historyPath, const std::vector<std::string>& inputPaths,
+                           const MergeOptions& options, std::chrono::milliseconds wait,
+                           const std::function<void()>& onWait = {});
 
 // "results.csv: Monkeytype, 1000 результатов: добавлено 412, уже были 588 (из них
 // расходятся 3)", with ", пропущено N" when `withSkipped`.
 Message CountsLine(const InputCounts& counts, bool withSkipped);
 // "Итого в истории: 25120 заездов".
 Message TotalLine(std::int64_t total);
+// "история занята другим объединением, ожидание до 60 с…".
+Message LockWaitingLine(std::int64_t seconds);
 // The dialog's preview: "добавится 412, уже есть 588, из них расходятся 3".
 std::string PreviewText(const InputCounts& counts, bool withSkipped);
-// "Monkeytype", "keybr", "статистика игры".
-const std::string& KindName(InputKind kind);
 
 }  // namespace dovin

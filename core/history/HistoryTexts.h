@@ -45,6 +45,34 @@ DOVIN_HISTORY_TEXT(kErrTimeRange, "время вне 0001–9999 годов");
 DOVIN_HISTORY_TEXT(kErrJson, "неверный JSON: ");
 DOVIN_HISTORY_TEXT(kErrJsonNotArray, "неверный JSON: ожидался массив результатов");
 DOVIN_HISTORY_TEXT(kErrJsonResult, "неверный результат keybr: ");
+DOVIN_HISTORY_TEXT(kQuoteOpen, "«");
+DOVIN_HISTORY_TEXT(kQuoteClose, "»");
+DOVIN_HISTORY_TEXT(kCutMark, "… (всего байт: ");
+DOVIN_HISTORY_TEXT(kCutMarkBytes, ")");
+DOVIN_HISTORY_TEXT(kErrFieldUnreadable, "не читается поле «");
+DOVIN_HISTORY_TEXT(kErrFieldMissing, "нет поля «");
+DOVIN_HISTORY_TEXT(kErrFieldEnd, "»");
+DOVIN_HISTORY_TEXT(kErrLoneCr, "возврат каретки (CR) без перевода строки: строки файла должны кончаться LF или CR LF");
+DOVIN_HISTORY_TEXT(kErrUtf16, "файл в кодировке UTF-16: сохраните его в UTF-8 или Windows-1251");
+DOVIN_HISTORY_TEXT(kErrTooEarly, "дата результата раньше 01.01.2000 (время в секундах вместо миллисекунд или обрезано?), поле ");
+DOVIN_HISTORY_TEXT(kErrTooLate, "дата результата позже, чем через сутки от текущего времени, поле ");
+DOVIN_HISTORY_TEXT(kErrLockFailed, "не удалось заблокировать историю: ");
+DOVIN_HISTORY_TEXT(kErrLockBusy, "история занята другим объединением дольше ");
+DOVIN_HISTORY_TEXT(kSecondsShort, " с");
+DOVIN_HISTORY_TEXT(kLockWaiting, "история занята другим объединением, ожидание до ");
+DOVIN_HISTORY_TEXT(kLockWaitingEnd, " с…");
+DOVIN_HISTORY_TEXT(kErrBackupFailed, "не удалось сохранить предыдущую историю в ");
+
+DOVIN_HISTORY_TEXT(kCheckRepeatedId, "повтор ID ");
+DOVIN_HISTORY_TEXT(kCheckFirstSeen, ", впервые в строке ");
+DOVIN_HISTORY_TEXT(kCheckOutOfOrder, "заезд ");
+DOVIN_HISTORY_TEXT(kCheckEarlierThan, " раньше предыдущего (строка ");
+DOVIN_HISTORY_TEXT(kCheckMore, "… и ещё строк с такой ошибкой: ");
+DOVIN_HISTORY_TEXT(kCheckRaces, "Заездов: ");
+DOVIN_HISTORY_TEXT(kCheckClean, "; ошибок нет");
+DOVIN_HISTORY_TEXT(kCheckUnreadable, "; не читаются: ");
+DOVIN_HISTORY_TEXT(kCheckRepeats, ", повторы ID: ");
+DOVIN_HISTORY_TEXT(kCheckDisorder, ", не по порядку дат: ");
 
 #undef DOVIN_HISTORY_TEXT
 

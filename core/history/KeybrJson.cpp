@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Calendar.h"
 #include "DecimalText.h"
 #include "HistoryError.h"
 #include "HistoryTexts.h"
@@ -57,18 +58,6 @@ std::vector<std::int64_t> ElementLines(std::string_view bytes) {
             expectElement = true;
     }
     return lines;
-}
-
-int DaysBeforeMonth(int month, bool leap) {
-    static constexpr int kDays[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    return kDays[month - 1] + (leap && month > 2 ? 1 : 0);
-}
-
-std::int64_t DaysSince1970(int year, int month, int day) {
-    const std::int64_t y = year - 1;
-    const std::int64_t days = y * 365 + y / 4 - y / 100 + y / 400;  // before 1 January of `year`
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return days + DaysBeforeMonth(month, leap) + day - 1 - 719162;
 }
 
 // The number rounded half up; the number is not negative.
@@ -138,6 +127,7 @@ ForeignRace RaceOf(const ResultReader& reader) {
 }  // namespace
 
 bool LooksLikeKeybrJson(std::string_view bytes) {
+    bytes = WithoutUtf8Bom(bytes);
     std::size_t at = 0;
     while (at < bytes.size() && IsBlank(bytes[at]))
         ++at;
@@ -194,12 +184,12 @@ std::optional<std::int64_t> MillisOfIsoTime(std::string_view t) {
     }
     if (at != t.size())
         return std::nullopt;
-    const std::int64_t seconds = DaysSince1970(when.year, when.month, when.day) * 86400 + when.hour * 3600 +
+    const std::int64_t seconds = DayNumber({when.year, when.month, when.day}) * 86400 + when.hour * 3600 +
                                  when.minute * 60 + when.second - offsetMinutes * 60;
     return seconds * 1000 + millis;
 }
 
-ImportedResults ImportKeybrJson(std::string_view bytes, const std::string& input, Clock clock) {
+ImportedResults ImportKeybrJson(std::string_view bytes, const std::string& input, const ImportSettings& settings) {
     nlohmann::json all;
     try {
         all = nlohmann::json::parse(bytes.begin(), bytes.end());
@@ -220,11 +210,7 @@ ImportedResults ImportKeybrJson(std::string_view bytes, const std::string& input
         if (!all[i].is_object())
             reader.bad("not an object");
         ++results.results;
-        const ForeignRace race = RaceOf(reader);
-        const std::optional<DateTime> when = DateTimeOfMillis(race.millis, clock);
-        if (!when)
-            throw HistoryError(input, line, texts::kErrTimeRange);
-        results.races.push_back({GameLineOf(race, *when), MomentOf(*when), line});
+        results.races.push_back(ConvertedRace(RaceOf(reader), settings, input, line, "timeStamp"));
     }
     return results;
 }

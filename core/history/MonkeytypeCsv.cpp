@@ -161,12 +161,11 @@ ModeFilter ModeFilterOf(std::string_view text) {
 }
 
 bool LooksLikeMonkeytypeCsv(std::string_view bytes) {
-    return bytes.substr(0, kSignature.size()) == kSignature;
+    return WithoutUtf8Bom(bytes).starts_with(kSignature);
 }
 
-ImportedResults ImportMonkeytypeCsv(std::string_view bytes, const std::string& input, Clock clock,
-                                    const std::optional<ModeFilter>& filter) {
-    CsvRecords records(bytes);
+ImportedResults ImportMonkeytypeCsv(std::string_view bytes, const std::string& input, const ImportSettings& settings) {
+    CsvRecords records(WithoutUtf8Bom(bytes));
     std::vector<std::string> header;
     std::int64_t line = 0;
     records.next(header, line, input);
@@ -185,15 +184,11 @@ ImportedResults ImportMonkeytypeCsv(std::string_view bytes, const std::string& i
             throw HistoryError(input, line, texts::kErrCsvFieldCount);
         const Row row{header, columns, fields, input, line};
         ++results.results;
-        if (!Wanted(row, filter)) {
+        if (!Wanted(row, settings.mode)) {
             ++results.skipped;
             continue;
         }
-        const ForeignRace race = RaceOf(row);
-        const std::optional<DateTime> when = DateTimeOfMillis(race.millis, clock);
-        if (!when)
-            throw HistoryError(input, line, texts::kErrTimeRange);
-        results.races.push_back({GameLineOf(race, *when), MomentOf(*when), line});
+        results.races.push_back(ConvertedRace(RaceOf(row), settings, input, line, "timestamp"));
     }
     return results;
 }

@@ -8,23 +8,19 @@
 
 namespace dovin {
 
-// The results of one Monkeytype mode: `mode` alone ("words") or with `mode2` ("time/60").
-struct ModeFilter {
-    std::string mode;
-    std::optional<std::string> mode2;
-};
 // "MODE" or "MODE/MODE2".
 ModeFilter ModeFilterOf(std::string_view text);
 
-// A Monkeytype results download: its first line starts with "_id,isPb,wpm,acc,".
+// A Monkeytype results download: its first line starts with "_id,isPb,wpm,acc,", after a
+// UTF-8 byte-order mark or not.
 bool LooksLikeMonkeytypeCsv(std::string_view bytes);
 
 // Converts every result of the download to the game's line, in the file's order: ID from
 // `_id`, date and time from `timestamp` on the clock, race time from `testDuration`,
 // speed from `wpm` × 5, errors from `charStats`, error percentage 100 − `acc`. A row with
 // more fields than the header (an unquoted `funbox`) takes its first 17 fields from the
-// left and its last 6 from the right. Throws HistoryError naming `input` and the line.
-ImportedResults ImportMonkeytypeCsv(std::string_view bytes, const std::string& input, Clock clock,
-                                    const std::optional<ModeFilter>& filter);
+// left and its last 6 from the right. Only the results of `settings.mode` when it is given.
+// Throws HistoryError naming `input` and the line.
+ImportedResults ImportMonkeytypeCsv(std::string_view bytes, const std::string& input, const ImportSettings& settings);
 
 }  // namespace dovin

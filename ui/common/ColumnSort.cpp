@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 
+#include "Calendar.h"
 #include "TextCodec.h"
 
 namespace dovin::ui {
@@ -19,13 +20,6 @@ using Reader = std::function<std::optional<double>(const QString&)>;
 
 bool IsBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009);
-}
-
-// Days since 1 March of year 0, enough to order dates.
-double DayKey(int day, int month, int year) {
-    const int y = year - (month <= 2);
-    const int m = (month + 9) % 12;
-    return 365.0 * y + y / 4 - y / 100 + y / 400 + (153 * m + 2) / 5 + day - 1;
 }
 
 std::optional<double> ReadDate(const QString& text) {
@@ -41,7 +35,7 @@ std::optional<double> ReadDate(const QString& text) {
     if (m.hasCaptured(4))
         seconds = m.captured(4).toInt() * 3600.0 + m.captured(5).toInt() * 60.0 +
                   (m.hasCaptured(6) ? m.captured(6).toInt() : 0);
-    return DayKey(day, month, m.captured(3).toInt()) * 86400.0 + seconds;
+    return static_cast<double>(DayNumber({m.captured(3).toInt(), month, day})) * 86400.0 + seconds;
 }
 
 std::optional<double> ReadMonth(const QString& text) {

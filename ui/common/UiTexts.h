@@ -19,6 +19,31 @@ inline const QString kExtractRecords = QStringLiteral("Извлечь рекор
 inline const QString kDailyActivity = QStringLiteral("Активность по дням");
 inline const QString kSaveReport = QStringLiteral("Сохранить данные в файл");
 
+// The merge dialog.
+inline const QString kMergeTitle = QStringLiteral("Объединить файлы");
+inline const QString kMergeHistoryCaption = QStringLiteral("Файл истории (создаётся, если его нет):");
+inline const QString kMergeChoose = QStringLiteral("Выбрать…");
+inline const QString kMergeInputsCaption =
+    QStringLiteral("Файлы для объединения: статистика игры, CSV Monkeytype, JSON keybr (можно перетащить сюда):");
+inline const QString kMergeAdd = QStringLiteral("Добавить…");
+inline const QString kMergeRemove = QStringLiteral("Убрать");
+inline const QString kMergeButton = QStringLiteral("Объединить");
+inline const QString kMergeCancel = QStringLiteral("Отмена");
+inline const QString kMergeColumnFile = QStringLiteral("Файл");
+inline const QString kMergeColumnKind = QStringLiteral("Вид");
+inline const QString kMergeColumnPreview = QStringLiteral("Что будет");
+inline const QString kMergeNoHistory = QStringLiteral("Выберите файл истории.");
+inline const QString kMergeNoInputs = QStringLiteral("Добавьте файлы для объединения.");
+inline const QString kMergeTotal = QStringLiteral("В истории будет заездов: %1");
+inline const QString kMergeHistoryFilter = QStringLiteral("csv-файл (*.csv)");
+inline const QString kMergeInputFilter = QStringLiteral("Статистика и выгрузки (*.csv *.json *.txt);;Все файлы (*)");
+inline const QString kUndoMerge = QStringLiteral("Отменить последнее объединение");
+// %1 races, %2 and %3 the first and the last race's dates.
+inline const QString kUndoMergeRestores =
+    QStringLiteral("Отмена вернёт историю, какой она была до последнего объединения: заездов %1, с %2 по %3.");
+inline const QString kUndoMergeRestoresEmpty =
+    QStringLiteral("Отмена вернёт историю, какой она была до последнего объединения: заездов 0.");
+
 // Main window: options bar.
 inline const QString kColumnsGroup = QStringLiteral("Какие данные выводить:");
 inline const QString kColumnRaceId = QStringLiteral("ID заезда");

@@ -1,5 +1,7 @@
 #include "MergeDialog.h"
 
+#include <chrono>
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -19,28 +21,15 @@
 #include "SaveFile.h"
 #include "TextCodec.h"
 #include "Texts.h"
+#include "UiTexts.h"
+#include "HistoryBackup.h"
 
 namespace dovin::ui {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Объединить файлы");
-const QString kHistoryCaption = QStringLiteral("Файл истории (создаётся, если его нет):");
-const QString kChoose = QStringLiteral("Выбрать…");
-const QString kInputsCaption =
-    QStringLiteral("Файлы для объединения: статистика игры, CSV Monkeytype, JSON keybr (можно перетащить сюда):");
-const QString kAdd = QStringLiteral("Добавить…");
-const QString kRemove = QStringLiteral("Убрать");
-const QString kMerge = QStringLiteral("Объединить");
-const QString kCancel = QStringLiteral("Отмена");
-const QString kColumnFile = QStringLiteral("Файл");
-const QString kColumnKind = QStringLiteral("Вид");
-const QString kColumnPreview = QStringLiteral("Что будет");
-const QString kNoHistory = QStringLiteral("Выберите файл истории.");
-const QString kNoInputs = QStringLiteral("Добавьте файлы для объединения.");
-const QString kTotal = QStringLiteral("В истории будет заездов: %1");
-const QString kHistoryFilter = QStringLiteral("csv-файл (*.csv)");
-const QString kInputFilter = QStringLiteral("Статистика и выгрузки (*.csv *.json *.txt);;Все файлы (*)");
+// The history's lock, which a merge in the window waits for no longer than this.
+constexpr std::chrono::seconds kLockWait{5};
 
 // A message of the core as the window shows it: the program's words from Windows-1251,
 // paths as the system gave them, file texts as UTF-8 when they are that.
@@ -69,35 +58,35 @@ std::vector<std::string> PathsBytes(const QStringList& paths) {
 MergeDialog::MergeDialog(Dialogs& dialogs, const QString& historyPath, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("MergeDialog"));
-    setWindowTitle(kTitle);
+    setWindowTitle(texts::kMergeTitle);
     setAcceptDrops(true);
-    historyDialog_.filter = kHistoryFilter;
+    historyDialog_.filter = texts::kMergeHistoryFilter;
     historyDialog_.defaultSuffix = QStringLiteral("csv");
-    inputDialog_.filter = kInputFilter;
+    inputDialog_.filter = texts::kMergeInputFilter;
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(kHistoryCaption, this));
+    layout->addWidget(new QLabel(texts::kMergeHistoryCaption, this));
     auto* historyRow = new QHBoxLayout;
     historyEdit_ = new QLineEdit(historyPath, this);
     historyEdit_->setObjectName(QStringLiteral("historyEdit"));
-    auto* chooseButton = new QPushButton(kChoose, this);
+    auto* chooseButton = new QPushButton(texts::kMergeChoose, this);
     chooseButton->setObjectName(QStringLiteral("chooseHistory"));
     historyRow->addWidget(historyEdit_, 1);
     historyRow->addWidget(chooseButton);
     layout->addLayout(historyRow);
 
-    layout->addWidget(new QLabel(kInputsCaption, this));
+    layout->addWidget(new QLabel(texts::kMergeInputsCaption, this));
     inputList_ = new QTreeWidget(this);
     inputList_->setObjectName(QStringLiteral("inputList"));
     inputList_->setRootIsDecorated(false);
-    inputList_->setHeaderLabels({kColumnFile, kColumnKind, kColumnPreview});
+    inputList_->setHeaderLabels({texts::kMergeColumnFile, texts::kMergeColumnKind, texts::kMergeColumnPreview});
     inputList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     inputList_->setMinimumSize(640, 160);
     layout->addWidget(inputList_, 1);
     auto* inputButtons = new QHBoxLayout;
-    auto* addButton = new QPushButton(kAdd, this);
+    auto* addButton = new QPushButton(texts::kMergeAdd, this);
     addButton->setObjectName(QStringLiteral("addInput"));
-    removeButton_ = new QPushButton(kRemove, this);
+    removeButton_ = new QPushButton(texts::kMergeRemove, this);
     removeButton_->setObjectName(QStringLiteral("removeInput"));
     inputButtons->addWidget(addButton);
     inputButtons->addWidget(removeButton_);
@@ -113,11 +102,19 @@ MergeDialog::MergeDialog(Dialogs& dialogs, const QString& historyPath, QWidget* 
     totalLabel_->setObjectName(QStringLiteral("total"));
     layout->addWidget(totalLabel_);
 
+    undoLabel_ = new QLabel(this);
+    undoLabel_->setObjectName(QStringLiteral("undoText"));
+    undoLabel_->setWordWrap(true);
+    layout->addWidget(undoLabel_);
+
     auto* buttons = new QHBoxLayout;
-    mergeButton_ = new QPushButton(kMerge, this);
+    undoButton_ = new QPushButton(texts::kUndoMerge, this);
+    undoButton_->setObjectName(QStringLiteral("undoMerge"));
+    buttons->addWidget(undoButton_);
+    mergeButton_ = new QPushButton(texts::kMergeButton, this);
     mergeButton_->setObjectName(QStringLiteral("merge"));
     mergeButton_->setDefault(true);
-    auto* cancelButton = new QPushButton(kCancel, this);
+    auto* cancelButton = new QPushButton(texts::kMergeCancel, this);
     buttons->addStretch(1);
     buttons->addWidget(mergeButton_);
     buttons->addWidget(cancelButton);
@@ -131,6 +128,7 @@ MergeDialog::MergeDialog(Dialogs& dialogs, const QString& historyPath, QWidget* 
             removeInput(inputList_->indexOfTopLevelItem(item));
     });
     connect(mergeButton_, &QPushButton::clicked, this, &MergeDialog::merge);
+    connect(undoButton_, &QPushButton::clicked, this, &MergeDialog::undoLastMerge);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     updatePreview();
 }
@@ -171,6 +169,10 @@ QString MergeDialog::previewText(int index) const {
     return inputList_->topLevelItem(index)->text(2);
 }
 
+QString MergeDialog::undoText() const {
+    return undoLabel_->text();
+}
+
 QString MergeDialog::problem() const {
     return problemLabel_->text();
 }
@@ -197,18 +199,18 @@ void MergeDialog::updatePreview() {
     totalLabel_->clear();
     QString problem;
     if (historyPath().isEmpty()) {
-        problem = kNoHistory;
+        problem = texts::kMergeNoHistory;
     } else if (inputs_.isEmpty()) {
-        problem = kNoInputs;
+        problem = texts::kMergeNoInputs;
     } else {
         try {
             const MergePlan plan = PlanMergeOfFiles(PathBytes(historyPath()), PathsBytes(inputs_), MergeOptions{});
             for (int i = 0; i < inputs_.size(); ++i) {
                 const InputCounts& counts = plan.inputs()[static_cast<std::size_t>(i)];
-                inputList_->topLevelItem(i)->setText(1, FromCp1251(KindName(counts.kind)));
+                inputList_->topLevelItem(i)->setText(1, FromCp1251(counts.format->name));
                 inputList_->topLevelItem(i)->setText(2, FromCp1251(PreviewText(counts, false)));
             }
-            totalLabel_->setText(kTotal.arg(plan.total()));
+            totalLabel_->setText(texts::kMergeTotal.arg(plan.total()));
         } catch (const HistoryError& error) {
             problem = MessageText(error.message());
         } catch (const std::bad_alloc&) {
@@ -217,12 +219,41 @@ void MergeDialog::updatePreview() {
     }
     problemLabel_->setText(problem);
     mergeButton_->setEnabled(problem.isEmpty());
+    updateUndo();
+}
+
+// Offered while HISTORY.bak is there, saying what it would bring back.
+void MergeDialog::updateUndo() {
+    QString text;
+    if (!historyPath().isEmpty()) {
+        try {
+            if (const std::optional<BackupSummary> backup = DescribeBackup(PathBytes(historyPath())))
+                text = backup->races == 0 ? texts::kUndoMergeRestoresEmpty
+                                          : texts::kUndoMergeRestores.arg(backup->races)
+                                                .arg(FromCp1251(DateTimeText(backup->first)))
+                                                .arg(FromCp1251(DateTimeText(backup->last)));
+        } catch (const HistoryError& error) {
+            text = MessageText(error.message());
+        }
+    }
+    undoLabel_->setText(text);
+    undoButton_->setVisible(!text.isEmpty());
+}
+
+void MergeDialog::undoLastMerge() {
+    try {
+        RestorePreviousHistory(PathBytes(historyPath()), kLockWait);
+    } catch (const HistoryError& error) {
+        dialogs_.error(this, MessageText(error.message()));
+    } catch (const SaveError& error) {
+        dialogs_.error(this, MessageText(error.message()));
+    }
+    updatePreview();
 }
 
 void MergeDialog::merge() {
     try {
-        const std::string history = PathBytes(historyPath());
-        SaveMergedHistory(PlanMergeOfFiles(history, PathsBytes(inputs_), MergeOptions{}), history);
+        MergeIntoHistory(PathBytes(historyPath()), PathsBytes(inputs_), MergeOptions{}, kLockWait);
     } catch (const HistoryError& error) {
         dialogs_.error(this, MessageText(error.message()));
         updatePreview();

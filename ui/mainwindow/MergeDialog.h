@@ -36,10 +36,15 @@ class MergeDialog : public QDialog {
     // What is wrong with the inputs, empty when the merge can be done.
     QString problem() const;
     QPushButton* mergeButton() const { return mergeButton_; }
+    // "Отменить последнее объединение", shown while HISTORY.bak is there, and what it restores.
+    QPushButton* undoButton() const { return undoButton_; }
+    QString undoText() const;
 
   public slots:
     // Writes the history; an error goes to the error box and the dialog stays open.
     void merge();
+    // Puts HISTORY.bak back in the history's place; an error goes to the error box.
+    void undoLastMerge();
 
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -49,6 +54,7 @@ class MergeDialog : public QDialog {
     void chooseHistory();
     void chooseInput();
     void updatePreview();
+    void updateUndo();
 
     Dialogs& dialogs_;
     QStringList inputs_;
@@ -58,6 +64,8 @@ class MergeDialog : public QDialog {
     QLabel* totalLabel_;
     QPushButton* removeButton_;
     QPushButton* mergeButton_;
+    QLabel* undoLabel_;
+    QPushButton* undoButton_;
     FileDialogSettings historyDialog_;
     FileDialogSettings inputDialog_;
 };

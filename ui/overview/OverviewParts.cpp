@@ -1,7 +1,5 @@
 #include "OverviewParts.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Controls.h"
+#include "LargeBlocks.h"
 #include "TableWindow.h"
 #include "UiTexts.h"
 #include "WeekLabel.h"
@@ -204,13 +203,7 @@ void OverviewTable::save() {
 QVector<QCPGraphData> PlotPoints(qsizetype count) {
     QVector<QCPGraphData> points;
     points.reserve(count);
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-    const auto from = (reinterpret_cast<std::uintptr_t>(points.data()) + kHugePage - 1) & ~(kHugePage - 1);
-    const auto to = (reinterpret_cast<std::uintptr_t>(points.data() + count)) & ~(kHugePage - 1);
-    if (to > from)
-        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#endif
+    AdviseHugePages(points.data(), static_cast<std::size_t>(count) * sizeof(QCPGraphData));
     points.resize(count);
     return points;
 }

@@ -24,6 +24,13 @@ std::string MonkeytypeRow(const std::string& wpm, const std::string& acc, const 
            ",0,0,false,false,false," + funbox + ",english,normal,false,false," + stamp + ",\n";
 }
 
+ImportSettings Utc(std::optional<ModeFilter> mode = std::nullopt) {
+    ImportSettings settings;
+    settings.clock = Clock::Utc;
+    settings.mode = std::move(mode);
+    return settings;
+}
+
 std::vector<std::string> Lines(const ImportedResults& results) {
     std::vector<std::string> lines;
     for (const ImportedRace& race : results.races)
@@ -43,16 +50,16 @@ TEST(MonkeytypeImport, RoundsHalfUpInDecimalAndSumsTheErrors) {
         {MonkeytypeRow("100.1", "100", "125;0;0;0", "words,25", "14.5", "1710000061999"),
          "abc123;09.03.2024 16:01:01;15;501;0;0.00"},
         // 0.4 s is at least 1; 100 − 97.333 = 2.667 to two decimals; acc 0.
-        {MonkeytypeRow("61.39", "97.333", "0;5;2;1", "time,15", "0.4", "0"),
-         "abc123;01.01.1970 00:00:00;1;307;8;2.67"},
-        {MonkeytypeRow("0", "0", "0;0;0;9", "time,15", "15", "86399999"),
-         "abc123;01.01.1970 23:59:59;15;0;9;100.00"},
+        {MonkeytypeRow("61.39", "97.333", "0;5;2;1", "time,15", "0.4", "946684800000"),
+         "abc123;01.01.2000 00:00:00;1;307;8;2.67"},
+        {MonkeytypeRow("0", "0", "0;0;0;9", "time,15", "15", "946771199999"),
+         "abc123;01.01.2000 23:59:59;15;0;9;100.00"},
         // An unquoted funbox list spills over two fields.
         {MonkeytypeRow("80", "90.5", "40;2;1;1", "time,15", "15", "1709990000500", "mirror,nospace"),
          "abc123;09.03.2024 13:13:20;15;400;4;9.50"},
     };
     for (const Case& c : cases) {
-        const ImportedResults results = ImportMonkeytypeCsv(kHeader + c.row, "mt.csv", Clock::Utc, std::nullopt);
+        const ImportedResults results = ImportMonkeytypeCsv(kHeader + c.row, "mt.csv", Utc());
         ASSERT_EQ(results.races.size(), 1u) << c.row;
         EXPECT_EQ(results.races[0].line, c.line) << c.row;
         EXPECT_EQ(results.races[0].sourceLine, 2);
@@ -60,15 +67,15 @@ TEST(MonkeytypeImport, RoundsHalfUpInDecimalAndSumsTheErrors) {
 }
 
 TEST(MonkeytypeImport, ModeFilterSkipsOtherModesAndCountsThem) {
-    const std::string csv = kHeader + MonkeytypeRow("50", "99", "1;0;0;0", "time,60", "60", "1000") +
-                            MonkeytypeRow("50", "99", "1;0;0;0", "time,15", "15", "2000") +
-                            MonkeytypeRow("50", "99", "1;0;0;0", "words,25", "9", "3000") + "\n";
+    const std::string csv = kHeader + MonkeytypeRow("50", "99", "1;0;0;0", "time,60", "60", "1710000001000") +
+                            MonkeytypeRow("50", "99", "1;0;0;0", "time,15", "15", "1710000002000") +
+                            MonkeytypeRow("50", "99", "1;0;0;0", "words,25", "9", "1710000003000") + "\n";
     struct Case {
         std::string mode;
         std::vector<std::int64_t> seconds;
     };
     for (const Case& c : std::vector<Case>{{"time/60", {60}}, {"time", {60, 15}}, {"words", {9}}, {"zen", {}}}) {
-        const ImportedResults results = ImportMonkeytypeCsv(csv, "mt.csv", Clock::Utc, ModeFilterOf(c.mode));
+        const ImportedResults results = ImportMonkeytypeCsv(csv, "mt.csv", Utc(ModeFilterOf(c.mode)));
         EXPECT_EQ(results.results, 3) << c.mode;
         EXPECT_EQ(results.skipped, 3 - static_cast<std::int64_t>(c.seconds.size())) << c.mode;
         std::vector<std::int64_t> seconds;
@@ -80,9 +87,9 @@ TEST(MonkeytypeImport, ModeFilterSkipsOtherModesAndCountsThem) {
 
 TEST(MonkeytypeImport, QuotedFieldsAndCrLfRead) {
     const std::string csv = "_id,isPb,wpm,acc,timestamp,testDuration,charStats,mode,mode2\r\n"
-                            "\"x\"\"1\",true,\"20\",95,0,10,\"1;2;3;4\",\"time\",\"10\"\r\n";
-    const ImportedResults results = ImportMonkeytypeCsv(csv, "mt.csv", Clock::Utc, std::nullopt);
-    EXPECT_EQ(Lines(results), std::vector<std::string>{"x\"1;01.01.1970 00:00:00;10;100;9;5.00"});
+                            "\"x\"\"1\",true,\"20\",95,1710000000000,10,\"1;2;3;4\",\"time\",\"10\"\r\n";
+    const ImportedResults results = ImportMonkeytypeCsv(csv, "mt.csv", Utc());
+    EXPECT_EQ(Lines(results), std::vector<std::string>{"x\"1;09.03.2024 16:00:00;10;100;9;5.00"});
 }
 
 TEST(MonkeytypeImport, BrokenRowsNameTheLine) {
@@ -91,13 +98,13 @@ TEST(MonkeytypeImport, BrokenRowsNameTheLine) {
         std::int64_t line;
         std::string reasonPart;  // ASCII part of the reason
     };
-    const std::string good = MonkeytypeRow("50", "99", "1;0;0;0", "time,60", "60", "1000");
+    const std::string good = MonkeytypeRow("50", "99", "1;0;0;0", "time,60", "60", "1710000000000");
     const std::vector<Case> cases = {
         {kHeader + good + "abc,,50,99\n", 3, ""},
-        {kHeader + good + MonkeytypeRow("5o", "99", "1;0;0;0", "time,60", "60", "1000"), 3, "wpm"},
-        {kHeader + MonkeytypeRow("50", "100.01", "1;0;0;0", "time,60", "60", "1000"), 2, "acc"},
-        {kHeader + MonkeytypeRow("50", "99", "1;0;0", "time,60", "60", "1000"), 2, "charStats"},
-        {kHeader + MonkeytypeRow("50", "99", "1;0;0;0", "time,60", "-1", "1000"), 2, "testDuration"},
+        {kHeader + good + MonkeytypeRow("5o", "99", "1;0;0;0", "time,60", "60", "1710000000000"), 3, "wpm"},
+        {kHeader + MonkeytypeRow("50", "100.01", "1;0;0;0", "time,60", "60", "1710000000000"), 2, "acc"},
+        {kHeader + MonkeytypeRow("50", "99", "1;0;0", "time,60", "60", "1710000000000"), 2, "charStats"},
+        {kHeader + MonkeytypeRow("50", "99", "1;0;0;0", "time,60", "-1", "1710000000000"), 2, "testDuration"},
         {kHeader + MonkeytypeRow("50", "99", "1;0;0;0", "time,60", "60", "1e3"), 2, "timestamp"},
         {kHeader + MonkeytypeRow("50", "99", "1;0;0;0", "time,60", "60", "999999999999999999"), 2, ""},
         {kHeader + good + "\"abc,,50\n", 3, ""},
@@ -105,7 +112,7 @@ TEST(MonkeytypeImport, BrokenRowsNameTheLine) {
     };
     for (const Case& c : cases) {
         try {
-            ImportMonkeytypeCsv(c.csv, "mt.csv", Clock::Utc, std::nullopt);
+            ImportMonkeytypeCsv(c.csv, "mt.csv", Utc());
             ADD_FAILURE() << "accepted: " << c.csv;
         } catch (const HistoryError& error) {
             EXPECT_EQ(error.input(), "mt.csv");
@@ -113,6 +120,34 @@ TEST(MonkeytypeImport, BrokenRowsNameTheLine) {
             EXPECT_NE(error.reason().find(c.reasonPart), std::string::npos) << error.reason();
         }
     }
+}
+
+// A timestamp cut short or given in seconds dates a result in 1970; one in the future is as
+// wrong: results from 01.01.2000 to a day after the merge are taken.
+TEST(MonkeytypeImport, RefusesResultsDatedBefore2000OrAfterTomorrow) {
+    struct Case {
+        std::string stamp;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"1710000000000", true},  {"171000000000", false},   {"1710000000", false},    {"946684800000", true},
+        {"946684799999", false},  {"1710086400000", true},   {"1710086400001", false},
+    };
+    ImportSettings settings = Utc();
+    settings.nowMillis = 1710000000000;
+    for (const Case& c : cases) {
+        const std::string csv = kHeader + MonkeytypeRow("50", "99", "1;0;0;0", "time,60", "60", c.stamp);
+        try {
+            EXPECT_EQ(ImportMonkeytypeCsv(csv, "mt.csv", settings).races.size(), 1u);
+            EXPECT_TRUE(c.taken) << c.stamp;
+        } catch (const HistoryError& error) {
+            EXPECT_FALSE(c.taken) << c.stamp;
+            EXPECT_EQ(error.line(), 2);
+            EXPECT_NE(error.reason().find("timestamp"), std::string::npos);
+        }
+    }
+    const std::string json = R"([{"timeStamp":"1970-01-21T00:00:00Z","length":1,"time":1,"errors":0,"speed":1}])";
+    EXPECT_THROW(ImportKeybrJson(json, "k.json", settings), HistoryError);
 }
 
 TEST(KeybrImport, ConvertsEveryField) {
@@ -133,7 +168,7 @@ TEST(KeybrImport, ConvertsEveryField) {
          "keybr-1709243999999;29.02.2024 21:59:59;2;7;2;66.67"},
     };
     for (const Case& c : cases) {
-        const ImportedResults results = ImportKeybrJson("[" + c.result + "]", "k.json", Clock::Utc);
+        const ImportedResults results = ImportKeybrJson("[" + c.result + "]", "k.json", Utc());
         EXPECT_EQ(Lines(results), std::vector<std::string>{c.line}) << c.result;
     }
 }
@@ -156,7 +191,7 @@ TEST(KeybrImport, BrokenInputsNameTheLine) {
     };
     for (const Case& c : cases) {
         try {
-            ImportKeybrJson(c.json, "k.json", Clock::Utc);
+            ImportKeybrJson(c.json, "k.json", Utc());
             ADD_FAILURE() << "accepted: " << c.json;
         } catch (const HistoryError& error) {
             EXPECT_EQ(error.input(), "k.json");
@@ -171,7 +206,7 @@ TEST(KeybrImport, LocalClockFollowsTheZone) {
     const std::string saved = old ? old : "";
     ::setenv("TZ", "MSK-3", 1);
     ::tzset();
-    const std::vector<std::string> lines = Lines(ImportKeybrJson(json, "k.json", Clock::Local));
+    const std::vector<std::string> lines = Lines(ImportKeybrJson(json, "k.json", ImportSettings{}));
     old ? ::setenv("TZ", saved.c_str(), 1) : ::unsetenv("TZ");
     ::tzset();
     EXPECT_EQ(lines, std::vector<std::string>{"keybr-1719873000000;02.07.2024 01:30:00;1;1;0;0.00"});

@@ -138,19 +138,40 @@ class TestMergeDialog : public QObject {
         // An input broken after the preview: the error box names it, the history stays.
         QFile bad(scratch("bad.csv"));
         QVERIFY(bad.open(QIODevice::WriteOnly));
-        bad.write("ID;Date\r\n1;01.01.2020 00:00:00\r\n");
+        bad.write("ID;Date\r\n1;01.01.2020 00:00:00;30;300;1;0.5\r\n");
         bad.close();
         dialog.addInputs({scratch("bad.csv")});
         QVERIFY(dialog.mergeButton()->isEnabled());
         QVERIFY(bad.open(QIODevice::Append));
-        bad.write("2;31.02.2020 00:00:00\r\n");
+        bad.write("2;31.02.2020 00:00:00;30;300;1;0.5\r\n");
         bad.close();
         dialog.merge();
         QCOMPARE(dialogs.errors.size(), 1);
-        QVERIFY(dialogs.errors[0].contains(QStringLiteral("bad.csv, строка 3: дата не читается: 31.02.2020")));
+        QVERIFY(dialogs.errors[0].contains(QStringLiteral("bad.csv, строка 3: не читается поле «Дата»: «31.02.2020 00:00:00»")));
         QVERIFY(dialog.result() != QDialog::Accepted);
         QCOMPARE(Bytes(history), Bytes(Fixture("history.csv")));
         QVERIFY(!dialog.mergeButton()->isEnabled());
+    }
+
+    // After a merge the dialog offers to undo it, says what it brings back, and does.
+    void lastMergeUndone() {
+        const QString history = historyCopy();
+        {
+            MergeDialog dialog(dialogs, history);
+            QVERIFY(dialog.undoButton()->isHidden());
+            dialog.addInputs(allInputs());
+            dialog.merge();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        }
+        MergeDialog dialog(dialogs, history);
+        QVERIFY(!dialog.undoButton()->isHidden());
+        QCOMPARE(dialog.undoText(), QStringLiteral("Отмена вернёт историю, какой она была до последнего объединения: "
+                                                   "заездов 1, с 01.03.2011 09:20:00 по 01.03.2011 09:20:00."));
+        dialog.undoButton()->click();
+        QVERIFY(dialogs.errors.isEmpty());
+        QCOMPARE(Bytes(history), Bytes(Fixture("history.csv")));
+        QVERIFY(!QFile::exists(history + QStringLiteral(".bak")));
+        QVERIFY(dialog.undoButton()->isHidden());
     }
 
     void newHistoryChosenAndFilesAddedByDialogAndDrop() {
