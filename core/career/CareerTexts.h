@@ -145,6 +145,17 @@ DOVIN_CAREER_TEXT(kWarmupLastRow, "21 и далее");
 DOVIN_CAREER_TEXT(kEraBefore, "до ");
 DOVIN_CAREER_TEXT(kEraFrom, "с ");
 
+// The options as the overview's bar shows them.
+DOVIN_CAREER_TEXT(kOptionPeriodBy, "Период:");
+DOVIN_CAREER_TEXT(kPeriodDay, "день");
+DOVIN_CAREER_TEXT(kPeriodWeek, "неделя");
+DOVIN_CAREER_TEXT(kPeriodMonth, "месяц");
+DOVIN_CAREER_TEXT(kPeriodYear, "год");
+DOVIN_CAREER_TEXT(kPeriodEras, "Эпохи");
+DOVIN_CAREER_TEXT(kOptionSessionGap, "Перерыв между сессиями:");
+DOVIN_CAREER_TEXT(kOptionMinutes, " мин");
+DOVIN_CAREER_TEXT(kOptionBinWidth, "Ширина интервала:");
+
 #undef DOVIN_CAREER_TEXT
 
 }  // namespace dovin::texts

@@ -137,12 +137,6 @@ inline const QString kAxisSpeed = QStringLiteral("Скорость, зн/мин"
 inline const QString kChartFullViewHint =
     QStringLiteral("Колесо мыши — масштаб, перетаскивание — сдвиг, двойной щелчок — всё");
 // Periods tab.
-inline const QString kPeriodBy = QStringLiteral("Период:");
-inline const QString kPeriodDay = QStringLiteral("день");
-inline const QString kPeriodWeek = QStringLiteral("неделя");
-inline const QString kPeriodMonth = QStringLiteral("месяц");
-inline const QString kPeriodYear = QStringLiteral("год");
-inline const QString kPeriodEra = QStringLiteral("Эпохи");
 inline const QString kEditEras = QStringLiteral("Эпохи…");
 inline const QString kPeriodsClickHint = QStringLiteral("Щелчок по столбцу делает его период промежутком обзора");
 // The eras editor.
@@ -178,8 +172,6 @@ inline const QString kWeekdayNames[7] = {QStringLiteral("Пн"), QStringLiteral(
                                          QStringLiteral("Чт"), QStringLiteral("Пт"), QStringLiteral("Сб"),
                                          QStringLiteral("Вс")};
 // Sessions tab.
-inline const QString kSessionGap = QStringLiteral("Перерыв между сессиями:");
-inline const QString kMinutesSuffix = QStringLiteral(" мин");
 inline const QString kAxisSessionPosition = QStringLiteral("Заезд в сессии");
 inline const QString kSeriesWarmupCurve = QStringLiteral("Относительно формы");
 inline const QString kSeriesWarmupBand = QStringLiteral("95% ДИ");
@@ -192,7 +184,6 @@ inline const QString kSeriesAgainstForm = QStringLiteral("Относительн
 inline const QString kSeriesFewRaces = QStringLiteral("меньше 30 заездов");
 inline const QString kAxisWeekday = QStringLiteral("День недели");
 // Distribution tab.
-inline const QString kBinWidth = QStringLiteral("Ширина интервала:");
 inline const QString kAxisCumulative = QStringLiteral("Накопленная доля, %");
 inline const QString kSeriesBins = QStringLiteral("Заездов в интервале");
 inline const QString kSeriesCumulative = QStringLiteral("Накопленная доля");

@@ -21,8 +21,8 @@ namespace dovin::ui {
 
 namespace {
 
-// How the bar shows an option: its label, the texts of the names it offers (the names
-// themselves when none), the unit after a number.
+// How the bar shows an option, as its table defines it: its label, the texts of the names it
+// offers, the unit after a number.
 struct OptionLook {
     QString label;
     QStringList names;
@@ -30,21 +30,19 @@ struct OptionLook {
 };
 
 OptionLook LookOf(const dovin::CareerOption& option) {
-    if (option.name == "by")
-        return {texts::kPeriodBy,
-                {texts::kPeriodDay, texts::kPeriodWeek, texts::kPeriodMonth, texts::kPeriodYear, texts::kPeriodEra},
-                {}};
-    if (option.name == "gap")
-        return {texts::kSessionGap, {}, texts::kMinutesSuffix};
-    if (option.name == "bin")
-        return {texts::kBinWidth, {}, {}};
-    return {QString::fromStdString(option.name) + QLatin1Char(':'), {}, {}};
+    OptionLook look;
+    look.label = option.label.empty() ? QString::fromStdString(option.name) + QLatin1Char(':')
+                                      : FromCp1251(option.label);
+    for (const std::string& name : option.valueLabels)
+        look.names << FromCp1251(name);
+    look.suffix = FromCp1251(option.unit);
+    return look;
 }
 
 }  // namespace
 
 OverviewTable::OverviewTable(Dialogs& dialogs, const dovin::CareerTable& entry, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs) {
+    : QWidget(parent), dialogs_(dialogs), entry_(entry) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);

@@ -32,6 +32,8 @@ class OverviewTable : public QWidget {
     // The save dialog offers the entry's file name the first time.
     OverviewTable(Dialogs& dialogs, const dovin::CareerTable& entry, QWidget* parent = nullptr);
 
+    // The table of the list that this one shows.
+    const dovin::CareerTable& entry() const { return entry_; }
     // The values the option selectors show, by option name.
     dovin::CareerOptionValues optionValues() const;
     // Sets the selectors to the values given, by option name, without calling optionsChanged.
@@ -69,6 +71,7 @@ class OverviewTable : public QWidget {
     void addOption(const dovin::CareerTable& entry, const dovin::CareerOption& option);
 
     Dialogs& dialogs_;
+    const dovin::CareerTable& entry_;
     std::vector<std::pair<const dovin::CareerOption*, QWidget*>> selectors_;
     dovin::Table table_;
     const FileEncoding encoding_ = FileEncoding::Cp1251;

@@ -30,6 +30,7 @@
 #include "OverviewRangeBar.h"
 #include "OverviewRhythmTab.h"
 #include "OverviewSessionsTab.h"
+#include "OverviewTabList.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {
@@ -161,44 +162,33 @@ void OverviewWindow::setEras(const std::vector<dovin::EraBoundary>& eras) {
 void OverviewWindow::createTabs() {
     const QSignalBlocker block(tabs_);
     // The periods' choice outlives the range: a click on an era's bar shows that era by eras.
+    OverviewPeriodsTab* periods = tab<OverviewPeriodsTab>();
     const dovin::CareerOptionValues periodsOptions =
-        periods_ != nullptr ? periods_->table()->optionValues() : dovin::CareerOptionValues{};
+        periods != nullptr ? periods->table()->optionValues() : dovin::CareerOptionValues{};
     const int current = std::max(tabs_->currentIndex(), 0);
     while (tabs_->count() > 0) {
         QWidget* tab = tabs_->widget(0);
         tabs_->removeTab(0);
         delete tab;
     }
-    dashboard_ = new OverviewDashboardTab(context_);
-    tabs_->addTab(dashboard_, texts::kTabDashboard);
-    dashboard_->openExplaining = [this](OverviewDashboardTab::Card card) { openExplaining(card); };
-    form_ = new OverviewFormTab(context_);
-    tabs_->addTab(form_, texts::kTabForm);
-    periods_ = new OverviewPeriodsTab(context_);
-    periods_->table()->setOptionValues(periodsOptions);
-    // Later: the tab that asks goes with the range.
-    connect(periods_, &OverviewPeriodsTab::erasEdited, this,
-            [this](const std::vector<dovin::EraBoundary>& eras) {
-                QTimer::singleShot(0, this, [this, eras] { setEras(eras); });
-            });
-    connect(periods_, &OverviewPeriodsTab::eraPicked, this,
-            [this](int era) { QTimer::singleShot(0, this, [this, era] { rangeBar_->chooseEra(era); }); });
-    connect(periods_, &OverviewPeriodsTab::datesPicked, this, [this](qint64 from, qint64 to) {
-        QTimer::singleShot(0, this, [this, from, to] { rangeBar_->chooseDates(from, to); });
-    });
-    tabs_->addTab(periods_, texts::kTabPeriods);
-    calendar_ = new OverviewCalendarTab(context_);
-    tabs_->addTab(calendar_, texts::kTabCalendar);
-    sessions_ = new OverviewSessionsTab(context_);
-    tabs_->addTab(sessions_, texts::kTabSessions);
-    rhythm_ = new OverviewRhythmTab(context_);
-    tabs_->addTab(rhythm_, texts::kTabRhythm);
-    distribution_ = new OverviewDistributionTab(context_);
-    tabs_->addTab(distribution_, texts::kTabDistribution);
-    milestones_ = new OverviewMilestonesTab(context_);
-    tabs_->addTab(milestones_, texts::kTabMilestones);
-    compare_ = new OverviewCompareTab(context_);
-    tabs_->addTab(compare_, texts::kTabCompare);
+    for (const OverviewTabRow& row : OverviewTabRows())
+        tabs_->addTab(row.make(context_), row.title);
+    // The tabs that lead to other tabs or change the range.
+    if (auto* dashboard = tab<OverviewDashboardTab>())
+        dashboard->openExplaining = [this](OverviewDashboardTab::Card card) { openExplaining(card); };
+    if ((periods = tab<OverviewPeriodsTab>()) != nullptr) {
+        periods->table()->setOptionValues(periodsOptions);
+        // Later: the tab that asks goes with the range.
+        connect(periods, &OverviewPeriodsTab::erasEdited, this,
+                [this](const std::vector<dovin::EraBoundary>& eras) {
+                    QTimer::singleShot(0, this, [this, eras] { setEras(eras); });
+                });
+        connect(periods, &OverviewPeriodsTab::eraPicked, this,
+                [this](int era) { QTimer::singleShot(0, this, [this, era] { rangeBar_->chooseEra(era); }); });
+        connect(periods, &OverviewPeriodsTab::datesPicked, this, [this](qint64 from, qint64 to) {
+            QTimer::singleShot(0, this, [this, from, to] { rangeBar_->chooseDates(from, to); });
+        });
+    }
     tabs_->setCurrentIndex(current);
 }
 
@@ -214,25 +204,32 @@ void OverviewWindow::applyRange() {
 }
 
 void OverviewWindow::openExplaining(int card) {
+    QWidget* explaining = nullptr;
     switch (card) {
         case OverviewDashboardTab::LastDays:
-            compare_->presetSelector()->setCurrentIndex(OverviewCompareTab::LastThirtyDays);
-            tabs_->setCurrentWidget(compare_);
-            return;
+            if (auto* compare = tab<OverviewCompareTab>()) {
+                compare->presetSelector()->setCurrentIndex(OverviewCompareTab::LastThirtyDays);
+                explaining = compare;
+            }
+            break;
         case OverviewDashboardTab::Streak:
-            tabs_->setCurrentWidget(calendar_);
-            return;
+            explaining = tab<OverviewCalendarTab>();
+            break;
         case OverviewDashboardTab::Milestones:
-            tabs_->setCurrentWidget(milestones_);
-            return;
+            explaining = tab<OverviewMilestonesTab>();
+            break;
         case OverviewDashboardTab::Week:
-            if (QComboBox* by = periods_->periodSelector())
-                by->setCurrentIndex(by->findData(QStringLiteral("week")));
-            tabs_->setCurrentWidget(periods_);
-            return;
+            if (auto* periods = tab<OverviewPeriodsTab>()) {
+                if (QComboBox* by = periods->periodSelector())
+                    by->setCurrentIndex(by->findData(QStringLiteral("week")));
+                explaining = periods;
+            }
+            break;
         default:
-            tabs_->setCurrentWidget(form_);
+            explaining = tab<OverviewFormTab>();
     }
+    if (explaining != nullptr)
+        tabs_->setCurrentWidget(explaining);
 }
 
 OverviewWindow::~OverviewWindow() {
