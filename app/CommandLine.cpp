@@ -74,7 +74,7 @@ const std::string& Invocation::value(const std::string& option) const {
     auto at = given.find(option);
     if (at != given.end())
         return at->second;
-    return options_->at(option)->defaultValue;
+    return options_.at(option)->defaultValue;
 }
 
 std::int64_t Invocation::integer(const std::string& option) const {
@@ -87,19 +87,42 @@ CommandTable::CommandTable(std::string program, std::vector<Option> options, std
       options_(std::move(options)),
       commands_(std::move(commands)),
       epilogue_(std::move(epilogue)) {
-    for (const Command& command : commands_)
-        options_.insert(options_.end(), command.ownOptions.begin(), command.ownOptions.end());
-    for (const Option& option : options_)
-        byName_[option.name] = &option;
+    auto listed = [this](const Option& candidate) {
+        return std::any_of(listed_.begin(), listed_.end(), [&](const Option* o) {
+            return o->name == candidate.name && o->valueName == candidate.valueName;
+        });
+    };
+    for (const Option& shared : options_) {
+        byName_.emplace(shared.name, &shared);
+        listed_.push_back(&shared);
+    }
+    for (const Command& command : commands_) {
+        for (const Option& own : command.ownOptions) {
+            const auto [known, added] = byName_.emplace(own.name, &own);
+            if (!added && known->second->valueName.empty() != own.valueName.empty())
+                throw std::logic_error(own.name + " takes a value for one command and none for another");
+            if (!listed(own))
+                listed_.push_back(&own);
+        }
+    }
     for (const Command& command : commands_)
         for (const std::string& name : command.options)
-            if (option(name) == nullptr)
+            if (option(command, name) == nullptr)
                 throw std::logic_error(command.name + " takes " + name + ", which the table does not define");
 }
 
 const Option* CommandTable::option(const std::string& name) const {
     auto at = byName_.find(name);
     return at == byName_.end() ? nullptr : at->second;
+}
+
+const Option* CommandTable::option(const Command& command, const std::string& name) const {
+    for (const Option& own : command.ownOptions)
+        if (own.name == name)
+            return &own;
+    auto shared =
+        std::find_if(options_.begin(), options_.end(), [&](const Option& o) { return o.name == name; });
+    return shared == options_.end() ? nullptr : &*shared;
 }
 
 const Command* CommandTable::command(const std::string& name) const {
@@ -112,7 +135,7 @@ std::string CommandTable::synopsis(const Command& command) const {
     for (const std::string& argument : command.positional)
         text += " " + argument;
     for (const std::string& name : command.options) {
-        const Option& taken = *option(name);
+        const Option& taken = *option(command, name);
         text += " [" + name + (taken.valueName.empty() ? "" : " " + taken.valueName) + "]";
     }
     return text;
@@ -130,9 +153,9 @@ std::string CommandTable::usage() const {
     text += '\n';
     AppendList(text, entries);
     entries.clear();
-    for (const Option& listed : options_)
-        entries.emplace_back(listed.name + (listed.valueName.empty() ? "" : " " + listed.valueName),
-                             listed.help);
+    for (const Option* listed : listed_)
+        entries.emplace_back(listed->name + (listed->valueName.empty() ? "" : " " + listed->valueName),
+                             listed->help);
     text += '\n';
     AppendList(text, entries);
     return text + "\n" + epilogue_;
@@ -143,7 +166,7 @@ std::string CommandTable::usage(const Command& command) const {
     AppendList(text, {{command.name, command.help}});
     std::vector<std::pair<std::string, std::vector<std::string>>> entries;
     for (const std::string& name : command.options) {
-        const Option& listed = *option(name);
+        const Option& listed = *option(command, name);
         entries.emplace_back(listed.name + (listed.valueName.empty() ? "" : " " + listed.valueName),
                              listed.help);
     }
@@ -194,14 +217,15 @@ std::optional<std::string> CommandTable::help(const std::vector<std::string>& ar
     return std::nullopt;
 }
 
-void CommandTable::check(const Command& command, const Option& given, const std::string& value) const {
-    if (std::find(command.options.begin(), command.options.end(), given.name) == command.options.end()) {
+void CommandTable::check(const Command& command, const std::string& name, const std::string& value) const {
+    if (std::find(command.options.begin(), command.options.end(), name) == command.options.end()) {
         std::vector<std::string> takers;
         for (const Command& other : commands_)
-            if (std::find(other.options.begin(), other.options.end(), given.name) != other.options.end())
+            if (std::find(other.options.begin(), other.options.end(), name) != other.options.end())
                 takers.push_back(other.name);
-        throw UsageError(given.name + " is for " + Enumeration(takers, "and") + " only");
+        throw UsageError(name + " is for " + Enumeration(takers, "and") + " only");
     }
+    const Option& given = *option(command, name);
     if (!given.choices.empty() &&
         std::find(given.choices.begin(), given.choices.end(), value) == given.choices.end())
         throw UsageError(given.name + " takes " + Enumeration(given.choices, "or") + ", not \"" +
@@ -232,7 +256,6 @@ std::pair<const Command*, Invocation> CommandTable::parse(const std::vector<std:
 
 std::pair<const Command*, Invocation> CommandTable::parseFor(const std::vector<std::string>& args) const {
     Invocation invocation;
-    invocation.options_ = &byName_;
     std::vector<std::string> positional;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -282,7 +305,9 @@ std::pair<const Command*, Invocation> CommandTable::parseFor(const std::vector<s
         throw UsageError("expected " + Enumeration(expected, "and"), named);
     }
     for (const auto& [name, value] : invocation.given)
-        check(*named, *option(name), value);
+        check(*named, name, value);
+    for (const std::string& name : named->options)
+        invocation.options_[name] = option(*named, name);
     invocation.positional.assign(positional.begin() + 1, positional.end());
     return {named, std::move(invocation)};
 }

@@ -38,7 +38,7 @@ class Invocation {
 
   private:
     friend class CommandTable;
-    const std::map<std::string, const Option*>* options_ = nullptr;
+    std::map<std::string, const Option*> options_;  // the command's own definition of each option it takes
 };
 
 struct Command {
@@ -49,7 +49,9 @@ struct Command {
     std::vector<std::string> options;           // names of the options it takes, in the usage's order
     std::vector<std::string> help;              // its lines in the command list
     std::function<int(const Invocation&)> run;  // returns the exit status
-    std::vector<Option> ownOptions = {};        // options only this command takes, beside the shared ones
+    // Options this command defines itself: for this command they take the place of a shared option
+    // of the same name, so two commands may give one name different values.
+    std::vector<Option> ownOptions = {};
 };
 
 // A command line that does not fit the table; what() says what is wrong, naming it.
@@ -71,7 +73,8 @@ class CommandTable {
     CommandTable(std::string program, std::vector<Option> options, std::vector<Command> commands,
                  std::string epilogue);
 
-    // The usage text: the synopsis of every command, the commands, the options, the epilogue.
+    // The usage text: the synopsis of every command, the commands, the options (the shared ones, then
+    // each command's own unless one of the same name and value name is listed), the epilogue.
     std::string usage() const;
     // One command's usage: its synopsis, its help and the options it takes.
     std::string usage(const Command& command) const;
@@ -92,15 +95,20 @@ class CommandTable {
     std::pair<const Command*, Invocation> parseFor(const std::vector<std::string>& args) const;
     // The command that the first argument which is neither an option nor its value names.
     const Command* commandNamedIn(const std::vector<std::string>& args) const;
+    // Any definition of the option named: whether it takes a value, which every definition of a
+    // name agrees on.
     const Option* option(const std::string& name) const;
+    // The command's definition of the option named: its own, else the shared one.
+    const Option* option(const Command& command, const std::string& name) const;
     std::string synopsis(const Command& command) const;
-    void check(const Command& command, const Option& option, const std::string& value) const;
+    void check(const Command& command, const std::string& name, const std::string& value) const;
 
     std::string program_;
     std::vector<Option> options_;
     std::vector<Command> commands_;
     std::string epilogue_;
     std::map<std::string, const Option*> byName_;
+    std::vector<const Option*> listed_;
 };
 
 }  // namespace dovin::cli

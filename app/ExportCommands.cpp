@@ -12,9 +12,9 @@
 #include "AnalysedRaces.h"
 #include "Batch.h"
 #include "CareerTables.h"
+#include "CareerTexts.h"
 #include "DateSelection.h"
 #include "TableBuildError.h"
-#include "Texts.h"
 #include "Collection.h"
 #include "Cp1251.h"
 #include "DayTable.h"
@@ -145,7 +145,19 @@ int Summary(const cli::Invocation& call) {
     return 0;
 }
 
-std::vector<cli::Option> AllOptions() {
+// A career table's option as its command defines it.
+cli::Option CommandOption(const CareerOption& option) {
+    std::optional<std::pair<std::int64_t, std::int64_t>> range;
+    std::function<std::string(const std::string&)> check;
+    if (option.check)
+        check = [check = option.check](const std::string& value) { return check(value).value_or(""); };
+    else if (option.values.empty())
+        range = std::pair{option.min, option.max};
+    return {
+        OptionFlag(option), option.valueName, option.help, option.values, range, option.defaultValue, check};
+}
+
+std::vector<cli::Option> CommonOptions() {
     std::vector<cli::Option> options = {
         {"--range", "N", {"analyse the last N races (default: all races)"}, {}, {}, {}, cli::CheckRaceCount},
         {"--drop-empty", "", {"leave out the speeds no race reached (collection only)"}, {}, {}, {}},
@@ -167,30 +179,28 @@ std::vector<cli::Option> AllOptions() {
         {"--to", "DATE", {"only the races dated DATE or earlier"}, {}, {}, {}, CheckDate},
         {"--days",
          "N",
-         {"only the races of the last N calendar days up to the latest race", "date; not with --from or --to"},
+         {"only the races of the last N calendar days up to the latest race",
+          "date; not with --from or --to"},
          {},
          std::pair<std::int64_t, std::int64_t>{1, 100000000},
          {}},
     };
-    std::set<std::string> listed;
-    for (const CareerTable& entry : CareerTables()) {
-        for (const CareerOption& option : entry.options) {
-            if (!listed.insert(option.name).second)
-                continue;  // an option several tables share is listed once
-            std::optional<std::pair<std::int64_t, std::int64_t>> range;
-            std::function<std::string(const std::string&)> check;
-            if (option.check)
-                check = [check = option.check](const std::string& value) { return check(value).value_or(""); };
-            else if (option.values.empty())
-                range = std::pair{option.min, option.max};
-            options.push_back({OptionFlag(option), option.valueName, option.help, option.values, range,
-                               option.defaultValue, check});
-        }
-    }
     return options;
 }
 
-std::vector<cli::Command> AllCommands() {
+// The option list: the common options, then the tables' (each name and value name once), so
+// that they come before the merge's own. A table's command checks against its own definition.
+std::vector<cli::Option> ListedOptions(const std::vector<CareerTable>& tables) {
+    std::vector<cli::Option> options = CommonOptions();
+    std::set<std::pair<std::string, std::string>> listed;
+    for (const CareerTable& entry : tables)
+        for (const CareerOption& option : entry.options)
+            if (listed.emplace(option.name, option.valueName).second)
+                options.push_back(CommandOption(option));
+    return options;
+}
+
+std::vector<cli::Command> AllCommands(const std::vector<CareerTable>& tables) {
     std::vector<cli::Command> commands = {
         {"report",
          {"STATS", "OUT"},
@@ -216,29 +226,37 @@ std::vector<cli::Command> AllCommands() {
     };
     commands.push_back(MergeCommand());
     commands.push_back(CheckCommand());
-    for (const CareerTable& entry : CareerTables()) {
+    for (const CareerTable& entry : tables) {
         std::vector<std::string> options = {"--range"};
-        for (const CareerOption& option : entry.options)
+        std::vector<cli::Option> own;
+        for (const CareerOption& option : entry.options) {
             options.push_back(OptionFlag(option));
+            own.push_back(CommandOption(option));
+        }
         options.insert(options.end(), std::begin(kDateOptions), std::end(kDateOptions));
         commands.push_back({entry.command,
                             {"STATS", "OUT"},
                             options,
                             entry.description,
-                            [&entry](const cli::Invocation& call) { return SaveCareerTable(entry, call); }});
+                            [&entry](const cli::Invocation& call) { return SaveCareerTable(entry, call); },
+                            own});
     }
     return commands;
 }
 
 }  // namespace
 
-const cli::CommandTable& Commands() {
-    static const cli::CommandTable table(
-        "dovin-export", AllOptions(), AllCommands(),
+cli::CommandTable MakeCommands(const std::vector<CareerTable>& tables) {
+    return cli::CommandTable(
+        "dovin-export", ListedOptions(tables), AllCommands(tables),
         "Every table is written as the program's windows save it: Windows-1251, \";\"-separated,\n"
         "CR LF after every line.\n"
         "Exit status 0 on success; 1 with the error on standard error, OUT left untouched\n"
         "(summary prints nothing); 2 for a command line that does not fit.\n");
+}
+
+const cli::CommandTable& Commands() {
+    static const cli::CommandTable table = MakeCommands(CareerTables());
     return table;
 }
 

@@ -87,18 +87,18 @@ int main(int argc, char** argv) {
     form.btn8->click();
     dovin::ui::OverviewWindow* overview = form.overviewWindow();
     const double built = timer.nsecsElapsed() / 1e6;
-    const double shown = UntilPainted(overview->dashboardTab()->sparkline(), timer);
+    const double shown = UntilPainted(overview->tab<dovin::ui::OverviewDashboardTab>()->sparkline(), timer);
     std::printf(
         "overview: click to the dashboard shown     %9.1f ms  (CPU %.1f ms; built %.1f ms; %zu races)\n",
         shown, CpuMs() - cpu, built, overview->races().races.size());
     // The form tab is the player's next step after the dashboard: timed from the same click.
-    overview->tabs()->setCurrentWidget(overview->formTab());
-    const double formShown = UntilPainted(overview->formTab()->plot(), timer);
+    overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewFormTab>());
+    const double formShown = UntilPainted(overview->tab<dovin::ui::OverviewFormTab>()->plot(), timer);
     std::printf("overview: click to the form tab shown      %9.1f ms  (CPU %.1f ms)\n", formShown, CpuMs() - cpu);
 
     for (int tab = 0; tab < overview->tabs()->count(); ++tab) {
-        if (overview->tabs()->widget(tab) == overview->dashboardTab() ||
-            overview->tabs()->widget(tab) == overview->formTab())
+        if (overview->tabs()->widget(tab) == overview->tab<dovin::ui::OverviewDashboardTab>() ||
+            overview->tabs()->widget(tab) == overview->tab<dovin::ui::OverviewFormTab>())
             continue;
         timer.restart();
         overview->tabs()->setCurrentIndex(tab);
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     }
 
     // The sessions table, the longest of the tabs' tables, sorted by each of its columns.
-    dovin::ui::GridView* sessions = overview->sessionsTab()->table()->grid();
+    dovin::ui::GridView* sessions = overview->tab<dovin::ui::OverviewSessionsTab>()->table()->grid();
     for (int col = 0; col < sessions->model()->columnCount(); ++col) {
         timer.restart();
         sessions->sortBy(dovin::ui::GridView::Sort{col, dovin::ui::SortOrder::Ascending});
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     }
 
     // One year of the heatmap: the year built by the core, then painted.
-    dovin::ui::OverviewHeatmap* heatmap = overview->calendarTab()->heatmap();
+    dovin::ui::OverviewHeatmap* heatmap = overview->tab<dovin::ui::OverviewCalendarTab>()->heatmap();
     const int year = heatmap->year() != nullptr ? heatmap->year()->year : 2011;
     std::vector<double> builds, paints;
     QPixmap canvas(heatmap->size());
@@ -137,8 +137,8 @@ int main(int argc, char** argv) {
 
     // The range switched all → last 365 days → all with the form tab visible, each switch
     // timed until the rebuilt tab is painted.
-    overview->tabs()->setCurrentWidget(overview->formTab());
-    UntilPainted(overview->formTab()->plot(), timer);
+    overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewFormTab>());
+    UntilPainted(overview->tab<dovin::ui::OverviewFormTab>()->plot(), timer);
     QComboBox* range = overview->rangeBar()->rangeBox();
     std::vector<double> toYear, toAll;
     const double switchCpu = CpuMs();
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
                                             std::pair{int(dovin::ui::OverviewRangeBar::kAll), &toAll}}) {
             timer.restart();
             range->setCurrentIndex(choice);
-            times->push_back(UntilPainted(overview->formTab()->plot(), timer));
+            times->push_back(UntilPainted(overview->tab<dovin::ui::OverviewFormTab>()->plot(), timer));
         }
     }
     std::printf("overview: range switch, form tab rebuilt   %9.1f ms  (median to all %zu races; to the last 365 days "

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "CareerTexts.h"
 #include "CompareTable.h"
 #include "Cp1251.h"
 #include "DateSelection.h"
@@ -16,7 +17,6 @@
 #include "SpreadTable.h"
 #include "StreaksTable.h"
 #include "TableBuildError.h"
-#include "Texts.h"
 #include "WarmupTable.h"
 
 namespace dovin {
@@ -107,6 +107,18 @@ Table Distribution(const AnalysedRaces& view, const CareerOptionValues& values) 
     return BuildDistributionTable(view, BinWidthFromText(values.at("bin")));
 }
 
+CareerOption SessionGapOption() {
+    return {.name = "gap",
+            .valueName = "MINUTES",
+            .help = {"the longest pause within a session, 1 to 1440 minutes",
+                     "(sessions and warmup; default: 30)"},
+            .min = kMinSessionGap,
+            .max = kMaxSessionGap,
+            .defaultValue = std::to_string(kDefaultSessionGap),
+            .label = texts::kOptionSessionGap,
+            .unit = texts::kOptionMinutes};
+}
+
 // A table without options.
 template <Table (*Build)(const AnalysedRaces&)>
 Table Plain(const AnalysedRaces& view, const CareerOptionValues&) {
@@ -123,21 +135,19 @@ std::vector<CareerTable> MakeList() {
          Plain<BuildFormTable>},
         {"periods",
          "periods.csv",
-         {{"by",
-           "day|week|month|year|era",
-           {"the calendar period of each row (periods only; default: month)"},
-           {"day", "week", "month", "year", kEra},
-           0,
-           0,
-           "month"},
-          {"at",
-           "DATE[=NAME],...",
-           {"the first days of the eras of --by era, DATE as DD.MM.YYYY or", "YYYY-MM-DD (periods only)"},
-           {},
-           0,
-           0,
-           "",
-           CheckEras}},
+         {{.name = "by",
+           .valueName = "day|week|month|year|era",
+           .help = {"the calendar period of each row (periods only; default: month)"},
+           .values = {"day", "week", "month", "year", kEra},
+           .defaultValue = "month",
+           .label = texts::kOptionPeriodBy,
+           .valueLabels = {texts::kPeriodDay, texts::kPeriodWeek, texts::kPeriodMonth, texts::kPeriodYear,
+                           texts::kPeriodEras}},
+          {.name = "at",
+           .valueName = "DATE[=NAME],...",
+           .help = {"the first days of the eras of --by era, DATE as DD.MM.YYYY or",
+                    "YYYY-MM-DD (periods only)"},
+           .check = CheckEras}},
          {"races, time, speeds, error percentage and records by day,",
           "ISO week, month, year or eras of your own"},
          Periods,
@@ -149,19 +159,13 @@ std::vector<CareerTable> MakeList() {
          Plain<BuildStreaksTable>},
         {"sessions",
          "sessions.csv",
-         {{"gap",
-           "MINUTES",
-           {"the longest pause within a session, 1 to 1440 minutes", "(sessions and warmup; default: 30)"},
-           {},
-           kMinSessionGap,
-           kMaxSessionGap,
-           std::to_string(kDefaultSessionGap)}},
+         {SessionGapOption()},
          {"sessions split by a pause longer than the gap: their races,",
           "time, speeds and the means of their first and last five"},
          Sessions},
         {"warmup",
          "warmup.csv",
-         {{"gap", "MINUTES", {}, {}, kMinSessionGap, kMaxSessionGap, std::to_string(kDefaultSessionGap)}},
+         {SessionGapOption()},
          {"how far the k-th race of a session lies from the form around it,", "k = 1 to 20 and 21 on"},
          Warmup},
         {"hours",
@@ -176,13 +180,13 @@ std::vector<CareerTable> MakeList() {
          Plain<BuildWeekdaysTable>},
         {"distribution",
          "distribution.csv",
-         {{"bin",
-           "WIDTH",
-           {"the width of a speed bin, 1 to 1000 (distribution only;", "default: 10)"},
-           {},
-           kMinBinWidth,
-           kMaxBinWidth,
-           std::to_string(kDefaultBinWidth)}},
+         {{.name = "bin",
+           .valueName = "WIDTH",
+           .help = {"the width of a speed bin, 1 to 1000 (distribution only;", "default: 10)"},
+           .min = kMinBinWidth,
+           .max = kMaxBinWidth,
+           .defaultValue = std::to_string(kDefaultBinWidth),
+           .label = texts::kOptionBinWidth}},
          {"how many races fall in each speed bin, with their share and", "the cumulative share"},
          Distribution},
         {"spread",
@@ -198,16 +202,15 @@ std::vector<CareerTable> MakeList() {
          Plain<BuildMilestonesTable>},
         {"compare",
          "compare.csv",
-         {{"a",
-           "FROM..TO",
-           {"the stretches to compare, dates DD.MM.YYYY or YYYY-MM-DD, either",
-            "end open (compare only; default: the 30 days before the last 30)"},
-           {},
-           0,
-           0,
-           "",
-           CheckStretch},
-          {"b", "FROM..TO", {"(compare only; default: the last 30 days)"}, {}, 0, 0, "", CheckStretch}},
+         {{.name = "a",
+           .valueName = "FROM..TO",
+           .help = {"the stretches to compare, dates DD.MM.YYYY or YYYY-MM-DD, either",
+                    "end open (compare only; default: the 30 days before the last 30)"},
+           .check = CheckStretch},
+          {.name = "b",
+           .valueName = "FROM..TO",
+           .help = {"(compare only; default: the last 30 days)"},
+           .check = CheckStretch}},
          {"two stretches side by side: counts, means, percentiles, best",
           "averages, with the 95% interval of the difference of the means"},
          Compare,

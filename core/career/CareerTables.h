@@ -13,7 +13,8 @@
 
 namespace dovin {
 
-// An option of a career table: one of a few names, or an integer in a range.
+// An option of a career table: one of a few names, or an integer in a range. Each table
+// defines its own: two tables may give one name different values, labels and defaults.
 struct CareerOption {
     std::string name;                 // "by": the command line's "--by"
     std::string valueName;            // in the usage: "day|week|month|year", "MINUTES"
@@ -24,6 +25,11 @@ struct CareerOption {
     // For a free text (no values, no integers): what the option takes, in English for the
     // command line's usage error, when a value does not fit; nullopt when it fits.
     std::function<std::optional<std::string>(std::string_view)> check{};
+    // In the window, as Windows-1251 bytes: the label before the selector, the names shown for
+    // `values` in their order (a value without one shows itself), the unit after a number.
+    std::string label{};
+    std::vector<std::string> valueLabels{};
+    std::string unit{};
 };
 
 // Option name → its value as text; an option left out takes its default.

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "Calendar.h"
+#include "CareerTexts.h"
 #include "Formats.h"
 #include "GridOps.h"
 #include "NearestRank.h"
 #include "Numbers.h"
-#include "Texts.h"
 
 namespace dovin {
 

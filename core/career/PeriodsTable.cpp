@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Calendar.h"
+#include "CareerTexts.h"
 #include "Cp1251.h"
 #include "DateSelection.h"
 #include "Eras.h"
@@ -11,7 +12,6 @@
 #include "Numbers.h"
 #include "QuotedExcerpt.h"
 #include "TableColumns.h"
-#include "Texts.h"
 
 namespace dovin {
 

@@ -14,27 +14,13 @@ keep_file() { printf 'old table\r\n' >"$1"; }
 
 # speeds.csv: fourteen races from 28.02.2011 to 04.03.2011, a date that comes back, a
 # speed written "0303", a race of 3700 seconds.
-# Every table of the command list, each with its expected bytes: a new table is one more
-# line here and its expected file.
-runs='form
-periods
-periods --by week
-streaks
-sessions
-sessions --gap 1440
-hours
-weekdays
-distribution --bin 2
-spread
-milestones
-warmup
-compare --a ..01.03.2011 --b 02.03.2011..'
-while read -r command args; do
+# Every table of the command list, each with its expected bytes.
+runs=$(grep -v -e '^#' -e '^$' "$here/table_runs.txt")
+while read -r name command args; do
     # shellcheck disable=SC2086 # the options are separate words
     "$export_bin" $command "$stats" "$work/$command.csv" $args
     check "$command $args exits 0" test $? -eq 0
-    name=speeds-$command$(printf '%s' "$args" | sed -e 's/^--[a-z]* \([A-Za-z0-9]*\).*/-\1/' -e 's/-$//')
-    check "$command $args writes the expected table" same_bytes "$work/$command.csv" "$expected/$name.csv"
+    check "$command $args writes the expected table" same_bytes "$work/$command.csv" "$expected/$name"
 done <<<"$runs"
 
 "$export_bin" --help >"$work/help.txt"
@@ -42,9 +28,9 @@ check "--help lists summary" grep -q "^       dovin-export summary STATS" "$work
 tables=$(sed -n 's/^       dovin-export \([a-z]*\) STATS OUT.*/\1/p' "$work/help.txt" | grep -v -x -e report -e collection -e days)
 check "--help lists the tables" test -n "$tables"
 for command in $tables; do
-    check "table $command has an expected table" grep -q -x "$command.*" <<<"$runs"
+    check "table $command has an expected table" grep -q "^[^ ]* $command\( \|$\)" <<<"$runs"
 done
-for command in $(cut -d' ' -f1 <<<"$runs" | sort -u); do
+for command in $(cut -d' ' -f2 <<<"$runs" | sort -u); do
     check "--help lists $command" grep -q -x "$command" <<<"$tables"
 done
 

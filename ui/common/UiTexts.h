@@ -3,7 +3,8 @@
 #include <QString>
 
 // Every text the windows show that the core does not build, in one place. The core's
-// own texts (captions, summary lines, messages of its work) are in core/text/Texts.h.
+// own texts (captions, summary lines, messages of its work) are in core/text/Texts.h, the career
+// tables' in core/career/CareerTexts.h.
 namespace dovin::ui::texts {
 
 inline const QString kTitle = QStringLiteral("Dovin");
@@ -79,6 +80,9 @@ inline const QString kBadRuleHint =
     QStringLiteral("Рассчитывается исходя из средней скорости первых десяти заездов - 10% от нее");
 inline const QString kJumpHint = QStringLiteral("Перейти к скачковому рекорду");
 
+// The unit letters of a duration as the core writes it ("1 д 0 ч 17 м 9 с"): days, hours, minutes, seconds.
+inline const QString kDurationUnits = QStringLiteral("дчмс");
+
 // Main window: messages of the window itself. The conversion message follows a cell's own
 // bytes, so it is kept as UTF-8 here and joined to them as Windows-1251.
 inline const char kNotAnIntegerUtf8[] = " не является целым числом";
@@ -121,6 +125,20 @@ inline const QString kOverviewShort = QStringLiteral("Обзор");
 inline const QString kOverviewHint =
     QStringLiteral("Сводка, форма, периоды, календарь, сессии, часы и дни, распределение, вехи и сравнение");
 inline const QString kOverviewCaption = QStringLiteral("Обзор прогресса");
+// The caption's range: "Обзор прогресса — 01.01.2024–31.12.2024, 12 345 заездов".
+inline const QString kOverviewCaptionRange = QStringLiteral("%1 — %2–%3, %4 заездов");
+// The range bar: its label and the ranges it offers, in the order of the range's kinds.
+inline const QString kRangeBarLabel = QStringLiteral("Промежуток:");
+inline const QString kRangeAllRaces = QStringLiteral("Все заезды");
+inline const QString kRangeLast7Days = QStringLiteral("Последние 7 дней");
+inline const QString kRangeLast30Days = QStringLiteral("Последние 30 дней");
+inline const QString kRangeLast365Days = QStringLiteral("Последние 365 дней");
+inline const QString kRangeYear = QStringLiteral("Год");
+inline const QString kRangeEra = QStringLiteral("Эпоха");
+inline const QString kRangeDates = QStringLiteral("С … по …");
+// An ISO week as the overview's tables show it ("2024-W07" → "нед. 7, 2024"), and a label as wide as any.
+inline const QString kWeekLabel = QStringLiteral("нед. %1, %2");
+inline const QString kWidestWeekLabel = QStringLiteral("нед. 00, 0000");
 inline const QString kTabDashboard = QStringLiteral("Сводка");
 inline const QString kTabForm = QStringLiteral("Форма");
 inline const QString kTabPeriods = QStringLiteral("Периоды");
@@ -144,12 +162,6 @@ inline const QString kAxisSpeed = QStringLiteral("Скорость, зн/мин"
 inline const QString kChartFullViewHint =
     QStringLiteral("Колесо мыши — масштаб, перетаскивание — сдвиг, двойной щелчок — всё");
 // Periods tab.
-inline const QString kPeriodBy = QStringLiteral("Период:");
-inline const QString kPeriodDay = QStringLiteral("день");
-inline const QString kPeriodWeek = QStringLiteral("неделя");
-inline const QString kPeriodMonth = QStringLiteral("месяц");
-inline const QString kPeriodYear = QStringLiteral("год");
-inline const QString kPeriodEra = QStringLiteral("Эпохи");
 inline const QString kEditEras = QStringLiteral("Эпохи…");
 inline const QString kPeriodsClickHint = QStringLiteral("Щелчок по столбцу делает его период промежутком обзора");
 // The eras editor.
@@ -186,8 +198,6 @@ inline const QString kWeekdayNames[7] = {QStringLiteral("Пн"), QStringLiteral(
                                          QStringLiteral("Чт"), QStringLiteral("Пт"), QStringLiteral("Сб"),
                                          QStringLiteral("Вс")};
 // Sessions tab.
-inline const QString kSessionGap = QStringLiteral("Перерыв между сессиями:");
-inline const QString kMinutesSuffix = QStringLiteral(" мин");
 inline const QString kAxisSessionPosition = QStringLiteral("Заезд в сессии");
 inline const QString kSeriesWarmupCurve = QStringLiteral("Относительно формы");
 inline const QString kSeriesWarmupBand = QStringLiteral("95% ДИ");
@@ -200,7 +210,6 @@ inline const QString kSeriesAgainstForm = QStringLiteral("Относительн
 inline const QString kSeriesFewRaces = QStringLiteral("меньше 30 заездов");
 inline const QString kAxisWeekday = QStringLiteral("День недели");
 // Distribution tab.
-inline const QString kBinWidth = QStringLiteral("Ширина интервала:");
 inline const QString kAxisCumulative = QStringLiteral("Накопленная доля, %");
 inline const QString kSeriesBins = QStringLiteral("Заездов в интервале");
 inline const QString kSeriesCumulative = QStringLiteral("Накопленная доля");

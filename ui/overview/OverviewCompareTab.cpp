@@ -4,21 +4,24 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#include <optional>
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "ChartMenu.h"
 #include "Arithmetic.h"
+#include "CareerTexts.h"
+#include "ChartMenu.h"
+#include "CompareTable.h"
 #include "Controls.h"
 #include "CountWords.h"
 #include "DateSelection.h"
 #include "Eras.h"
 #include "Formats.h"
-#include "Texts.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {
@@ -184,6 +187,34 @@ QString OverviewCompareTab::stretchA() const {
 
 QString OverviewCompareTab::stretchB() const {
     return StretchText(bFrom_, bTo_);
+}
+
+OverviewTable* OverviewCompareTab::showTable(const std::string& command,
+                                             const dovin::CareerOptionValues& values) {
+    if (command != table_->entry().command)
+        return nullptr;
+    const auto a = values.find("a"), b = values.find("b");
+    const dovin::RaceList& list = races().races;
+    if (a == values.end() || b == values.end() || list.empty())
+        return table_;
+    const std::optional<dovin::DateSelection> stretchA = dovin::ParseStretch(a->second);
+    const std::optional<dovin::DateSelection> stretchB = dovin::ParseStretch(b->second);
+    if (!stretchA || !stretchB)
+        return table_;
+    std::int64_t first = list.front().day();
+    for (const dovin::Race& race : list)
+        first = std::min(first, race.day());
+    const std::int64_t last = dovin::LatestDay(list);
+    const std::pair<QDateEdit*, std::int64_t> dates[] = {{aFrom_, stretchA->from.value_or(first)},
+                                                         {aTo_, stretchA->to.value_or(last)},
+                                                         {bFrom_, stretchB->from.value_or(first)},
+                                                         {bTo_, stretchB->to.value_or(last)}};
+    for (const auto& [edit, day] : dates) {
+        const QSignalBlocker quiet(edit);
+        edit->setDate(DateOf(day));
+    }
+    compare();
+    return table_;
 }
 
 void OverviewCompareTab::build() {

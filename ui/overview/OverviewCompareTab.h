@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CompareTable.h"
-#include "OverviewParts.h"
+#include "OverviewTable.h"
+#include "OverviewPlot.h"
+#include "PaneSplitter.h"
 #include "OverviewTab.h"
 
 class QComboBox;
@@ -38,6 +40,8 @@ class OverviewCompareTab : public OverviewTab {
     QString stretchB() const;
 
     OverviewTable* table() const { return table_; }
+    // The stretches --a and --b given close their open ends at the first and the last race.
+    OverviewTable* showTable(const std::string& command, const dovin::CareerOptionValues& values) override;
     QLabel* sentence() const { return sentence_; }
     // Shown in place of the table and the chart when a stretch has no race.
     QLabel* message() const { return message_; }

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "OverviewParts.h"
+#include "OverviewTable.h"
+#include "OverviewPlot.h"
+#include "PaneSplitter.h"
+#include "IndexLabelTicker.h"
 #include "OverviewTab.h"
 #include "RhythmTables.h"
 

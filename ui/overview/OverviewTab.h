@@ -1,14 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QWidget>
 
 #include "AnalysedRaces.h"
+#include "CareerTables.h"
 #include "Dialogs.h"
 #include "PeriodsTable.h"
 
 namespace dovin::ui {
+
+class OverviewTable;
 
 // What the tabs of the progress overview share: the races of the range bar's choice (out
 // of `whole`, the typed view of the analysed range, read once when the window first
@@ -36,6 +40,10 @@ class OverviewTab : public QWidget {
         build();
     }
     bool built() const { return built_; }
+    // The table `command` that this tab shows and saves, with the options given as the command
+    // line takes them (by name without "--"; the others as they are) and rebuilt; nullptr when
+    // the tab has no such table. The tab must have been built.
+    virtual OverviewTable* showTable(const std::string& command, const dovin::CareerOptionValues& values);
 
   protected:
     virtual void build() = 0;

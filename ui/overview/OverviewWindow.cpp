@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Calendar.h"
+#include "CareerTexts.h"
 #include "CenteredPlacement.h"
 #include "Controls.h"
 #include "Eras.h"
@@ -29,6 +30,7 @@
 #include "OverviewRangeBar.h"
 #include "OverviewRhythmTab.h"
 #include "OverviewSessionsTab.h"
+#include "OverviewTabList.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {
@@ -42,7 +44,8 @@ const QString kErasSection = QStringLiteral("Eras");
 std::vector<dovin::EraBoundary> ReadEras(QSettings& settings) {
     settings.beginGroup(kErasSection);
     QStringList keys = settings.childKeys();
-    std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    std::sort(keys.begin(), keys.end(),
+              [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
     std::string text;
     for (const QString& key : keys) {
         // A hand-written value with a comma reads as a list.
@@ -63,7 +66,8 @@ void KeepEras(QSettings& settings, const std::vector<dovin::EraBoundary>& eras) 
     settings.remove(kErasSection);
     settings.beginGroup(kErasSection);
     for (std::size_t i = 0; i < eras.size(); ++i)
-        settings.setValue(QString::number(i + 1), QString::fromStdString(dovin::EraBoundariesText({eras[i]})));
+        settings.setValue(QString::number(i + 1),
+                          QString::fromStdString(dovin::EraBoundariesText({eras[i]})));
     settings.endGroup();
 }
 
@@ -81,7 +85,7 @@ QString GroupedCount(std::size_t count) {
     return digits;
 }
 
-// "Обзор прогресса — 01.01.2024–31.12.2024, 12 345 заездов": the first and last date among the races.
+// The caption with the first and last date among the races and their count.
 QString RangeTitle(const dovin::AnalysedRaces& view) {
     if (view.races.empty())
         return texts::kOverviewCaption;
@@ -90,10 +94,9 @@ QString RangeTitle(const dovin::AnalysedRaces& view) {
         first = std::min(first, race.day());
         last = std::max(last, race.day());
     }
-    return texts::kOverviewCaption + QStringLiteral(" — ") +
-           QString::fromStdString(dovin::DateText(dovin::DateOfDay(first))) + QStringLiteral("–") +
-           QString::fromStdString(dovin::DateText(dovin::DateOfDay(last))) + QStringLiteral(", ") +
-           GroupedCount(view.races.size()) + QStringLiteral(" заездов");
+    return texts::kOverviewCaptionRange.arg(
+        texts::kOverviewCaption, QString::fromStdString(dovin::DateText(dovin::DateOfDay(first))),
+        QString::fromStdString(dovin::DateText(dovin::DateOfDay(last))), GroupedCount(view.races.size()));
 }
 
 }  // namespace
@@ -114,7 +117,7 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
         if (shownOnce_)
             keepAndApplyRange();
     });
-    emptyRange_ = new QLabel(QStringLiteral("В выбранном промежутке нет ни одного заезда"), this);
+    emptyRange_ = new QLabel(FromCp1251(dovin::texts::kSelectionEmpty), this);
     emptyRange_->setAlignment(Qt::AlignCenter);
     emptyRange_->hide();
 
@@ -159,42 +162,33 @@ void OverviewWindow::setEras(const std::vector<dovin::EraBoundary>& eras) {
 void OverviewWindow::createTabs() {
     const QSignalBlocker block(tabs_);
     // The periods' choice outlives the range: a click on an era's bar shows that era by eras.
+    OverviewPeriodsTab* periods = tab<OverviewPeriodsTab>();
     const dovin::CareerOptionValues periodsOptions =
-        periods_ != nullptr ? periods_->table()->optionValues() : dovin::CareerOptionValues{};
+        periods != nullptr ? periods->table()->optionValues() : dovin::CareerOptionValues{};
     const int current = std::max(tabs_->currentIndex(), 0);
     while (tabs_->count() > 0) {
         QWidget* tab = tabs_->widget(0);
         tabs_->removeTab(0);
         delete tab;
     }
-    dashboard_ = new OverviewDashboardTab(context_);
-    tabs_->addTab(dashboard_, texts::kTabDashboard);
-    dashboard_->openExplaining = [this](OverviewDashboardTab::Card card) { openExplaining(card); };
-    form_ = new OverviewFormTab(context_);
-    tabs_->addTab(form_, texts::kTabForm);
-    periods_ = new OverviewPeriodsTab(context_);
-    periods_->table()->setOptionValues(periodsOptions);
-    // Later: the tab that asks goes with the range.
-    connect(periods_, &OverviewPeriodsTab::erasEdited, this,
-            [this](const std::vector<dovin::EraBoundary>& eras) { QTimer::singleShot(0, this, [this, eras] { setEras(eras); }); });
-    connect(periods_, &OverviewPeriodsTab::eraPicked, this,
-            [this](int era) { QTimer::singleShot(0, this, [this, era] { rangeBar_->chooseEra(era); }); });
-    connect(periods_, &OverviewPeriodsTab::datesPicked, this, [this](qint64 from, qint64 to) {
-        QTimer::singleShot(0, this, [this, from, to] { rangeBar_->chooseDates(from, to); });
-    });
-    tabs_->addTab(periods_, texts::kTabPeriods);
-    calendar_ = new OverviewCalendarTab(context_);
-    tabs_->addTab(calendar_, texts::kTabCalendar);
-    sessions_ = new OverviewSessionsTab(context_);
-    tabs_->addTab(sessions_, texts::kTabSessions);
-    rhythm_ = new OverviewRhythmTab(context_);
-    tabs_->addTab(rhythm_, texts::kTabRhythm);
-    distribution_ = new OverviewDistributionTab(context_);
-    tabs_->addTab(distribution_, texts::kTabDistribution);
-    milestones_ = new OverviewMilestonesTab(context_);
-    tabs_->addTab(milestones_, texts::kTabMilestones);
-    compare_ = new OverviewCompareTab(context_);
-    tabs_->addTab(compare_, texts::kTabCompare);
+    for (const OverviewTabRow& row : OverviewTabRows())
+        tabs_->addTab(row.make(context_), row.title);
+    // The tabs that lead to other tabs or change the range.
+    if (auto* dashboard = tab<OverviewDashboardTab>())
+        dashboard->openExplaining = [this](OverviewDashboardTab::Card card) { openExplaining(card); };
+    if ((periods = tab<OverviewPeriodsTab>()) != nullptr) {
+        periods->table()->setOptionValues(periodsOptions);
+        // Later: the tab that asks goes with the range.
+        connect(periods, &OverviewPeriodsTab::erasEdited, this,
+                [this](const std::vector<dovin::EraBoundary>& eras) {
+                    QTimer::singleShot(0, this, [this, eras] { setEras(eras); });
+                });
+        connect(periods, &OverviewPeriodsTab::eraPicked, this,
+                [this](int era) { QTimer::singleShot(0, this, [this, era] { rangeBar_->chooseEra(era); }); });
+        connect(periods, &OverviewPeriodsTab::datesPicked, this, [this](qint64 from, qint64 to) {
+            QTimer::singleShot(0, this, [this, from, to] { rangeBar_->chooseDates(from, to); });
+        });
+    }
     tabs_->setCurrentIndex(current);
 }
 
@@ -210,25 +204,32 @@ void OverviewWindow::applyRange() {
 }
 
 void OverviewWindow::openExplaining(int card) {
+    QWidget* explaining = nullptr;
     switch (card) {
         case OverviewDashboardTab::LastDays:
-            compare_->presetSelector()->setCurrentIndex(OverviewCompareTab::LastThirtyDays);
-            tabs_->setCurrentWidget(compare_);
-            return;
+            if (auto* compare = tab<OverviewCompareTab>()) {
+                compare->presetSelector()->setCurrentIndex(OverviewCompareTab::LastThirtyDays);
+                explaining = compare;
+            }
+            break;
         case OverviewDashboardTab::Streak:
-            tabs_->setCurrentWidget(calendar_);
-            return;
+            explaining = tab<OverviewCalendarTab>();
+            break;
         case OverviewDashboardTab::Milestones:
-            tabs_->setCurrentWidget(milestones_);
-            return;
+            explaining = tab<OverviewMilestonesTab>();
+            break;
         case OverviewDashboardTab::Week:
-            if (QComboBox* by = periods_->periodSelector())
-                by->setCurrentIndex(by->findData(QStringLiteral("week")));
-            tabs_->setCurrentWidget(periods_);
-            return;
+            if (auto* periods = tab<OverviewPeriodsTab>()) {
+                if (QComboBox* by = periods->periodSelector())
+                    by->setCurrentIndex(by->findData(QStringLiteral("week")));
+                explaining = periods;
+            }
+            break;
         default:
-            tabs_->setCurrentWidget(form_);
+            explaining = tab<OverviewFormTab>();
     }
+    if (explaining != nullptr)
+        tabs_->setCurrentWidget(explaining);
 }
 
 OverviewWindow::~OverviewWindow() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QString>
+#include <QTabWidget>
 #include <QWidget>
 
 #include "Dialogs.h"
@@ -11,20 +12,10 @@
 #include "Workspace.h"
 
 class QLabel;
-class QTabWidget;
 
 namespace dovin::ui {
 
-class OverviewDashboardTab;
-class OverviewFormTab;
-class OverviewPeriodsTab;
-class OverviewCalendarTab;
-class OverviewSessionsTab;
-class OverviewRhythmTab;
-class OverviewDistributionTab;
-class OverviewMilestonesTab;
 class OverviewRangeBar;
-class OverviewCompareTab;
 
 // "Обзор прогресса": a non-modal, resizable window of tabs over the analysed range, first
 // shown beside the main window where the screen has room. Its place and size are kept in
@@ -53,15 +44,14 @@ class OverviewWindow : public QWidget {
     OverviewRangeBar* rangeBar() const { return rangeBar_; }
     // "В выбранном промежутке нет ни одного заезда", shown instead of the tabs.
     QLabel* emptyRangeLabel() const { return emptyRange_; }
-    OverviewDashboardTab* dashboardTab() const { return dashboard_; }
-    OverviewFormTab* formTab() const { return form_; }
-    OverviewPeriodsTab* periodsTab() const { return periods_; }
-    OverviewCalendarTab* calendarTab() const { return calendar_; }
-    OverviewSessionsTab* sessionsTab() const { return sessions_; }
-    OverviewRhythmTab* rhythmTab() const { return rhythm_; }
-    OverviewDistributionTab* distributionTab() const { return distribution_; }
-    OverviewMilestonesTab* milestonesTab() const { return milestones_; }
-    OverviewCompareTab* compareTab() const { return compare_; }
+    // The tab of the class given (the tabs come from the list of tabs), or nullptr.
+    template <class Tab>
+    Tab* tab() const {
+        for (int i = 0; i < tabs_->count(); ++i)
+            if (auto* found = dynamic_cast<Tab*>(tabs_->widget(i)))
+                return found;
+        return nullptr;
+    }
     // The races of the chosen range.
     const dovin::AnalysedRaces& races() const { return context_.races; }
     const std::vector<dovin::EraBoundary>& eras() const { return context_.eras; }
@@ -94,15 +84,6 @@ class OverviewWindow : public QWidget {
     OverviewRangeBar* rangeBar_;
     QLabel* emptyRange_;
     QTabWidget* tabs_;
-    OverviewDashboardTab* dashboard_ = nullptr;
-    OverviewFormTab* form_ = nullptr;
-    OverviewPeriodsTab* periods_ = nullptr;
-    OverviewCalendarTab* calendar_ = nullptr;
-    OverviewSessionsTab* sessions_ = nullptr;
-    OverviewRhythmTab* rhythm_ = nullptr;
-    OverviewDistributionTab* distribution_ = nullptr;
-    OverviewMilestonesTab* milestones_ = nullptr;
-    OverviewCompareTab* compare_ = nullptr;
 };
 
 }  // namespace dovin::ui

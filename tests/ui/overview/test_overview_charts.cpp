@@ -129,7 +129,7 @@ class TestOverviewCharts : public QObject {
         old.write("old");
         old.close();
 
-        PlotMenu* menu = PlotMenu::of(overview->formTab()->plot());
+        PlotMenu* menu = PlotMenu::of(overview->tab<dovin::ui::OverviewFormTab>()->plot());
         QVERIFY(menu != nullptr);
         const QString path = dir->filePath(name);
         main.dialogs.saves.push_back(path);
@@ -148,11 +148,16 @@ class TestOverviewCharts : public QObject {
         OverviewWindow* overview = main.openOverview();
         QVERIFY(overview != nullptr);
         const std::pair<QWidget*, QCustomPlot*> charts[] = {
-            {overview->formTab(), overview->formTab()->plot()},
-            {overview->periodsTab(), overview->periodsTab()->plot()},
-            {overview->distributionTab(), overview->distributionTab()->histogram()},
-            {overview->distributionTab(), overview->distributionTab()->deviationPlot()},
-            {overview->compareTab(), overview->compareTab()->plot()},
+            {overview->tab<dovin::ui::OverviewFormTab>(),
+             overview->tab<dovin::ui::OverviewFormTab>()->plot()},
+            {overview->tab<dovin::ui::OverviewPeriodsTab>(),
+             overview->tab<dovin::ui::OverviewPeriodsTab>()->plot()},
+            {overview->tab<dovin::ui::OverviewDistributionTab>(),
+             overview->tab<dovin::ui::OverviewDistributionTab>()->histogram()},
+            {overview->tab<dovin::ui::OverviewDistributionTab>(),
+             overview->tab<dovin::ui::OverviewDistributionTab>()->deviationPlot()},
+            {overview->tab<dovin::ui::OverviewCompareTab>(),
+             overview->tab<dovin::ui::OverviewCompareTab>()->plot()},
         };
         for (const auto& [tab, plot] : charts) {
             overview->tabs()->setCurrentWidget(tab);
@@ -185,9 +190,9 @@ class TestOverviewCharts : public QObject {
         OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         overview->resize(size);
-        overview->tabs()->setCurrentWidget(overview->distributionTab());
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewDistributionTab>());
         QCoreApplication::processEvents();
-        auto* tab = overview->distributionTab();
+        auto* tab = overview->tab<dovin::ui::OverviewDistributionTab>();
         tab->histogram()->replot();
         const QRect inner = tab->histogram()->axisRect()->rect();
         const QRect outer = tab->histogram()->axisRect()->outerRect();
@@ -338,9 +343,9 @@ class TestOverviewCharts : public QObject {
         OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         overview->resize(1600, 1000);
-        overview->tabs()->setCurrentWidget(overview->calendarTab());
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewCalendarTab>());
         QCoreApplication::processEvents();
-        dovin::ui::OverviewHeatmap* heatmap = overview->calendarTab()->heatmap();
+        dovin::ui::OverviewHeatmap* heatmap = overview->tab<dovin::ui::OverviewCalendarTab>()->heatmap();
         const dovin::CalendarYear& year = *heatmap->year();
         const QColor empty = dovin::ui::OverviewHeatmap::shadeColour(0);
         const QColor outline = dovin::ui::OverviewHeatmap::outlineColour();
@@ -388,9 +393,9 @@ class TestOverviewCharts : public QObject {
         OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         overview->resize(size);
-        overview->tabs()->setCurrentWidget(overview->calendarTab());
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewCalendarTab>());
         QCoreApplication::processEvents();
-        auto* tab = overview->calendarTab();
+        auto* tab = overview->tab<dovin::ui::OverviewCalendarTab>();
         QCOMPARE(tab->streaksBeside(), beside);
         const QRect year = tab->heatmap()->geometry();
         const QRect streaks = tab->streaksTable()->geometry();

@@ -67,8 +67,8 @@ class TestOverviewCompare : public QObject {
         if (!main.open(WriteStats(*dir, QStringLiteral("stretches.csv"), Stretches())))
             return nullptr;
         OverviewWindow* overview = main.openOverview();
-        overview->tabs()->setCurrentWidget(overview->compareTab());
-        return overview->compareTab();
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewCompareTab>());
+        return overview->tab<dovin::ui::OverviewCompareTab>();
     }
 
   private slots:

@@ -75,7 +75,7 @@ class TestOverviewDashboard : public QObject {
             return nullptr;
         }
         OverviewWindow* overview = main.openOverview();
-        return overview != nullptr ? overview->dashboardTab() : nullptr;
+        return overview != nullptr ? overview->tab<dovin::ui::OverviewDashboardTab>() : nullptr;
     }
 
   private slots:
@@ -91,11 +91,11 @@ class TestOverviewDashboard : public QObject {
         MainWindow main(settingsPath());
         QVERIFY(main.open(stats));
         OverviewWindow* overview = main.openOverview();
-        OverviewDashboardTab* tab = overview->dashboardTab();
+        OverviewDashboardTab* tab = overview->tab<dovin::ui::OverviewDashboardTab>();
         QCOMPARE(overview->tabs()->currentWidget(), tab);
         overview->rangeBar()->rangeBox()->setCurrentIndex(OverviewRangeBar::kLast365);
         QCoreApplication::processEvents();
-        tab = overview->dashboardTab();  // the range made the tabs anew
+        tab = overview->tab<dovin::ui::OverviewDashboardTab>();  // the range made the tabs anew
         QVERIFY(tab->built());
 
         const auto command = AnalyseAsCommand(stats, dovin::Cp1251FromUtf8("все"));
@@ -132,8 +132,9 @@ class TestOverviewDashboard : public QObject {
                                       .arg(Count(days[QStringLiteral("previousRaces")]))
                                       .arg(Mean(days[QStringLiteral("previousMean")]))));
         // The sentence of the comparison tab at its 30/30 preset.
-        overview->tabs()->setCurrentWidget(overview->compareTab());
-        QVERIFY(daysLine.endsWith(QStringLiteral(": ") + overview->compareTab()->sentence()->text()));
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewCompareTab>());
+        QVERIFY(daysLine.endsWith(QStringLiteral(": ") +
+                                  overview->tab<dovin::ui::OverviewCompareTab>()->sentence()->text()));
 
         QCOMPARE(Headline(tab, Card::Record),
                  QStringLiteral("%1 зн/мин").arg(record[QStringLiteral("speed")].toInt()));
@@ -242,15 +243,19 @@ class TestOverviewDashboard : public QObject {
         OverviewDashboardTab* tab = open(main, DailyRaces(250));
         QVERIFY(tab != nullptr);
         OverviewWindow* overview = main->overviewWindow();
-        overview->tabs()->setCurrentWidget(overview->compareTab());
-        overview->compareTab()->presetSelector()->setCurrentIndex(dovin::ui::OverviewCompareTab::LastYear);
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewCompareTab>());
+        overview->tab<dovin::ui::OverviewCompareTab>()->presetSelector()->setCurrentIndex(
+            dovin::ui::OverviewCompareTab::LastYear);
 
         using Card = OverviewDashboardTab::Card;
         const std::pair<Card, QWidget*> cases[] = {
-            {Card::Form, overview->formTab()},       {Card::LastDays, overview->compareTab()},
-            {Card::Record, overview->formTab()},     {Card::BestAverage, overview->formTab()},
-            {Card::Streak, overview->calendarTab()}, {Card::Milestones, overview->milestonesTab()},
-            {Card::Week, overview->periodsTab()},
+            {Card::Form, overview->tab<dovin::ui::OverviewFormTab>()},
+            {Card::LastDays, overview->tab<dovin::ui::OverviewCompareTab>()},
+            {Card::Record, overview->tab<dovin::ui::OverviewFormTab>()},
+            {Card::BestAverage, overview->tab<dovin::ui::OverviewFormTab>()},
+            {Card::Streak, overview->tab<dovin::ui::OverviewCalendarTab>()},
+            {Card::Milestones, overview->tab<dovin::ui::OverviewMilestonesTab>()},
+            {Card::Week, overview->tab<dovin::ui::OverviewPeriodsTab>()},
         };
         for (const auto& [card, opened] : cases) {
             overview->tabs()->setCurrentWidget(tab);
@@ -261,11 +266,12 @@ class TestOverviewDashboard : public QObject {
             QTest::mouseClick(widget, Qt::LeftButton, {}, widget->headline()->geometry().center());
             QCOMPARE(overview->tabs()->currentWidget(), opened);
         }
-        QCOMPARE(overview->compareTab()->presetSelector()->currentIndex(),
+        QCOMPARE(overview->tab<dovin::ui::OverviewCompareTab>()->presetSelector()->currentIndex(),
                  int(dovin::ui::OverviewCompareTab::LastThirtyDays));
-        QCOMPARE(overview->compareTab()->stretchB(), QStringLiteral("31.01.2011..01.03.2011"));
-        QCOMPARE(overview->periodsTab()->kind(), dovin::PeriodKind::Week);
-        QVERIFY(overview->periodsTab()->built());
+        QCOMPARE(overview->tab<dovin::ui::OverviewCompareTab>()->stretchB(),
+                 QStringLiteral("31.01.2011..01.03.2011"));
+        QCOMPARE(overview->tab<dovin::ui::OverviewPeriodsTab>()->kind(), dovin::PeriodKind::Week);
+        QVERIFY(overview->tab<dovin::ui::OverviewPeriodsTab>()->built());
     }
 
     // Four columns at 1600 pixels, two at 800; no label cut at either size, and at 800 × 500

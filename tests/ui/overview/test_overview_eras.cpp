@@ -42,8 +42,8 @@ std::vector<dovin::EraBoundary> Eras(const char* utf8) {
 }
 
 void ShowErasOnPeriods(OverviewWindow* overview) {
-    overview->tabs()->setCurrentWidget(overview->periodsTab());
-    QComboBox* by = overview->periodsTab()->periodSelector();
+    overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewPeriodsTab>());
+    QComboBox* by = overview->tab<dovin::ui::OverviewPeriodsTab>()->periodSelector();
     by->setCurrentIndex(by->findData(QStringLiteral("era")));
     QCoreApplication::processEvents();
 }
@@ -117,7 +117,7 @@ class TestOverviewEras : public QObject {
             QVERIFY(main.open(kNormal));
             OverviewWindow* overview = main.openOverview();
             ShowErasOnPeriods(overview);
-            OverviewPeriodsTab* periods = overview->periodsTab();
+            OverviewPeriodsTab* periods = overview->tab<dovin::ui::OverviewPeriodsTab>();
             QVERIFY(periods->erasButton()->isVisible());
             // Without boundaries the one era holds every race.
             QCOMPARE(periods->table()->table().rowCount(), 2);
@@ -139,9 +139,9 @@ class TestOverviewEras : public QObject {
             QCOMPARE(QString::fromStdString(dovin::EraBoundariesText(overview->eras())),
                      QStringLiteral("01.01.2012=Новая клавиатура,01.06.2012"));
             // The tab is rebuilt with the eras and still shows eras.
-            QVERIFY(overview->periodsTab()->byEras());
-            QVERIFY(overview->periodsTab()->built());
-            QCOMPARE(PeriodNames(overview->periodsTab()->table()->table()),
+            QVERIFY(overview->tab<dovin::ui::OverviewPeriodsTab>()->byEras());
+            QVERIFY(overview->tab<dovin::ui::OverviewPeriodsTab>()->built());
+            QCOMPARE(PeriodNames(overview->tab<dovin::ui::OverviewPeriodsTab>()->table()->table()),
                      QStringList({QStringLiteral("до 01.01.2012"), QStringLiteral("Новая клавиатура"),
                                   QStringLiteral("с 01.06.2012")}));
             QVERIFY(main.dialogs.errors.isEmpty());
@@ -184,7 +184,8 @@ class TestOverviewEras : public QObject {
         ShowErasOnPeriods(overview);
         const QString path = dir->filePath(QStringLiteral("periods.csv"));
         main.dialogs.saves.push_back(path);
-        QTest::mouseClick(overview->periodsTab()->table()->saveButton(), Qt::LeftButton);
+        QTest::mouseClick(overview->tab<dovin::ui::OverviewPeriodsTab>()->table()->saveButton(),
+                          Qt::LeftButton);
         const dovin::AnalysedRaces year = dovin::SelectRaces(command->races, {Day("01.01.2012"), Day("31.12.2012"), {}});
         const dovin::Table expected =
             dovin::CareerTableNamed("periods").build(year, {{"by", "era"}, {"at", "01.01.2012=Новая клавиатура,01.06.2012"}});
@@ -251,7 +252,7 @@ class TestOverviewEras : public QObject {
         OverviewWindow* overview = main.openOverview();
         overview->setEras(Eras(kEras));
         ShowErasOnPeriods(overview);
-        OverviewPeriodsTab* periods = overview->periodsTab();
+        OverviewPeriodsTab* periods = overview->tab<dovin::ui::OverviewPeriodsTab>();
         // A click in the middle of the second bar, "Новая клавиатура".
         QCOMPARE(periods->table()->table().rowCount(), 4);
         QCPBars* bars = periods->raceBars();
@@ -264,20 +265,23 @@ class TestOverviewEras : public QObject {
         const auto [first, last] = Span(overview->races());
         QVERIFY(first >= Day("01.01.2012") && last <= Day("31.05.2012"));
         // Still by eras, now the one era.
-        QVERIFY(overview->periodsTab()->byEras());
-        QCOMPARE(PeriodNames(overview->periodsTab()->table()->table()), QStringList({QStringLiteral("Новая клавиатура")}));
+        QVERIFY(overview->tab<dovin::ui::OverviewPeriodsTab>()->byEras());
+        QCOMPARE(PeriodNames(overview->tab<dovin::ui::OverviewPeriodsTab>()->table()->table()),
+                 QStringList({QStringLiteral("Новая клавиатура")}));
 
         // By month, a month's bar gives its dates.
-        QComboBox* by = overview->periodsTab()->periodSelector();
+        QComboBox* by = overview->tab<dovin::ui::OverviewPeriodsTab>()->periodSelector();
         by->setCurrentIndex(by->findData(QStringLiteral("month")));
         QCoreApplication::processEvents();
-        QCOMPARE(PeriodNames(overview->periodsTab()->table()->table()).value(1), QStringLiteral("02.2012"));
-        overview->periodsTab()->pickRow(1);
+        QCOMPARE(PeriodNames(overview->tab<dovin::ui::OverviewPeriodsTab>()->table()->table()).value(1),
+                 QStringLiteral("02.2012"));
+        overview->tab<dovin::ui::OverviewPeriodsTab>()->pickRow(1);
         QCoreApplication::processEvents();
         QCOMPARE(overview->rangeBar()->rangeBox()->currentIndex(), int(OverviewRangeBar::kFromTo));
         QCOMPARE(overview->rangeBar()->fromEdit()->date(), QDate(2012, 2, 1));
         QCOMPARE(overview->rangeBar()->toEdit()->date(), QDate(2012, 2, 29));
-        QCOMPARE(PeriodNames(overview->periodsTab()->table()->table()), QStringList({QStringLiteral("02.2012")}));
+        QCOMPARE(PeriodNames(overview->tab<dovin::ui::OverviewPeriodsTab>()->table()->table()),
+                 QStringList({QStringLiteral("02.2012")}));
         QVERIFY(main.dialogs.errors.isEmpty());
     }
 
@@ -298,8 +302,8 @@ class TestOverviewEras : public QObject {
         MainWindow main(settingsPath());
         QVERIFY(main.open(kNormal));
         OverviewWindow* overview = main.openOverview();
-        overview->tabs()->setCurrentWidget(overview->compareTab());
-        OverviewCompareTab* compare = overview->compareTab();
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewCompareTab>());
+        OverviewCompareTab* compare = overview->tab<dovin::ui::OverviewCompareTab>();
         compare->presetSelector()->setCurrentIndex(OverviewCompareTab::EraAgainstNext);
         QCoreApplication::processEvents();
         // Without eras there is nothing to compare, and it says where they are set.
@@ -307,7 +311,7 @@ class TestOverviewEras : public QObject {
         QVERIFY(compare->message()->text().contains(QStringLiteral("«Периоды»")));
 
         overview->setEras(Eras(kEras));
-        compare = overview->compareTab();
+        compare = overview->tab<dovin::ui::OverviewCompareTab>();
         QCOMPARE(compare->presetSelector()->currentIndex(), int(OverviewCompareTab::LastThirtyDays));
         compare->presetSelector()->setCurrentIndex(OverviewCompareTab::EraAgainstNext);
         QVERIFY(compare->eraSelector()->isVisible());

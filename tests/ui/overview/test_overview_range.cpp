@@ -113,16 +113,18 @@ class TestOverviewRange : public QObject {
         // The sessions tab is the visible one when the range changes; "all" comes back from another range.
         if (choice == OverviewRangeBar::kAll)
             Choose(overview->rangeBar(), OverviewRangeBar::kLast7);
-        overview->tabs()->setCurrentWidget(overview->sessionsTab());
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewSessionsTab>());
         Choose(overview->rangeBar(), choice, year, from, to);
-        QVERIFY(overview->sessionsTab()->built());
-        QVERIFY(!overview->formTab()->built());
+        QVERIFY(overview->tab<dovin::ui::OverviewSessionsTab>()->built());
+        QVERIFY(!overview->tab<dovin::ui::OverviewFormTab>()->built());
         QCOMPARE(overview->races().races.size(), selected.races.size());
 
-        QCOMPARE(SavedTable(main, overview->sessionsTab()->table()->saveButton(), dir->filePath("sessions.csv")),
+        QCOMPARE(SavedTable(main, overview->tab<dovin::ui::OverviewSessionsTab>()->table()->saveButton(),
+                            dir->filePath("sessions.csv")),
                  Bytes(dovin::TableText(dovin::BuildSessionsTable(selected))));
-        overview->tabs()->setCurrentWidget(overview->formTab());
-        QCOMPARE(SavedTable(main, overview->formTab()->table()->saveButton(), dir->filePath("form.csv")),
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewFormTab>());
+        QCOMPARE(SavedTable(main, overview->tab<dovin::ui::OverviewFormTab>()->table()->saveButton(),
+                            dir->filePath("form.csv")),
                  Bytes(dovin::TableText(dovin::BuildFormTable(selected))));
         QVERIFY2(main.dialogs.errors.isEmpty(), qPrintable(main.dialogs.errors.join('\n')));
 
@@ -200,7 +202,7 @@ class TestOverviewRange : public QObject {
         Choose(overview->rangeBar(), OverviewRangeBar::kAll);
         QVERIFY(overview->emptyRangeLabel()->isHidden());
         QVERIFY(overview->tabs()->isVisible());
-        QVERIFY(overview->dashboardTab()->built());
+        QVERIFY(overview->tab<dovin::ui::OverviewDashboardTab>()->built());
     }
 };
 

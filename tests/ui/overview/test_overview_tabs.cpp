@@ -7,10 +7,14 @@
 #include <csignal>
 #include <functional>
 #include <numeric>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -31,13 +35,14 @@
 #include "OverviewPeriodsTab.h"
 #include "OverviewRhythmTab.h"
 #include "OverviewSessionsTab.h"
+#include "OverviewTabList.h"
 #include "OverviewTestSupport.h"
 #include "PeriodsTable.h"
 #include "RhythmTables.h"
-#include "WarmupTable.h"
 #include "SessionsTable.h"
 #include "SpreadTable.h"
 #include "StreaksTable.h"
+#include "WarmupTable.h"
 
 using namespace overview_test;
 using dovin::ui::OverviewTable;
@@ -57,6 +62,34 @@ QVector<double> Values(const QCPDataContainer<QCPBarsData>& data) {
     for (auto it = data.constBegin(); it != data.constEnd(); ++it)
         values << it->value;
     return values;
+}
+
+// The index of the tab that saves the table `command`, or -1.
+int TabSaving(const std::string& command) {
+    const auto& rows = dovin::ui::OverviewTabRows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (const std::string& saved : rows[i].saves)
+            if (saved == command)
+                return static_cast<int>(i);
+    return -1;
+}
+
+// The defaults, then each name an option offers alone (where the table takes it without a free
+// text) and both ends of each number.
+std::vector<dovin::CareerOptionValues> OptionChoices(const dovin::CareerTable& entry) {
+    std::vector<dovin::CareerOptionValues> choices = {{}};
+    for (const dovin::CareerOption& option : entry.options) {
+        if (option.check)
+            continue;
+        for (const std::string& value : option.values)
+            if (!entry.checkGiven || !entry.checkGiven({{option.name, value}}))
+                choices.push_back({{option.name, value}});
+        if (option.values.empty()) {
+            choices.push_back({{option.name, std::to_string(option.min)}});
+            choices.push_back({{option.name, std::to_string(option.max)}});
+        }
+    }
+    return choices;
 }
 
 QVector<double> Keys(const QCPDataContainer<QCPBarsData>& data) {
@@ -85,26 +118,23 @@ class TestOverviewTabs : public QObject {
         MainWindow main(settingsPath());
         OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
-        const QStringList names = {QStringLiteral("Сводка"),        QStringLiteral("Форма"),
-                                   QStringLiteral("Периоды"),       QStringLiteral("Календарь"),
-                                   QStringLiteral("Сессии"),        QStringLiteral("Часы и дни"),
-                                   QStringLiteral("Распределение"), QStringLiteral("Вехи"),
-                                   QStringLiteral("Сравнение")};
-        QCOMPARE(overview->tabs()->count(), names.size());
-        for (int i = 0; i < names.size(); ++i) {
-            QCOMPARE(overview->tabs()->tabText(i), names[i]);
+        const auto& rows = dovin::ui::OverviewTabRows();
+        QCOMPARE(overview->tabs()->count(), static_cast<int>(rows.size()));
+        for (int i = 0; i < overview->tabs()->count(); ++i) {
+            QCOMPARE(overview->tabs()->tabText(i), rows[static_cast<std::size_t>(i)].title);
             auto* tab = dynamic_cast<dovin::ui::OverviewTab*>(overview->tabs()->widget(i));
             QVERIFY(tab != nullptr);
             QCOMPARE(tab->built(), i == 0);
         }
         overview->tabs()->setCurrentIndex(4);
-        QVERIFY(overview->sessionsTab()->built());
-        QVERIFY(!overview->periodsTab()->built());
-        QCOMPARE(overview->sessionsTab()->table()->table().rowCount(), 4);
+        QVERIFY(overview->tab<dovin::ui::OverviewSessionsTab>()->built());
+        QVERIFY(!overview->tab<dovin::ui::OverviewPeriodsTab>()->built());
+        QCOMPARE(overview->tab<dovin::ui::OverviewSessionsTab>()->table()->table().rowCount(), 4);
     }
 
-    // Each tab's save, at its defaults and at other options, writes exactly the bytes of the
-    // command's table for the same file, range and option.
+    // Each table a tab saves, at its defaults, at every name and at both ends of every number
+    // its options take, writes exactly the bytes of the command's table for the same file and
+    // range.
     void everySaveWritesTheCommandsBytes() {
         const QString stats = QStringLiteral(DOVIN_SAMPLES_DIR "/normal.csv");
         MainWindow main(settingsPath());
@@ -112,178 +142,97 @@ class TestOverviewTabs : public QObject {
         OverviewWindow* overview = main.openOverview();
         const auto command = AnalyseAsCommand(stats, "2000");
         const dovin::AnalysedRaces& view = command->races;
-
-        auto periods = [overview](const char* by) {
-            overview->tabs()->setCurrentWidget(overview->periodsTab());
-            QComboBox* box = overview->periodsTab()->periodSelector();
-            box->setCurrentIndex(box->findData(QString::fromLatin1(by)));
-            return overview->periodsTab()->table();
-        };
-        auto sessions = [overview](int gap) {
-            overview->tabs()->setCurrentWidget(overview->sessionsTab());
-            overview->sessionsTab()->gapSelector()->setValue(gap);
-            return overview->sessionsTab()->table();
-        };
-        auto distribution = [overview](int width) {
-            overview->tabs()->setCurrentWidget(overview->distributionTab());
-            overview->distributionTab()->binWidthSelector()->setValue(width);
-            return overview->distributionTab()->table();
-        };
-        auto shown = [overview](QWidget* tab, OverviewTable* table) {
-            return [overview, tab, table] {
-                overview->tabs()->setCurrentWidget(tab);
-                return table;
-            };
-        };
-        using dovin::PeriodKind;
-        struct Case {
-            const char* name;
-            std::function<OverviewTable*()> choose;
-            dovin::Table expected;
-        };
-        const Case cases[] = {
-            {"form", shown(overview->formTab(), overview->formTab()->table()), dovin::BuildFormTable(view)},
-            {"periods, default", shown(overview->periodsTab(), overview->periodsTab()->table()),
-             dovin::BuildPeriodsTable(view)},
-            {"periods by day", [&] { return periods("day"); },
-             dovin::BuildPeriodsTable(view, PeriodKind::Day)},
-            {"periods by week", [&] { return periods("week"); },
-             dovin::BuildPeriodsTable(view, PeriodKind::Week)},
-            {"periods by year", [&] { return periods("year"); },
-             dovin::BuildPeriodsTable(view, PeriodKind::Year)},
-            {"periods by month", [&] { return periods("month"); },
-             dovin::BuildPeriodsTable(view, PeriodKind::Month)},
-            {"streaks", shown(overview->calendarTab(), overview->calendarTab()->streaksTable()),
-             dovin::BuildStreaksTable(view)},
-            {"sessions, default", shown(overview->sessionsTab(), overview->sessionsTab()->table()),
-             dovin::BuildSessionsTable(view)},
-            {"sessions, gap 1", [&] { return sessions(1); }, dovin::BuildSessionsTable(view, 1)},
-            {"sessions, gap 1440", [&] { return sessions(1440); }, dovin::BuildSessionsTable(view, 1440)},
-            {"hours", shown(overview->rhythmTab(), overview->rhythmTab()->hoursTable()),
-             dovin::BuildHoursTable(view)},
-            {"weekdays", shown(overview->rhythmTab(), overview->rhythmTab()->weekdaysTable()),
-             dovin::BuildWeekdaysTable(view)},
-            {"distribution, default",
-             shown(overview->distributionTab(), overview->distributionTab()->table()),
-             dovin::BuildDistributionTable(view)},
-            {"distribution, width 1", [&] { return distribution(1); },
-             dovin::BuildDistributionTable(view, 1)},
-            {"distribution, width 1000", [&] { return distribution(1000); },
-             dovin::BuildDistributionTable(view, 1000)},
-            {"spread", shown(overview->distributionTab(), overview->distributionTab()->spreadTable()),
-             dovin::BuildSpreadTable(view)},
-            {"milestones", shown(overview->milestonesTab(), overview->milestonesTab()->table()),
-             dovin::BuildMilestonesTable(view)},
-        };
         int n = 0;
-        for (const Case& c : cases) {
-            OverviewTable* table = c.choose();
-            QVERIFY2(table->isVisible(), c.name);
-            const QString path = dir->filePath(QStringLiteral("table%1.csv").arg(++n));
-            main.dialogs.saves.push_back(path);
-            QTest::mouseClick(table->saveButton(), Qt::LeftButton);
-            QVERIFY2(main.dialogs.errors.isEmpty(), c.name);
-            QCOMPARE(main.dialogs.infos.size(), n);
-            QVERIFY2(main.dialogs.infos.back().endsWith(path), c.name);
-            const QByteArray expected = Bytes(dovin::TableText(c.expected));
-            QVERIFY2(ReadBytes(path) == expected, c.name);
-            QVERIFY2(expected.count("\r\n") > 1, c.name);
+        for (int t = 0; t < overview->tabs()->count(); ++t) {
+            for (const std::string& saved : dovin::ui::OverviewTabRows()[static_cast<std::size_t>(t)].saves) {
+                const dovin::CareerTable& entry = dovin::CareerTableNamed(saved);
+                for (const dovin::CareerOptionValues& options : OptionChoices(entry)) {
+                    QString name = QString::fromStdString(saved);
+                    for (const auto& [option, value] : options)
+                        name += QStringLiteral(" --%1 %2")
+                                    .arg(QString::fromStdString(option), QString::fromStdString(value));
+                    overview->tabs()->setCurrentIndex(t);
+                    auto* tab = dynamic_cast<dovin::ui::OverviewTab*>(overview->tabs()->currentWidget());
+                    OverviewTable* table = tab->showTable(saved, options);
+                    QVERIFY2(table != nullptr && table->isVisible(), qPrintable(name));
+                    const QString path = dir->filePath(QStringLiteral("table%1.csv").arg(++n));
+                    main.dialogs.saves.push_back(path);
+                    QTest::mouseClick(table->saveButton(), Qt::LeftButton);
+                    QVERIFY2(main.dialogs.errors.isEmpty(), qPrintable(name));
+                    QCOMPARE(main.dialogs.infos.size(), n);
+                    QVERIFY2(main.dialogs.infos.back().endsWith(path), qPrintable(name));
+                    const QByteArray expected = Bytes(dovin::TableText(entry.build(view, options)));
+                    QVERIFY2(ReadBytes(path) == expected, qPrintable(name));
+                    QVERIFY2(expected.count("\r\n") > 1, qPrintable(name));
+                }
+            }
         }
+        QVERIFY(n > 0);
         // A cancelled dialog writes nothing and says nothing.
         main.dialogs.saves.push_back(QString());
-        QTest::mouseClick(overview->milestonesTab()->table()->saveButton(), Qt::LeftButton);
+        QTest::mouseClick(overview->tab<dovin::ui::OverviewMilestonesTab>()->table()->saveButton(),
+                          Qt::LeftButton);
         QCOMPARE(main.dialogs.infos.size(), n);
     }
 
     // The saves of a small file give the very bytes the command-line checks expect of
-    // dovin-export for it (tests/cli/expected, worked out by hand), so the window and the
-    // commands are held to one file each.
+    // dovin-export for it (tests/cli/expected, worked out by hand): one list of runs feeds both,
+    // and every table a tab saves is among them.
     void savesMatchTheCommandLinesExpectedFiles() {
         const QString cli = QStringLiteral(DOVIN_FIXTURES_DIR "/../cli");
         MainWindow main(settingsPath());
         QVERIFY(main.open(cli + QStringLiteral("/fixtures/speeds.csv")));
         OverviewWindow* overview = main.openOverview();
-        auto show = [overview](QWidget* tab, OverviewTable* table) {
-            overview->tabs()->setCurrentWidget(tab);
-            return table;
-        };
-        struct Case {
-            const char* expected;
-            std::function<OverviewTable*()> choose;
-        };
-        const Case cases[] = {
-            {"speeds-form.csv", [&] { return show(overview->formTab(), overview->formTab()->table()); }},
-            {"speeds-periods.csv", [&] { return show(overview->periodsTab(), overview->periodsTab()->table()); }},
-            {"speeds-periods-week.csv",
-             [&] {
-                 OverviewTable* table = show(overview->periodsTab(), overview->periodsTab()->table());
-                 QComboBox* box = overview->periodsTab()->periodSelector();
-                 box->setCurrentIndex(box->findData(QStringLiteral("week")));
-                 return table;
-             }},
-            {"speeds-streaks.csv",
-             [&] { return show(overview->calendarTab(), overview->calendarTab()->streaksTable()); }},
-            {"speeds-sessions.csv",
-             [&] { return show(overview->sessionsTab(), overview->sessionsTab()->table()); }},
-            {"speeds-sessions-1440.csv",
-             [&] {
-                 OverviewTable* table = show(overview->sessionsTab(), overview->sessionsTab()->table());
-                 overview->sessionsTab()->gapSelector()->setValue(1440);
-                 return table;
-             }},
-            {"speeds-hours.csv", [&] { return show(overview->rhythmTab(), overview->rhythmTab()->hoursTable()); }},
-            {"speeds-weekdays.csv",
-             [&] { return show(overview->rhythmTab(), overview->rhythmTab()->weekdaysTable()); }},
-            {"speeds-distribution-2.csv",
-             [&] {
-                 OverviewTable* table = show(overview->distributionTab(), overview->distributionTab()->table());
-                 overview->distributionTab()->binWidthSelector()->setValue(2);
-                 return table;
-             }},
-            {"speeds-spread.csv",
-             [&] { return show(overview->distributionTab(), overview->distributionTab()->spreadTable()); }},
-            {"speeds-milestones.csv",
-             [&] { return show(overview->milestonesTab(), overview->milestonesTab()->table()); }},
-            // --a ..01.03.2011 --b 02.03.2011..: the fields close the open ends beyond every race.
-            {"speeds-compare.csv",
-             [&] {
-                 dovin::ui::OverviewCompareTab* tab = overview->compareTab();
-                 OverviewTable* table = show(tab, tab->table());
-                 tab->aFrom()->setDate(QDate(2000, 1, 1));
-                 tab->bTo()->setDate(QDate(2030, 12, 31));
-                 tab->aTo()->setDate(QDate(2011, 3, 1));
-                 tab->bFrom()->setDate(QDate(2011, 3, 2));
-                 return table;
-             }},
-        };
+        QFile list(cli + QStringLiteral("/table_runs.txt"));
+        QVERIFY(list.open(QIODevice::ReadOnly | QIODevice::Text));
+        std::set<std::string> run;
         int n = 0;
-        for (const Case& c : cases) {
-            OverviewTable* table = c.choose();
+        while (!list.atEnd()) {
+            const QString line = QString::fromUtf8(list.readLine()).trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList words = line.split(QLatin1Char(' '));
+            const std::string saved = words[1].toStdString();
+            dovin::CareerOptionValues options;
+            for (qsizetype i = 2; i + 1 < words.size(); i += 2)
+                options[words[i].mid(2).toStdString()] = words[i + 1].toStdString();
+            const int t = TabSaving(saved);
+            if (t < 0)
+                continue;  // a table no tab saves
+            run.insert(saved);
+            overview->tabs()->setCurrentIndex(t);
+            auto* tab = dynamic_cast<dovin::ui::OverviewTab*>(overview->tabs()->currentWidget());
+            OverviewTable* table = tab->showTable(saved, options);
+            QVERIFY2(table != nullptr, qPrintable(line));
             const QString path = dir->filePath(QStringLiteral("cli%1.csv").arg(++n));
             main.dialogs.saves.push_back(path);
             QTest::mouseClick(table->saveButton(), Qt::LeftButton);
-            QVERIFY2(main.dialogs.errors.isEmpty(), c.expected);
-            QVERIFY2(ReadBytes(path) == ReadBytes(cli + QStringLiteral("/expected/") + QLatin1String(c.expected)),
-                     c.expected);
+            QVERIFY2(main.dialogs.errors.isEmpty(), qPrintable(line));
+            QVERIFY2(ReadBytes(path) == ReadBytes(cli + QStringLiteral("/expected/") + words[0]),
+                     qPrintable(line));
         }
+        for (const dovin::ui::OverviewTabRow& row : dovin::ui::OverviewTabRows())
+            for (const std::string& saved : row.saves)
+                QVERIFY2(run.count(saved) == 1, saved.c_str());
     }
 
     void selectorsStartAtTheCommandsDefaults() {
         MainWindow main(settingsPath());
         OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
-        QCOMPARE(overview->periodsTab()->periodSelector()->currentText(), QStringLiteral("месяц"));
+        QCOMPARE(overview->tab<dovin::ui::OverviewPeriodsTab>()->periodSelector()->currentText(),
+                 QStringLiteral("месяц"));
         // Eras too, which the tab's editor gives their days.
         QStringList offered;
-        for (int i = 0; i < overview->periodsTab()->periodSelector()->count(); ++i)
-            offered << overview->periodsTab()->periodSelector()->itemText(i);
+        for (int i = 0; i < overview->tab<dovin::ui::OverviewPeriodsTab>()->periodSelector()->count(); ++i)
+            offered << overview->tab<dovin::ui::OverviewPeriodsTab>()->periodSelector()->itemText(i);
         QCOMPARE(offered, QStringList({QStringLiteral("день"), QStringLiteral("неделя"), QStringLiteral("месяц"),
                                        QStringLiteral("год"), QStringLiteral("Эпохи")}));
-        const QSpinBox* gap = overview->sessionsTab()->gapSelector();
+        const QSpinBox* gap = overview->tab<dovin::ui::OverviewSessionsTab>()->gapSelector();
         QCOMPARE(gap->value(), 30);
         QCOMPARE(gap->minimum(), 1);
         QCOMPARE(gap->maximum(), 1440);
-        const QSpinBox* width = overview->distributionTab()->binWidthSelector();
+        const QSpinBox* width = overview->tab<dovin::ui::OverviewDistributionTab>()->binWidthSelector();
         QCOMPARE(width->value(), 10);
         QCOMPARE(width->minimum(), 1);
         QCOMPARE(width->maximum(), 1000);
@@ -295,8 +244,8 @@ class TestOverviewTabs : public QObject {
         MainWindow main(settingsPath());
         QVERIFY(main.open(QStringLiteral(DOVIN_SAMPLES_DIR "/normal.csv")));
         OverviewWindow* overview = main.openOverview();
-        overview->tabs()->setCurrentWidget(overview->periodsTab());
-        OverviewTable* table = overview->periodsTab()->table();
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewPeriodsTab>());
+        OverviewTable* table = overview->tab<dovin::ui::OverviewPeriodsTab>()->table();
         const QString kept = dir->filePath(QStringLiteral("keep.csv"));
         {
             QFile old(kept);
@@ -354,9 +303,10 @@ class TestOverviewTabs : public QObject {
         OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         main->strngrd1->setCurrentRow(16);
-        overview->tabs()->setCurrentWidget(overview->calendarTab());
-        dovin::ui::OverviewHeatmap* heatmap = overview->calendarTab()->heatmap();
-        QCOMPARE(overview->calendarTab()->yearSelector()->currentText(), QStringLiteral("2011"));
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewCalendarTab>());
+        dovin::ui::OverviewHeatmap* heatmap = overview->tab<dovin::ui::OverviewCalendarTab>()->heatmap();
+        QCOMPARE(overview->tab<dovin::ui::OverviewCalendarTab>()->yearSelector()->currentText(),
+                 QStringLiteral("2011"));
         QVERIFY(heatmap->year() != nullptr);
         const dovin::CalendarDay* day = nullptr;
         for (const dovin::CalendarDay& d : heatmap->year()->days)
@@ -383,8 +333,8 @@ class TestOverviewTabs : public QObject {
         MainWindow main(settingsPath());
         OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
-        overview->tabs()->setCurrentWidget(overview->calendarTab());
-        dovin::ui::OverviewHeatmap* heatmap = overview->calendarTab()->heatmap();
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewCalendarTab>());
+        dovin::ui::OverviewHeatmap* heatmap = overview->tab<dovin::ui::OverviewCalendarTab>()->heatmap();
         const dovin::CalendarDay* busiest = heatmap->year()->at(9, 5);  // Saturday 05.03.2011
         QVERIFY(busiest != nullptr);
         QCOMPARE(heatmap->dayTip(*busiest),
@@ -404,8 +354,8 @@ class TestOverviewTabs : public QObject {
         MainWindow main(settingsPath());
         OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
-        overview->tabs()->setCurrentWidget(overview->milestonesTab());
-        auto* tab = overview->milestonesTab();
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewMilestonesTab>());
+        auto* tab = overview->tab<dovin::ui::OverviewMilestonesTab>();
         const dovin::Table table = tab->table()->savedTable();
         QCOMPARE(dovin::TableText(table),
                  dovin::Cp1251FromUtf8("Веха;Номер заезда;Дата\r\nСкорость 350;6;03.03.2011\r\n"
@@ -431,8 +381,8 @@ class TestOverviewTabs : public QObject {
         MainWindow main(settingsPath());
         OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
-        overview->tabs()->setCurrentWidget(overview->periodsTab());
-        auto* tab = overview->periodsTab();
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewPeriodsTab>());
+        auto* tab = overview->tab<dovin::ui::OverviewPeriodsTab>();
         tab->periodSelector()->setCurrentIndex(tab->periodSelector()->findData(QStringLiteral("day")));
         QCOMPARE(Values(*tab->raceBars()->data()), (QVector<double>{3, 5, 4}));
         QCOMPARE(Values(*tab->meanSpeedLine()->data()), (QVector<double>{360, 400, 375}));
@@ -447,8 +397,8 @@ class TestOverviewTabs : public QObject {
         MainWindow main(settingsPath());
         OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
-        overview->tabs()->setCurrentWidget(overview->rhythmTab());
-        auto* tab = overview->rhythmTab();
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewRhythmTab>());
+        auto* tab = overview->tab<dovin::ui::OverviewRhythmTab>();
         const dovin::Rhythm rhythm = dovin::FindRhythm(overview->races());
         QVERIFY(tab->hourBars()->data()->isEmpty());
         QCOMPARE(Keys(*tab->hourFewBars()->data()), (QVector<double>{9, 12, 20}));
@@ -487,8 +437,8 @@ class TestOverviewTabs : public QObject {
         MainWindow main(settingsPath());
         QVERIFY(main.open(WriteStats(*dir, QStringLiteral("sessions.csv"), races)));
         OverviewWindow* overview = main.openOverview();
-        overview->tabs()->setCurrentWidget(overview->sessionsTab());
-        auto* tab = overview->sessionsTab();
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewSessionsTab>());
+        auto* tab = overview->tab<dovin::ui::OverviewSessionsTab>();
         QCOMPARE(tab->table()->table().rowCount(), 4);
         const std::vector<dovin::WarmupPosition> positions = dovin::FindWarmup(overview->races(), 30);
         QCOMPARE(tab->warmupCurve()->dataCount(), 12);
@@ -512,8 +462,8 @@ class TestOverviewTabs : public QObject {
         MainWindow main(settingsPath());
         QVERIFY(main.open(WriteStats(*dir, QStringLiteral("one-session.csv"), races)));
         OverviewWindow* overview = main.openOverview();
-        overview->tabs()->setCurrentWidget(overview->sessionsTab());
-        auto* tab = overview->sessionsTab();
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewSessionsTab>());
+        auto* tab = overview->tab<dovin::ui::OverviewSessionsTab>();
         QVERIFY(tab->tooFewText()->visible());
         QVERIFY(!tab->plot()->axisRect()->visible());
         QCOMPARE(tab->warmupCurve()->dataCount(), 0);
@@ -524,8 +474,8 @@ class TestOverviewTabs : public QObject {
         MainWindow main(settingsPath());
         OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
-        overview->tabs()->setCurrentWidget(overview->distributionTab());
-        auto* tab = overview->distributionTab();
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewDistributionTab>());
+        auto* tab = overview->tab<dovin::ui::OverviewDistributionTab>();
         const QVector<double> bins = Values(*tab->bins()->data());
         QCOMPARE(bins.size(), 11);  // 300-309 to 400-409
         QCOMPARE(bins.front(), 2.0);
@@ -552,8 +502,8 @@ class TestOverviewTabs : public QObject {
         MainWindow main(settingsPath());
         QVERIFY(main.open(QStringLiteral(DOVIN_SAMPLES_DIR "/beginner.csv")));
         OverviewWindow* overview = main.openOverview();
-        overview->tabs()->setCurrentWidget(overview->distributionTab());
-        const QCPGraph* line = overview->distributionTab()->deviationLine();
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewDistributionTab>());
+        const QCPGraph* line = overview->tab<dovin::ui::OverviewDistributionTab>()->deviationLine();
         QCOMPARE(line->dataCount(), 400 - 99);
         QCOMPARE(line->data()->constBegin()->key, 99.0);
         const dovin::LargeVector<double> expected = dovin::RollingSpeedDeviation(overview->races());

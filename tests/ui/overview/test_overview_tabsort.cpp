@@ -135,7 +135,7 @@ class TestOverviewTabsort : public QObject {
         OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
         const auto command = AnalyseAsCommand(dir->filePath(QStringLiteral("twelve.csv")), "12");
-        auto* periods = overview->periodsTab();
+        auto* periods = overview->tab<dovin::ui::OverviewPeriodsTab>();
         overview->tabs()->setCurrentWidget(periods);
         QComboBox* by = periods->periodSelector();
         by->setCurrentIndex(by->findData(QStringLiteral("day")));
@@ -155,7 +155,7 @@ class TestOverviewTabsort : public QObject {
                  Bytes(dovin::TableText(dovin::BuildPeriodsTable(command->races, dovin::PeriodKind::Week))));
         QVERIFY(ReadBytes(path).contains("2011-W09;"));
 
-        auto* sessions = overview->sessionsTab();
+        auto* sessions = overview->tab<dovin::ui::OverviewSessionsTab>();
         overview->tabs()->setCurrentWidget(sessions);
         QCOMPARE(Shown(sessions->table()->grid(), 0), (QStringList{"3", "2", "1"}));
         const QString saved = dir->filePath(QStringLiteral("sessions.csv"));
@@ -170,8 +170,8 @@ class TestOverviewTabsort : public QObject {
         MainWindow main(settingsPath());
         OverviewWindow* overview = OpenTwelve(main, *dir);
         QVERIFY(overview != nullptr);
-        overview->tabs()->setCurrentWidget(overview->formTab());
-        GridView* grid = overview->formTab()->table()->grid();
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewFormTab>());
+        GridView* grid = overview->tab<dovin::ui::OverviewFormTab>()->table()->grid();
         grid->sortBy(GridView::Sort{0, SortOrder::Descending});
         const int row = ShownRowOf(grid, 0, QStringLiteral("10 заездов"));
         QVERIFY(row > 0);  // no longer the first row
@@ -186,7 +186,7 @@ class TestOverviewTabsort : public QObject {
         MainWindow main(settingsPath());
         QVERIFY(main.open(WriteStats(*dir, QStringLiteral("rising.csv"), RisingRaces(150))));
         OverviewWindow* overview = main.openOverview();
-        auto* tab = overview->milestonesTab();
+        auto* tab = overview->tab<dovin::ui::OverviewMilestonesTab>();
         overview->tabs()->setCurrentWidget(tab);
         const auto command = AnalyseAsCommand(dir->filePath(QStringLiteral("rising.csv")), dovin::Cp1251FromUtf8("все"));
         const dovin::Table reached = dovin::BuildMilestonesTable(command->races);
@@ -238,7 +238,7 @@ class TestOverviewTabsort : public QObject {
         OverviewWindow* overview = main.openOverview();
         QVERIFY(QTest::qWaitForWindowExposed(overview));
         QCOMPARE(overview->size(), QSize(OverviewWindow::kDefaultWidth, OverviewWindow::kDefaultHeight));
-        auto* form = overview->formTab();
+        auto* form = overview->tab<dovin::ui::OverviewFormTab>();
         overview->tabs()->setCurrentWidget(form);
         QCOMPARE(form->plot()->xAxis->range().lower, 499.5);
         QCOMPARE(form->plot()->xAxis->range().upper, 1499.5);

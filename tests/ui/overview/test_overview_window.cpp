@@ -61,10 +61,10 @@ class TestOverviewWindow : public QObject {
         QVERIFY(overview->isVisible());
         QVERIFY(!overview->isModal());
         QCOMPARE(overview->windowTitle(), QStringLiteral("Обзор прогресса — 03.03.2011–07.03.2011, 12 заездов"));
-        QCOMPARE(overview->tabs()->currentWidget(), overview->dashboardTab());
+        QCOMPARE(overview->tabs()->currentWidget(), overview->tab<dovin::ui::OverviewDashboardTab>());
         QCOMPARE(overview->tabs()->tabText(0), QStringLiteral("Сводка"));
-        QVERIFY(overview->dashboardTab()->built());
-        QVERIFY(!overview->formTab()->built());
+        QVERIFY(overview->tab<dovin::ui::OverviewDashboardTab>()->built());
+        QVERIFY(!overview->tab<dovin::ui::OverviewFormTab>()->built());
         QCOMPARE(overview->races().races.size(), std::size_t{12});
 
         // Pressed again, the button raises the same window.
@@ -148,8 +148,8 @@ class TestOverviewWindow : public QObject {
         const QString stats = QStringLiteral(DOVIN_SAMPLES_DIR "/normal.csv");
         QVERIFY(main.open(stats, QStringLiteral("1000")));
         OverviewWindow* overview = main.openOverview();
-        overview->tabs()->setCurrentWidget(overview->formTab());
-        OverviewFormTab* tab = overview->formTab();
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewFormTab>());
+        OverviewFormTab* tab = overview->tab<dovin::ui::OverviewFormTab>();
         const QString path = dir->filePath(QStringLiteral("form.csv"));
         main.dialogs.saves.push_back(path);
         QTest::mouseClick(tab->table()->saveButton(), Qt::LeftButton);
@@ -167,8 +167,8 @@ class TestOverviewWindow : public QObject {
         MainWindow main(settingsPath());
         QVERIFY(main.open(twelveOfSixteen(), QStringLiteral("12")));
         OverviewWindow* overview = main.openOverview();
-        overview->tabs()->setCurrentWidget(overview->formTab());
-        OverviewFormTab* tab = overview->formTab();
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewFormTab>());
+        OverviewFormTab* tab = overview->tab<dovin::ui::OverviewFormTab>();
         const dovin::Table& table = tab->table()->table();
         QCOMPARE(table.rowCount(), 6);
         const std::string text = dovin::TableText(table);
@@ -209,8 +209,8 @@ class TestOverviewWindow : public QObject {
         MainWindow main(settingsPath());
         QVERIFY(main.open(twelveOfSixteen(), QStringLiteral("12")));
         OverviewWindow* overview = main.openOverview();
-        overview->tabs()->setCurrentWidget(overview->formTab());
-        OverviewFormTab* tab = overview->formTab();
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewFormTab>());
+        OverviewFormTab* tab = overview->tab<dovin::ui::OverviewFormTab>();
         main->lbl22Click();  // the bad races shown: the jump goes back to the source table
         dovin::ui::GridView* grid = tab->table()->grid();
 
