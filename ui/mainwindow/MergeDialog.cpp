@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -19,6 +20,7 @@
 #include "SaveFile.h"
 #include "TextCodec.h"
 #include "Texts.h"
+#include "WindowPlace.h"
 
 namespace dovin::ui {
 
@@ -249,6 +251,12 @@ void MergeDialog::dropEvent(QDropEvent* event) {
             paths << url.toLocalFile();
     addInputs(paths);
     event->acceptProposedAction();
+}
+
+void MergeDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        KeepInsideScreen(this, parentWidget());
 }
 
 }  // namespace dovin::ui
