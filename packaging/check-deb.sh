@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package from an existing build folder, installs it with apt-get, checks that the
-# installed dovin-export and the batch run of dovin write the expected records report, and removes the
-# package again, so the machine is left as it was.
+# Builds the Debian package from an existing build folder, has Debian's lintian check it (no error and no
+# warning may remain), installs it with apt-get, checks that the installed dovin-export and the batch run
+# of dovin write the expected records report, and removes the package again, so the machine is left as it
+# was.
 # usage: packaging/check-deb.sh BUILD_DIR      (as root, or with sudo)
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -68,11 +69,19 @@ for program in dovin dovin-export; do
         fi
     done
 done
-for file in /usr/share/applications/dovin.desktop /usr/share/metainfo/io.github.dovin.Dovin.metainfo.xml \
+for file in /usr/share/doc/dovin/copyright /usr/share/doc/dovin/changelog.gz \
+    /usr/share/man/man1/dovin.1.gz /usr/share/man/man1/dovin-export.1.gz /usr/share/applications/dovin.desktop /usr/share/metainfo/io.github.dovin.Dovin.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/dovin.svg /usr/share/icons/hicolor/48x48/apps/dovin.png \
     /usr/share/icons/hicolor/256x256/apps/dovin.png; do
     [ -s "$work/root$file" ] || fail "the package lacks $file"
 done
+
+if ! command -v lintian >/dev/null; then
+    fail "lintian is not installed (scripts/install-deps.sh installs it)"
+elif ! lintian --tag-display-limit 0 --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1; then
+    grep -v 'running with root privileges' "$work/lintian.txt" >&2
+    fail "lintian reports errors or warnings on $(basename "$deb")"
+fi
 
 installed=1
 if ! apt_get install --no-install-recommends "$deb" >"$work/apt.log" 2>&1; then

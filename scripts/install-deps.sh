@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages Dovin needs, when any is missing: with "run", only what building
+# and running dovin and dovin-export takes (run.sh); without, also what the tests, the fuzzers,
+# the benchmarks and the package check take.
+# usage: scripts/install-deps.sh [run]
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libqcustomplot-dev libgl-dev nlohmann-json3-dev
-  googletest libgtest-dev libgmock-dev
-  python3 fonts-dejavu-core fonts-dejavu-extra
-  clang libclang-rt-14-dev libbenchmark-dev
-  desktop-file-utils appstream librsvg2-bin
+  fonts-dejavu-core fonts-dejavu-extra
+  librsvg2-bin help2man
 )
+if [ "${1:-}" != run ]; then
+  packages+=(
+    googletest libgtest-dev libgmock-dev
+    python3
+    clang libclang-rt-14-dev libbenchmark-dev
+    desktop-file-utils appstream lintian
+  )
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

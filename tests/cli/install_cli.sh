@@ -44,7 +44,8 @@ check "desktop-file-validate finds no error or warning" lacks "$work/desktop.txt
 check "the entry starts an installed program" is_program "$prefix/bin/$(entry Exec | cut -d' ' -f1)"
 # One parameter only shows the parameter help: the file must not be handed over.
 check "the entry passes no file to dovin" lacks "$desktop" "^Exec=.*%[fFuU]"
-check "the entry opens statistics files" has_item "$(entry MimeType)" text/csv
+# Nor does it claim a file type it could not open.
+check "the entry claims no file type" lacks "$desktop" "^MimeType="
 check "the entry is in Utility" has_item "$(entry Categories)" Utility
 check "the entry is in Education" has_item "$(entry Categories)" Education
 check "the entry is named Dovin" test "$(entry Name)" = Dovin

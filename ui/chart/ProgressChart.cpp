@@ -17,6 +17,7 @@
 #include <limits>
 
 #include "ChartImage.h"
+#include "ChartMarks.h"
 #include "ChartMenu.h"
 #include "Controls.h"
 #include "Formats.h"
@@ -98,7 +99,7 @@ class PointLabelTicker : public QCPAxisTicker {
 class ValueTicker : public QCPAxisTicker {
   protected:
     QString getTickLabel(double tick, const QLocale&, QChar, int) override {
-        return ProgressChart::markText(tick);
+        return dovin::ui::MarkText(tick);
     }
 };
 
@@ -136,7 +137,15 @@ class ValueMarksLayerable : public QCPLayerable {
 
 ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("cht1"));
+    buildPlot();
+    addLayers();
+    connectPlot();
+    buildControls();
+    showRanges();
+}
 
+// The plot: its title, both axes' tickers and the two series.
+void ProgressChart::buildPlot() {
     plot_ = new QCustomPlot(this);
     plot_->setMouseTracking(true);
     dovin::ui::SetHint(plot_, texts::kChartHint);
@@ -161,7 +170,10 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
         graphs_[s]->setSelectable(QCP::stNone);
     }
     graphs_[0]->setName(texts::kSpeedSeriesName);
+}
 
+// The layers above the series: the value marks, the title and the cursor line.
+void ProgressChart::addLayers() {
     plot_->addLayer(QStringLiteral("marks"), plot_->layer(QStringLiteral("main")), QCustomPlot::limAbove);
     marks_ = new ValueMarksLayerable(this, plot_, QStringLiteral("marks"));
     marks_->setVisible(false);
@@ -185,7 +197,10 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
     cursorLine_->start->setType(QCPItemPosition::ptAbsolute);
     cursorLine_->end->setType(QCPItemPosition::ptAbsolute);
     cursorLine_->setVisible(false);
+}
 
+// What the mouse does on the plot, and what each redraw sets off.
+void ProgressChart::connectPlot() {
     plot_->setSelectionRectMode(QCP::srmCustom);
     connect(plot_->selectionRect(), &QCPSelectionRect::accepted, this,
             [this](const QRect& rect, QMouseEvent*) { zoomToRect(rect); });
@@ -204,7 +219,10 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
     });
     plot_->installEventFilter(this);
     plot_->setFocusPolicy(Qt::StrongFocus);
+}
 
+// The context menu and the controls lying over the chart.
+void ProgressChart::buildControls() {
     menu_ = new QMenu(this);
     dovin::ui::AddChartActions(
         menu_, [this] { emit saveImageRequested(); }, [this] { copyPicture(); }, [this] { undoZoom(); });
@@ -237,9 +255,6 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
     Label1->setPalette(labelPalette);
     Label1->move(300, 10);
     Label1->adjustSize();
-
-
-    showRanges();
 }
 
 ProgressChart::~ProgressChart() = default;
@@ -419,135 +434,24 @@ QVector<ProgressChart::ValueMark> ProgressChart::visibleMarks() const {
     const std::int64_t from = firstIndexFrom(keys.lower);
     const std::int64_t last = firstIndexFrom(std::floor(keys.upper) + 1) - 1;
 
-    // The highest point of each pixel column, so that spikes keep their marks.
-    struct Candidate {
-        std::int64_t index;
-        int column;
-        double value;
-    };
-    std::vector<Candidate> columns;
+    std::vector<dovin::ui::MarkPoint> points;
     auto data = graphs_[0]->data()->constBegin();
     for (std::int64_t i = from; i <= last; ++i) {
         const double value = (data + i)->value;
         if (value < shown.lower || value > shown.upper)
             continue;
-        const int column = static_cast<int>(std::floor(x->coordToPixel(static_cast<double>(i))));
-        if (!columns.empty() && columns.back().column == column) {
-            if (value > columns.back().value)
-                columns.back() = {i, column, value};
-            continue;
-        }
-        columns.push_back({i, column, value});
+        points.push_back({i, QPointF(x->coordToPixel(static_cast<double>(i)), y->coordToPixel(value)), value});
     }
-
-    // Higher marks are placed first; a mark whose text would overlap one placed is left out.
-    std::vector<std::size_t> order(columns.size());
-    for (std::size_t k = 0; k < order.size(); ++k)
-        order[k] = k;
-    std::stable_sort(order.begin(), order.end(),
-                     [&columns](std::size_t a, std::size_t b) { return columns[a].value > columns[b].value; });
     const QFontMetrics metrics(markFont());
-    std::vector<QRectF> placed;
-    std::vector<bool> kept(columns.size(), false);
-    std::vector<ValueMark> built(columns.size());
-    for (std::size_t k : order) {
-        const Candidate& c = columns[k];
-        const QPointF anchor(x->coordToPixel(static_cast<double>(c.index)), y->coordToPixel(c.value));
-        const QString text = markText(c.value);
-        const double width = metrics.horizontalAdvance(text);
-        const QRectF box(anchor.x() - width / 2, anchor.y() - kMarkArrowLength - metrics.height(), width,
-                         metrics.height());
-        bool overlaps = false;
-        for (const QRectF& other : placed) {
-            if (other.intersects(box)) {
-                overlaps = true;
-                break;
-            }
-        }
-        if (overlaps)
-            continue;
-        placed.push_back(box);
-        kept[k] = true;
-        built[k] = {static_cast<int>(c.index), anchor, text, box};
-    }
-    for (std::size_t k = 0; k < columns.size(); ++k)
-        if (kept[k])
-            marks.append(built[k]);
+    for (const dovin::ui::PlacedMark& mark :
+         dovin::ui::PlaceMarks(dovin::ui::HighestPerColumn(points),
+                               [&metrics](const QString& text) { return metrics.horizontalAdvance(text); },
+                               metrics.height(), kMarkArrowLength))
+        marks.append({static_cast<int>(mark.index), mark.anchor, mark.text, mark.box});
     return marks;
 }
 
-QString ProgressChart::markText(double value) {
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    // Fifteen significant digits, then the last shown decimal rounded half away from zero.
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    std::string digits;
-    const char* p = buffer;
-    for (; *p != 'e'; ++p)
-        if (*p != '.')
-            digits += *p;
-    int exponent = std::atoi(p + 1);
-    int pointAt = exponent + 1;  // digits before the decimal point
-    const int kept = pointAt + 3;
-    if (kept < 0)
-        return QStringLiteral("0");
-    if (kept < static_cast<int>(digits.size())) {
-        bool roundUp = digits[static_cast<std::size_t>(kept)] >= '5';
-        digits.resize(static_cast<std::size_t>(kept));
-        if (roundUp) {
-            int k = kept - 1;
-            for (; k >= 0 && digits[static_cast<std::size_t>(k)] == '9'; --k)
-                digits[static_cast<std::size_t>(k)] = '0';
-            if (k >= 0) {
-                ++digits[static_cast<std::size_t>(k)];
-            } else {
-                digits.insert(digits.begin(), '1');
-                ++pointAt;
-            }
-        }
-    }
-    if (pointAt <= 0) {
-        digits.insert(0, static_cast<std::size_t>(1 - pointAt), '0');
-        pointAt = 1;
-    }
-    if (static_cast<int>(digits.size()) < pointAt)
-        digits.append(static_cast<std::size_t>(pointAt) - digits.size(), '0');
-    std::string whole = digits.substr(0, static_cast<std::size_t>(pointAt));
-    std::string fraction = digits.substr(static_cast<std::size_t>(pointAt));
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
-
-    QString text;
-    if (value < 0 && (whole != "0" || !fraction.empty()))
-        text += QLatin1Char('-');
-    const int groups = static_cast<int>(whole.size());
-    for (int k = 0; k < groups; ++k) {
-        if (k > 0 && (groups - k) % 3 == 0)
-            text += QChar(0x00A0);
-        text += QLatin1Char(whole[static_cast<std::size_t>(k)]);
-    }
-    if (!fraction.empty())
-        text += QLatin1Char(',') + QString::fromLatin1(fraction.c_str());
-    return text;
-}
-
 // ---- cursor ----
-
-std::optional<std::int32_t> ProgressChart::cursorPointIndex(double v) {
-    std::optional<double> rounded = dovin::ParseCommaReal(dovin::FormatFixed(v, 1));
-    if (!rounded)
-        return std::nullopt;
-    char tenths[64];
-    std::snprintf(tenths, sizeof tenths, "%.15Lg", static_cast<long double>(*rounded) * 10.0L);
-    std::optional<std::int32_t> n = dovin::ParseInt32(tenths);
-    if (!n)
-        return std::nullopt;
-    return *n / 10;
-}
 
 QRect ProgressChart::plottingArea() const {
     return plot_->axisRect()->rect();
@@ -590,7 +494,7 @@ void ProgressChart::cht1MouseMove(int x, int y) {
     std::optional<std::int32_t> index = pointAt(x);
     if (!index)
         return;
-    readoutSpeed_ = markText(pointValue(0, *index)) + texts::kSpeedUnit;
+    readoutSpeed_ = dovin::ui::MarkText(pointValue(0, *index)) + texts::kSpeedUnit;
     Label1->setText(describe_ ? readoutSpeed_ + describe_(*index) : readoutSpeed_);
     Label1->adjustSize();
     giveWayToReadout();
@@ -624,7 +528,7 @@ void ProgressChart::dropRaceFromReadout() {
 
 // An index beyond the points (the view reaches past them) names nothing.
 std::optional<std::int32_t> ProgressChart::pointAt(int x) const {
-    std::optional<std::int32_t> index = cursorPointIndex(plot_->xAxis->pixelToCoord(x));
+    std::optional<std::int32_t> index = dovin::ui::CursorPointIndex(plot_->xAxis->pixelToCoord(x));
     if (!index || *index < 0 || *index >= graphs_[0]->dataCount())
         return std::nullopt;
     return index;

@@ -61,13 +61,6 @@ class ProgressChart : public QWidget {
     // The chart x of the cursor line now drawn, -1 while none is.
     std::int32_t CursorX = -1;
 
-    // The readout text of a value: "#,##0.###" with a no-break space between thousands and a
-    // decimal comma.
-    static QString markText(double value);
-    // The point a cursor x value names: v rounded to one decimal as the summary panel does, then
-    // its whole part toward zero. Empty when the rounded value is no 32-bit integer count of tenths.
-    static std::optional<std::int32_t> cursorPointIndex(double v);
-
     // For the window and the tests: the plot itself and the state behind what it shows.
     QCustomPlot* plot() const { return plot_; }
     QCPGraph* graph(int series) const;
@@ -120,6 +113,10 @@ class ProgressChart : public QWidget {
         double min = 0;
         double max = 0;
     };
+    void buildPlot();
+    void addLayers();
+    void connectPlot();
+    void buildControls();
     void applyZoom(double percent);
     void setAutomaticRanges();
     void showRanges();

@@ -43,19 +43,16 @@ std::optional<QPoint> BesidePlacement(const QRect& mainFrame, const QSize& ownFr
     return std::nullopt;
 }
 
-bool PlaceBeside(QWidget* window, const QWidget* mainWindow) {
-    if (mainWindow == nullptr)
-        return false;
-    QScreen* screen = QGuiApplication::screenAt(mainWindow->frameGeometry().center());
-    if (screen == nullptr)
-        screen = mainWindow->screen();
-    if (screen == nullptr)
-        return false;
-    const std::optional<QPoint> beside =
-        BesidePlacement(mainWindow->frameGeometry(), OuterSize(window, mainWindow), screen->availableGeometry());
-    if (beside)
-        window->move(*beside);
-    return beside.has_value();
+std::optional<QRect> BesideFrame(const QRect& mainFrame, const QSize& wanted, int leastWidth, const QRect& available) {
+    const QSize own = wanted.boundedTo(available.size());
+    if (const std::optional<QPoint> whole = BesidePlacement(mainFrame, own, available))
+        return QRect(*whole, own);
+    const int rightRoom = available.x() + available.width() - (mainFrame.x() + mainFrame.width());
+    const int leftRoom = mainFrame.x() - available.x();
+    const QSize narrowed(std::max(rightRoom, leftRoom), own.height());
+    if (narrowed.width() < leastWidth)
+        return std::nullopt;
+    return QRect(*BesidePlacement(mainFrame, narrowed, available), narrowed);
 }
 
 void PlaceCentred(QWidget* window, const QWidget* mainWindow) {

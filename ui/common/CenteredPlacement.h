@@ -22,9 +22,10 @@ QPoint KeptOnScreen(const QPoint& frameTopLeft, const QSize& frame, const QRect&
 // line up, moved the least that keeps the frame on the screen.
 std::optional<QPoint> BesidePlacement(const QRect& mainFrame, const QSize& ownFrame, const QRect& available);
 
-// Moves `window` beside `mainWindow` on the screen it is on; false, and not moved, where
-// there is no room on either side.
-bool PlaceBeside(QWidget* window, const QWidget* mainWindow);
+// The frame of a window beside the main window: `wanted` (bounded by the available area)
+// where BesidePlacement finds room for it; else as wide as the roomier side allows, where that
+// is at least `leastWidth`; else none.
+std::optional<QRect> BesideFrame(const QRect& mainFrame, const QSize& wanted, int leastWidth, const QRect& available);
 
 // Moves `window` to its centred place over `mainWindow` (nothing without one), then just
 // enough to keep its frame on the screen the main window is on.

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 
@@ -13,6 +14,7 @@
 #include "OpenedStatistics.h"
 #include "SaveFile.h"
 #include "UiTexts.h"
+#include "WindowPlace.h"
 
 namespace dovin::ui {
 
@@ -30,7 +32,11 @@ bool SaveTable(QWidget* parent, Dialogs& dialogs, const dovin::Table& table, con
 }
 
 TableWindow::TableWindow(QWidget* mainWindow, Dialogs& dialogs, const Form& form, dovin::Table emptyTable)
-    : QDialog(mainWindow), mainWindow_(mainWindow), dialogs_(dialogs), table_(std::move(emptyTable)) {
+    : QDialog(mainWindow),
+      mainWindow_(mainWindow),
+      formSize_(form.clientSize),
+      dialogs_(dialogs),
+      table_(std::move(emptyTable)) {
     setObjectName(QLatin1String(form.name));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -74,7 +80,23 @@ void TableWindow::showEvent(QShowEvent* event) {
 }
 
 void TableWindow::FormShow() {
+    fitScreen();
     PlaceCentred(this, mainWindow_);
+    KeepInsideScreen(this, mainWindow_);
+}
+
+void TableWindow::fitScreen() {
+    const QScreen* screen = mainWindow_ != nullptr ? ScreenOfFrame(mainWindow_->frameGeometry()) : nullptr;
+    if (screen == nullptr)
+        screen = this->screen();
+    if (screen == nullptr)
+        return;
+    const QSize size = formSize_.boundedTo(screen->availableGeometry().size() - Decorations(this, mainWindow_));
+    if (size == this->size())
+        return;
+    setFixedSize(size);
+    panel_->resize(size.width(), panel_->height());
+    grid_->setGeometry(0, panel_->height(), size.width(), size.height() - panel_->height());
 }
 
 }  // namespace dovin::ui

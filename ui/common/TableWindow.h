@@ -62,8 +62,11 @@ class TableWindow : public QDialog {
 
   private:
     void FormShow();
+    // The form's size where the screen has room for it, else as much as it has.
+    void fitScreen();
 
     QWidget* mainWindow_;
+    QSize formSize_;
     Dialogs& dialogs_;
     dovin::Table table_;
     // Only the source table holds texts of a file; the derived tables are the program's.

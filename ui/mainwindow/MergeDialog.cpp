@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@
 #include "Texts.h"
 #include "UiTexts.h"
 #include "HistoryBackup.h"
+#include "WindowPlace.h"
 
 namespace dovin::ui {
 
@@ -280,6 +282,12 @@ void MergeDialog::dropEvent(QDropEvent* event) {
             paths << url.toLocalFile();
     addInputs(paths);
     event->acceptProposedAction();
+}
+
+void MergeDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        KeepInsideScreen(this, parentWidget());
 }
 
 }  // namespace dovin::ui

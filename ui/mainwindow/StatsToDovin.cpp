@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSettings>
 #include <QSplitter>
 #include <QShortcut>
 #include <QSlider>
@@ -34,12 +33,14 @@
 #include "Report.h"
 #include "SaveFile.h"
 #include "MergeDialog.h"
+#include "Settings.h"
 #include "SettingsLocation.h"
 #include "SummaryPanel.h"
 #include "Texts.h"
 #include "UiTexts.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "WindowPlace.h"
 
 using dovin::ui::FromCp1251;
 using dovin::ui::GridView;
@@ -49,18 +50,8 @@ namespace texts = dovin::ui::texts;
 namespace {
 
 constexpr int kStartOuterHeight = 152;
-constexpr int kDefaultClientHeight = 600;
 constexpr int kFramePollMs = 50;
 constexpr int kFramePolls = 40;
-// The splitter's place: pixels the user gave the chart panel beyond its share.
-constexpr char kChartExtraKey[] = "Layout/ChartExtra";
-
-int ReadInt(QSettings& settings, const char* key, int fallback) {
-    bool ok = false;
-    int value = settings.value(QLatin1String(key)).toString().trimmed().toInt(&ok);
-    return ok ? value : fallback;
-}
-
 std::string ConversionMessage(std::string_view text) {
     std::string message(1, '\'');
     message.append(text);
@@ -131,6 +122,7 @@ void TForm1::FormCreate() {
     ws_.values.MinSpeed = 10000;
     ws_.values.RecordSpeed = 0;
     setOuterHeight(kStartOuterHeight);
+    dovin::ui::KeepInsideScreen(this);
     ParamInputFile.clear();
     ParamOutputFile.clear();
     if (params_.size() == 1)
@@ -188,7 +180,7 @@ void TForm1::Button1Click() {
 
 void TForm1::btn8Click() {
     if (!overview_)
-        overview_ = std::make_unique<dovin::ui::OverviewWindow>(this, ws_, dialogs_, settingsFile_,
+        overview_ = std::make_unique<dovin::ui::OverviewWindow>(this, ws_, dialogs_, settingsFile_, statisticsFile_,
                                                                 [this](int row) {
                                                                     showSourceRace(row);
                                                                     raiseOverOverview();
@@ -197,13 +189,15 @@ void TForm1::btn8Click() {
 }
 
 void TForm1::btn9Click() {
-    static const QString kHistoryKey = QStringLiteral("Merge/History");
-    dovin::ui::MergeDialog dialog(dialogs_, QSettings(settingsFile_, QSettings::IniFormat).value(kHistoryKey).toString(),
-                                  this);
+    dovin::ui::MergeDialog dialog(dialogs_, dovin::ui::Settings(settingsFile_).mergeHistory(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString history = dialog.historyPath();
-    QSettings(settingsFile_, QSettings::IniFormat).setValue(kHistoryKey, history);
+    {
+        dovin::ui::Settings settings(settingsFile_);
+        settings.keepMergeHistory(history);
+        settings.write();
+    }
     guarded([this, &history] { openStep(&history); });
 }
 
@@ -254,6 +248,7 @@ void TForm1::openStep(const QString* droppedPath) {
     }
     dovin::ui::RememberOpenedStatistics(file);
     fileEncoding_ = dovin::ui::DetectFileEncoding(file);
+    statisticsFile_ = path;
     reloadTables();
     strngrd1->show();
     cht1->show();
@@ -293,16 +288,11 @@ void TForm1::resultHandOver() {
     for (QPushButton* button : topBarRow_)
         button->show();
 
-    QSettings settings(settingsFile_, QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("Position"));
-    const int left = ReadInt(settings, "X", 0);
-    const int top = ReadInt(settings, "Y", 0);
-    const int width = ReadInt(settings, "W", kDefaultClientWidth);
-    const int height = ReadInt(settings, "H", kDefaultClientHeight);
-    settings.endGroup();
-    chartExtra_ = ReadInt(settings, kChartExtraKey, 0);
-    move(left, top);
-    resize(width, height);
+    {
+        const dovin::ui::Settings settings(settingsFile_);
+        chartExtra_ = settings.chartExtra();
+        dovin::ui::PlaceInsideScreen(this, settings.mainWindowPlace());
+    }
 
     FormResize();
     for (QFrame* panel : {pnl1, pnl2, pnl5, pnl6})
@@ -474,16 +464,10 @@ void TForm1::fitOverviewButton() {
 void TForm1::FormClose() {
     if (overview_)
         overview_->close();
-    QSettings settings(settingsFile_, QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("Position"));
-    settings.setValue(QStringLiteral("X"), x());
-    settings.setValue(QStringLiteral("Y"), y());
-    settings.setValue(QStringLiteral("W"), width());
-    settings.setValue(QStringLiteral("H"), height());
-    settings.endGroup();
-    settings.setValue(QLatin1String(kChartExtraKey), chartExtra_);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
+    dovin::ui::Settings settings(settingsFile_);
+    settings.keepMainWindowPlace(*this);
+    settings.keepChartExtra(chartExtra_);
+    if (!settings.write())
         dialogs_.error(this, texts::kSettingsNotWritten + settingsFile_);
 }
 
@@ -507,8 +491,10 @@ void TForm1::showEvent(QShowEvent* event) {
         auto* poll = new QTimer(this);
         connect(poll, &QTimer::timeout, this, [this, poll, tries = 0]() mutable {
             const bool framed = frameGeometry().height() > geometry().height();
-            if (!pnl4->isHidden() && (framed || tries == 0))
+            if (!pnl4->isHidden() && (framed || tries == 0)) {
                 setOuterHeight(kStartOuterHeight);
+                dovin::ui::KeepInsideScreen(this);
+            }
             if (framed || pnl4->isHidden() || ++tries >= kFramePolls) {
                 poll->stop();
                 poll->deleteLater();

@@ -198,6 +198,7 @@ class TForm1 : public QWidget {
     QStringList params_;
     dovin::ui::Dialogs& dialogs_;
     QString settingsFile_;
+    QString statisticsFile_;  // the file opened
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     dovin::ui::SummaryPanel* summaryPanel_ = nullptr;

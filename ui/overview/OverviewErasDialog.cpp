@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 #include "TextCodec.h"
 #include "Eras.h"
 #include "UiTexts.h"
+#include "WindowPlace.h"
 
 namespace dovin::ui {
 
@@ -134,6 +136,12 @@ std::optional<std::vector<dovin::EraBoundary>> OverviewErasDialog::boundaries() 
 void OverviewErasDialog::accept() {
     if (boundaries())
         QDialog::accept();
+}
+
+void OverviewErasDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        KeepInsideScreen(this, parentWidget());
 }
 
 }  // namespace dovin::ui

@@ -37,6 +37,9 @@ class OverviewErasDialog : public QDialog {
   public slots:
     void accept() override;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     QTableWidget* rows_;
     QPushButton* add_;

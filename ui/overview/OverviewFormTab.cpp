@@ -16,7 +16,7 @@
 #include "ColumnEnvelope.h"
 #include "Controls.h"
 #include "Hints.h"
-#include "ProgressChart.h"
+#include "ChartMarks.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {
@@ -285,7 +285,7 @@ void OverviewFormTab::moveCursor(int x, int y) {
     layer->replot();
 
     const dovin::Race& race = races().races[static_cast<std::size_t>(index)];
-    readout_->setText(ProgressChart::markText(race.speed) + texts::kSpeedUnit +
+    readout_->setText(MarkText(race.speed) + texts::kSpeedUnit +
                       texts::kRaceReadout.arg(race.row).arg(FromCp1251(race.dateTime)));
 }
 

@@ -9,7 +9,6 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSettings>
 #include <QSignalBlocker>
 
 #include "Calendar.h"
@@ -84,7 +83,7 @@ void OverviewRangeBar::showFieldsOfChoice() {
     to_->setVisible(choice == kFromTo);
 }
 
-void OverviewRangeBar::offer(const dovin::AnalysedRaces& whole, QSettings& settings) {
+void OverviewRangeBar::offer(const dovin::AnalysedRaces& whole, const RangeChoice& kept) {
     const QSignalBlocker blockRange(range_), blockYear(year_), blockEra(era_), blockFrom(from_), blockTo(to_);
     std::set<int> years;
     std::int64_t first = 0, last = 0;
@@ -105,23 +104,19 @@ void OverviewRangeBar::offer(const dovin::AnalysedRaces& whole, QSettings& setti
         year_->setCurrentIndex(year_->count() - 1);
     }
 
-    const QString kept = settings.value(QStringLiteral("Range")).toString();
     for (int i = 0; i < static_cast<int>(std::size(kChoiceKeys)); ++i)
-        if (kept == QLatin1String(kChoiceKeys[i]))
+        if (kept.range == QLatin1String(kChoiceKeys[i]))
             range_->setCurrentIndex(i);
-    const int keptYear = year_->findData(settings.value(QStringLiteral("RangeYear")).toInt());
+    const int keptYear = year_->findData(kept.year);
     if (keptYear >= 0)
         year_->setCurrentIndex(keptYear);
-    const QString keptEra = settings.value(QStringLiteral("RangeEra")).toString();
     for (int i = 0; i < era_->count(); ++i)
-        if (keptEra == (era_->itemData(i).toInt() < 0
-                            ? kFirstEra
-                            : QString::fromStdString(dovin::DateText(dovin::DateOfDay(
-                                  eras_[static_cast<std::size_t>(era_->itemData(i).toInt())].day)))))
+        if (kept.era == (era_->itemData(i).toInt() < 0 ? kFirstEra
+                                                     : QString::fromStdString(dovin::DateText(dovin::DateOfDay(
+                                                           eras_[static_cast<std::size_t>(era_->itemData(i).toInt())].day)))))
             era_->setCurrentIndex(i);
-    const QDate keptFrom =
-        QDate::fromString(settings.value(QStringLiteral("RangeFrom")).toString(), kDateFormat);
-    const QDate keptTo = QDate::fromString(settings.value(QStringLiteral("RangeTo")).toString(), kDateFormat);
+    const QDate keptFrom = QDate::fromString(kept.from, kDateFormat);
+    const QDate keptTo = QDate::fromString(kept.to, kDateFormat);
     if (keptFrom.isValid())
         from_->setDate(keptFrom);
     if (keptTo.isValid())
@@ -129,20 +124,20 @@ void OverviewRangeBar::offer(const dovin::AnalysedRaces& whole, QSettings& setti
     showFieldsOfChoice();
 }
 
-void OverviewRangeBar::keep(QSettings& settings) const {
-    settings.setValue(QStringLiteral("Range"),
-                      QLatin1String(kChoiceKeys[std::max(range_->currentIndex(), 0)]));
+RangeChoice OverviewRangeBar::choice() const {
+    RangeChoice choice;
+    choice.range = QLatin1String(kChoiceKeys[std::max(range_->currentIndex(), 0)]);
     if (year_->currentIndex() >= 0)
-        settings.setValue(QStringLiteral("RangeYear"), year_->currentData().toInt());
+        choice.year = year_->currentData().toInt();
     if (era_->currentIndex() >= 0) {
         const int era = era_->currentData().toInt();
-        settings.setValue(QStringLiteral("RangeEra"),
-                          era < 0 ? kFirstEra
-                                  : QString::fromStdString(dovin::DateText(
-                                        dovin::DateOfDay(eras_[static_cast<std::size_t>(era)].day))));
+        choice.era = era < 0 ? kFirstEra
+                             : QString::fromStdString(
+                                   dovin::DateText(dovin::DateOfDay(eras_[static_cast<std::size_t>(era)].day)));
     }
-    settings.setValue(QStringLiteral("RangeFrom"), from_->date().toString(kDateFormat));
-    settings.setValue(QStringLiteral("RangeTo"), to_->date().toString(kDateFormat));
+    choice.from = from_->date().toString(kDateFormat);
+    choice.to = to_->date().toString(kDateFormat);
+    return choice;
 }
 
 void OverviewRangeBar::setEras(const std::vector<dovin::EraBoundary>& eras) {

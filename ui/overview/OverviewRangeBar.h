@@ -7,17 +7,14 @@
 #include "AnalysedRaces.h"
 #include "DateSelection.h"
 #include "PeriodsTable.h"
+#include "Settings.h"
 
 class QComboBox;
 class QDateEdit;
-class QSettings;
 
 namespace dovin::ui {
 
 // "Промежуток:" above the overview's tabs: which races of the analysed range the tabs show.
-// The choice is kept in the settings group it is given, keys Range, RangeYear, RangeEra
-// (the era's first day, "before" for the races before the first boundary), RangeFrom and
-// RangeTo.
 class OverviewRangeBar : public QWidget {
     Q_OBJECT
 
@@ -28,14 +25,15 @@ class OverviewRangeBar : public QWidget {
 
     // Offers the years of the races and starts the two dates at their first and last day;
     // then the kept choice, without signalling a change.
-    void offer(const dovin::AnalysedRaces& whole, QSettings& settings);
+    void offer(const dovin::AnalysedRaces& whole, const RangeChoice& kept);
     // The eras "Эпоха" offers; the era chosen stays when it still exists. Signals a change
     // when the era choice is showing.
     void setEras(const std::vector<dovin::EraBoundary>& eras);
     // Chooses an era (as EraOfDay counts them), or the dates from `from` to `to` (day numbers).
     void chooseEra(int era);
     void chooseDates(std::int64_t from, std::int64_t to);
-    void keep(QSettings& settings) const;
+    // The choice as Settings.ini keeps it.
+    RangeChoice choice() const;
     dovin::DateSelection selection() const;
 
     QComboBox* rangeBox() const { return range_; }

@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -31,51 +30,13 @@
 #include "OverviewRhythmTab.h"
 #include "OverviewSessionsTab.h"
 #include "OverviewTabList.h"
+#include "Settings.h"
 #include "UiTexts.h"
+#include "WindowPlace.h"
 
 namespace dovin::ui {
 
 namespace {
-
-const QString kSection = QStringLiteral("Overview");
-const QString kErasSection = QStringLiteral("Eras");
-
-// The eras of section Eras; a value that does not read as a boundary is left out.
-std::vector<dovin::EraBoundary> ReadEras(QSettings& settings) {
-    settings.beginGroup(kErasSection);
-    QStringList keys = settings.childKeys();
-    std::sort(keys.begin(), keys.end(),
-              [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
-    std::string text;
-    for (const QString& key : keys) {
-        // A hand-written value with a comma reads as a list.
-        const QString value = settings.value(key).toStringList().join(QLatin1Char(','));
-        std::string error;
-        const std::string item = value.trimmed().toStdString();
-        if (item.find(',') != std::string::npos || !dovin::ParseEraBoundaries(item, error))
-            continue;
-        text += (text.empty() ? "" : ",") + item;
-    }
-    settings.endGroup();
-    std::string error;
-    return text.empty() ? std::vector<dovin::EraBoundary>{}
-                        : dovin::ParseEraBoundaries(text, error).value_or(std::vector<dovin::EraBoundary>{});
-}
-
-void KeepEras(QSettings& settings, const std::vector<dovin::EraBoundary>& eras) {
-    settings.remove(kErasSection);
-    settings.beginGroup(kErasSection);
-    for (std::size_t i = 0; i < eras.size(); ++i)
-        settings.setValue(QString::number(i + 1),
-                          QString::fromStdString(dovin::EraBoundariesText({eras[i]})));
-    settings.endGroup();
-}
-
-std::optional<int> ReadKey(QSettings& settings, const char* key) {
-    bool ok = false;
-    const int value = settings.value(QLatin1String(key)).toString().trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
 
 // 12345 as "12 345".
 QString GroupedCount(std::size_t count) {
@@ -102,11 +63,13 @@ QString RangeTitle(const dovin::AnalysedRaces& view) {
 }  // namespace
 
 OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, Dialogs& dialogs,
-                               QString settingsFile, std::function<void(int row)> selectSourceRow)
+                               QString settingsFile, QString statisticsFile,
+                               std::function<void(int row)> selectSourceRow)
     : QWidget(nullptr, Qt::Window),
       mainWindow_(mainWindow),
       ws_(ws),
       settingsFile_(std::move(settingsFile)),
+      statisticsFile_(std::move(statisticsFile)),
       context_{dovin::AnalysedRaces{}, dialogs, std::move(selectSourceRow), dovin::AnalysedRaces{}, {}} {
     setObjectName(QStringLiteral("Overview"));
     setWindowTitle(texts::kOverviewCaption);
@@ -138,19 +101,18 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
 }
 
 void OverviewWindow::keepAndApplyRange() {
-    QSettings settings(settingsFile_, QSettings::IniFormat);
-    settings.beginGroup(kSection);
-    rangeBar_->keep(settings);
-    settings.endGroup();
-    settings.sync();
+    Settings settings(settingsFile_);
+    settings.keepRange(statisticsFile_, rangeBar_->choice());
+    settings.write();
     applyRange();
 }
 
 void OverviewWindow::setEras(const std::vector<dovin::EraBoundary>& eras) {
     context_.eras = eras;
     {
-        QSettings settings(settingsFile_, QSettings::IniFormat);
-        KeepEras(settings, eras);
+        Settings settings(settingsFile_);
+        settings.keepEras(statisticsFile_, eras);
+        settings.write();
     }
     {
         const QSignalBlocker quiet(rangeBar_);
@@ -247,12 +209,10 @@ bool OverviewWindow::showAndRaise() {
         }
         restoreGeometry();
         {
-            QSettings settings(settingsFile_, QSettings::IniFormat);
-            context_.eras = ReadEras(settings);
+            Settings settings(settingsFile_);
+            context_.eras = settings.eras(statisticsFile_);
             rangeBar_->setEras(context_.eras);
-            settings.beginGroup(kSection);
-            rangeBar_->offer(context_.whole, settings);
-            settings.endGroup();
+            rangeBar_->offer(context_.whole, settings.range(statisticsFile_));
         }
         shownOnce_ = true;
         applyRange();
@@ -277,41 +237,35 @@ void OverviewWindow::buildCurrentTab() {
 }
 
 // The place as it was kept; the first time, or when the screen it was on is gone, the
-// default size beside the main window where the screen has room, else centred over it.
+// default size beside the main window where the screen has room, else centred over it;
+// inside the screen either way.
 void OverviewWindow::restoreGeometry() {
-    QSettings settings(settingsFile_, QSettings::IniFormat);
-    settings.beginGroup(kSection);
-    const std::optional<int> x = ReadKey(settings, "X"), y = ReadKey(settings, "Y");
-    const std::optional<int> w = ReadKey(settings, "W"), h = ReadKey(settings, "H");
-    settings.endGroup();
-    if (x && y && w && h && *w > 0 && *h > 0) {
-        const QRect kept(*x, *y, *w, *h);
-        if (QGuiApplication::screenAt(kept.center()) != nullptr) {
-            move(kept.topLeft());
-            resize(kept.size());
+    const std::optional<WindowPlace> kept = Settings(settingsFile_).overviewPlace();
+    const QSize decorations = Decorations(this, mainWindow_);
+    if (kept && ScreenOfFrame(QRect(kept->frameTopLeft, kept->clientSize + decorations)) != nullptr) {
+        PlaceInsideScreen(this, *kept, mainWindow_);
+        return;
+    }
+    const QScreen* screen = mainWindow_ != nullptr ? mainWindow_->screen() : QGuiApplication::primaryScreen();
+    const QSize wanted = QSize(kDefaultWidth, kDefaultHeight) + decorations;
+    if (screen != nullptr && mainWindow_ != nullptr) {
+        if (const std::optional<QRect> beside = BesideFrame(mainWindow_->frameGeometry(), wanted, kLeastBesideWidth,
+                                                            screen->availableGeometry())) {
+            PlaceInsideScreen(this, {beside->topLeft(), beside->size() - decorations}, mainWindow_);
             return;
         }
     }
-    QSize size(kDefaultWidth, kDefaultHeight);
-    if (const QScreen* screen =
-            mainWindow_ != nullptr ? mainWindow_->screen() : QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
-    resize(size);
-    if (!PlaceBeside(this, mainWindow_))
-        PlaceCentred(this, mainWindow_);
+    resize(kDefaultWidth, kDefaultHeight);
+    PlaceCentred(this, mainWindow_);
+    KeepInsideScreen(this, mainWindow_);
 }
 
 void OverviewWindow::keepGeometry() {
     if (!shownOnce_)
         return;
-    QSettings settings(settingsFile_, QSettings::IniFormat);
-    settings.beginGroup(kSection);
-    settings.setValue(QStringLiteral("X"), x());
-    settings.setValue(QStringLiteral("Y"), y());
-    settings.setValue(QStringLiteral("W"), width());
-    settings.setValue(QStringLiteral("H"), height());
-    settings.endGroup();
-    settings.sync();
+    Settings settings(settingsFile_);
+    settings.keepOverviewPlace(*this);
+    settings.write();
 }
 
 void OverviewWindow::closeEvent(QCloseEvent* event) {

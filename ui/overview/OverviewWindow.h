@@ -19,18 +19,17 @@ class OverviewRangeBar;
 
 // "Обзор прогресса": a non-modal, resizable window of tabs over the analysed range, first
 // shown beside the main window where the screen has room. Its place and size are kept in
-// Settings.ini, section Overview, keys as in section Position:
-// X and Y of the frame, W and H of the client area. The range bar above the tabs picks
-// the races that every tab shows; its choice is kept in the same section. The player's eras
-// are kept in section Eras, keys 1, 2, … each "ДД.ММ.ГГГГ" or "ДД.ММ.ГГГГ=NAME".
+// Settings.ini. The range bar above the tabs picks the races that every tab shows; its
+// choice and the player's eras are kept there for the statistics file analysed.
 class OverviewWindow : public QWidget {
     Q_OBJECT
 
   public:
     // `ws` holds a completed analysis and outlives the window; `selectSourceRow` makes a
     // row of the main window's source table current.
+    // `statisticsFile` is the file analysed: its range and eras are kept under its path.
     OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, Dialogs& dialogs, QString settingsFile,
-                   std::function<void(int row)> selectSourceRow);
+                   QString statisticsFile, std::function<void(int row)> selectSourceRow);
     ~OverviewWindow() override;
 
     // The first time: the place from Settings.ini, the range read, the first tab built,
@@ -60,6 +59,8 @@ class OverviewWindow : public QWidget {
 
     static constexpr int kDefaultWidth = 1040;
     static constexpr int kDefaultHeight = 720;
+    // The least outer width the overview takes beside the main window, narrowed to its room.
+    static constexpr int kLeastBesideWidth = 600;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +80,7 @@ class OverviewWindow : public QWidget {
     QWidget* mainWindow_;
     const dovin::Workspace& ws_;
     QString settingsFile_;
+    QString statisticsFile_;
     OverviewContext context_;
     bool shownOnce_ = false;
     OverviewRangeBar* rangeBar_;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ChartMarks.h"
 #include "Hints.h"
 #include "ProgressChart.h"
 #include "SaveFile.h"
@@ -218,55 +219,6 @@ class TestProgressChart : public QObject {
         QVERIFY(!chart->isZoomed());
     }
 
-    void cursorIndexRoundsToOneDecimalThenTruncates_data() {
-        QTest::addColumn<double>("v");
-        QTest::addColumn<int>("index");
-        QTest::newRow("4.94") << 4.94 << 4;
-        QTest::newRow("4.96") << 4.96 << 5;
-        QTest::newRow("4.6 is not the nearest") << 4.6 << 4;
-        QTest::newRow("-0.3") << -0.3 << 0;
-        QTest::newRow("-0.96") << -0.96 << -1;
-        QTest::newRow("-0.04") << -0.04 << 0;
-        QTest::newRow("0") << 0.0 << 0;
-        QTest::newRow("9.95 rounds on four decimals first") << 9.95 << 10;
-        QTest::newRow("12345.67") << 12345.67 << 12345;
-    }
-    void cursorIndexRoundsToOneDecimalThenTruncates() {
-        QFETCH(double, v);
-        QFETCH(int, index);
-        QCOMPARE(ProgressChart::cursorPointIndex(v), std::optional<std::int32_t>(index));
-    }
-
-    void cursorIndexBeyondIntegersIsNoPoint() {
-        QCOMPARE(ProgressChart::cursorPointIndex(1e12), std::nullopt);
-        QCOMPARE(ProgressChart::cursorPointIndex(-3e9), std::nullopt);
-        QCOMPARE(ProgressChart::cursorPointIndex(1e300), std::nullopt);
-        QCOMPARE(ProgressChart::cursorPointIndex(std::nan("")), std::nullopt);
-    }
-
-    void markTextGroupsThousandsWithDecimalComma_data() {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("523") << 523.0 << QStringLiteral("523");
-        QTest::newRow("1234.5") << 1234.5 << QStringLiteral("1") + kNbsp + QStringLiteral("234,5");
-        QTest::newRow("1234567") << 1234567.0
-                                 << QStringLiteral("1") + kNbsp + QStringLiteral("234") + kNbsp +
-                                        QStringLiteral("567");
-        QTest::newRow("-1234.25") << -1234.25 << QStringLiteral("-1") + kNbsp + QStringLiteral("234,25");
-        QTest::newRow("0.5") << 0.5 << QStringLiteral("0,5");
-        QTest::newRow("12.3456 keeps three") << 12.3456 << QStringLiteral("12,346");
-        QTest::newRow("2.0005 half away") << 2.0005 << QStringLiteral("2,001");
-        QTest::newRow("999.9996 carries") << 999.9996 << QStringLiteral("1") + kNbsp + QStringLiteral("000");
-        QTest::newRow("0.0004") << 0.0004 << QStringLiteral("0");
-        QTest::newRow("-0.0004 no sign") << -0.0004 << QStringLiteral("0");
-        QTest::newRow("0.1+0.2") << 0.1 + 0.2 << QStringLiteral("0,3");
-    }
-    void markTextGroupsThousandsWithDecimalComma() {
-        QFETCH(double, value);
-        QFETCH(QString, text);
-        QCOMPARE(ProgressChart::markText(value), text);
-    }
-
     void cursorReadsSeriesZeroUnderTheMouse() {
         QSignalSpy fullRedraws(chart->plot(), &QCustomPlot::afterReplot);
         const int y = area().center().y();
@@ -374,7 +326,7 @@ class TestProgressChart : public QObject {
         QCOMPARE(marks.size(), static_cast<int>(kSpeeds.size()));
         for (int k = 0; k < marks.size(); ++k) {
             QCOMPARE(marks[k].index, k);
-            QCOMPARE(marks[k].text, ProgressChart::markText(kSpeeds[static_cast<std::size_t>(k)]));
+            QCOMPARE(marks[k].text, dovin::ui::MarkText(kSpeeds[static_cast<std::size_t>(k)]));
         }
         QVERIFY(chart->plot()->grab().toImage() != plain);
         chart->chk8->setChecked(false);
@@ -474,7 +426,7 @@ class TestProgressChart : public QObject {
                 return m.index == static_cast<int>(at);
             });
             QVERIFY2(found != marks.end(), qPrintable(QString::number(speeds[at])));
-            QCOMPARE(found->text, ProgressChart::markText(speeds[at]));
+            QCOMPARE(found->text, dovin::ui::MarkText(speeds[at]));
         }
     }
 

@@ -1,5 +1,5 @@
 // The player's eras in the progress overview: the editor and its refusals, Settings.ini
-// [Eras], the periods tab by eras and its save, a click on a period's bar, the range bar's
+// Files/N/Eras, the periods tab by eras and its save, a click on a period's bar, the range bar's
 // era and the comparison of an era with the next.
 #include <QComboBox>
 #include <QDateEdit>
@@ -149,16 +149,16 @@ class TestOverviewEras : public QObject {
         }
         {
             QSettings settings(settingsPath(), QSettings::IniFormat);
-            settings.beginGroup(QStringLiteral("Eras"));
+            settings.beginGroup(QStringLiteral("Files/1/Eras"));
             QCOMPARE(settings.childKeys(), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
             QCOMPARE(settings.value(QStringLiteral("1")).toString(), QStringLiteral("01.01.2012=Новая клавиатура"));
             QCOMPARE(settings.value(QStringLiteral("2")).toString(), QStringLiteral("01.06.2012"));
             settings.endGroup();
             // A value written by hand that does not read is left out; one with a comma too.
-            settings.setValue(QStringLiteral("Eras/3"), QStringLiteral("31.02.2012=Нет такого дня"));
-            settings.setValue(QStringLiteral("Eras/4"), QStringLiteral("01.03.2012=a;b"));
-            settings.setValue(QStringLiteral("Eras/5"), QStringList({QStringLiteral("01.04.2012"), QStringLiteral("01.05.2012")}));
-            settings.setValue(QStringLiteral("Eras/10"), QStringLiteral("2011-06-01=Начало"));
+            settings.setValue(QStringLiteral("Files/1/Eras/3"), QStringLiteral("31.02.2012=Нет такого дня"));
+            settings.setValue(QStringLiteral("Files/1/Eras/4"), QStringLiteral("01.03.2012=a;b"));
+            settings.setValue(QStringLiteral("Files/1/Eras/5"), QStringList({QStringLiteral("01.04.2012"), QStringLiteral("01.05.2012")}));
+            settings.setValue(QStringLiteral("Files/1/Eras/10"), QStringLiteral("2011-06-01=Начало"));
         }
         MainWindow again(settingsPath());
         QVERIFY(again.open(kNormal));
@@ -239,8 +239,8 @@ class TestOverviewEras : public QObject {
             main.close();
         }
         QSettings settings(settingsPath(), QSettings::IniFormat);
-        QCOMPARE(settings.value(QStringLiteral("Overview/Range")).toString(), QStringLiteral("era"));
-        QCOMPARE(settings.value(QStringLiteral("Overview/RangeEra")).toString(), kept);
+        QCOMPARE(settings.value(QStringLiteral("Files/1/Range")).toString(), QStringLiteral("era"));
+        QCOMPARE(settings.value(QStringLiteral("Files/1/RangeEra")).toString(), kept);
         MainWindow again(settingsPath());
         QVERIFY(again.open(kNormal));
         QCOMPARE(again.openOverview()->windowTitle(), title);

@@ -1,5 +1,6 @@
 // The range bar of the progress overview: the races that every tab shows, the title that
-// names them, the choice kept in Settings.ini, and a range without races.
+// names them, the choice kept in Settings.ini for each statistics file, and a range without
+// races.
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 #include "Calendar.h"
 #include "DateSelection.h"
+#include "Eras.h"
 #include "FormTable.h"
 #include "OverviewDashboardTab.h"
 #include "OverviewFormTab.h"
@@ -39,6 +41,15 @@ void Choose(OverviewRangeBar* bar, int choice, int year = 0, QDate from = {}, QD
         bar->toEdit()->setDate(to);
     bar->rangeBox()->setCurrentIndex(choice);
     QCoreApplication::processEvents();
+}
+
+std::vector<dovin::EraBoundary> Eras(const char* utf8) {
+    std::string error;
+    return dovin::ParseEraBoundaries(utf8, error).value();
+}
+
+QString ErasText(const OverviewWindow* overview) {
+    return QString::fromStdString(dovin::EraBoundariesText(overview->eras()));
 }
 
 QByteArray SavedTable(MainWindow& main, QPushButton* save, const QString& path) {
@@ -163,9 +174,9 @@ class TestOverviewRange : public QObject {
             main.close();
         }
         QSettings settings(settingsPath(), QSettings::IniFormat);
-        QCOMPARE(settings.value(QStringLiteral("Overview/Range")).toString(), QStringLiteral("fromto"));
-        QCOMPARE(settings.value(QStringLiteral("Overview/RangeFrom")).toString(), QStringLiteral("01.04.2011"));
-        QCOMPARE(settings.value(QStringLiteral("Overview/RangeTo")).toString(), QStringLiteral("30.04.2011"));
+        QCOMPARE(settings.value(QStringLiteral("Files/1/Range")).toString(), QStringLiteral("fromto"));
+        QCOMPARE(settings.value(QStringLiteral("Files/1/RangeFrom")).toString(), QStringLiteral("01.04.2011"));
+        QCOMPARE(settings.value(QStringLiteral("Files/1/RangeTo")).toString(), QStringLiteral("30.04.2011"));
 
         MainWindow again(settingsPath());
         QVERIFY(again.open(kNormal));
@@ -203,6 +214,88 @@ class TestOverviewRange : public QObject {
         QVERIFY(overview->emptyRangeLabel()->isHidden());
         QVERIFY(overview->tabs()->isVisible());
         QVERIFY(overview->tab<dovin::ui::OverviewDashboardTab>()->built());
+    }
+
+    // Each statistics file keeps its own range and eras: normal.csv its era, twelve.csv its
+    // dates; a file seen the first time opens on all races without eras.
+    void eachFileKeepsItsOwnRangeAndEras() {
+        const QString twelve = WriteStats(*dir, QStringLiteral("twelve.csv"), TwelveOfSixteen());
+        {
+            MainWindow main(settingsPath());
+            QVERIFY(main.open(kNormal));
+            OverviewWindow* overview = main.openOverview();
+            overview->setEras(Eras("01.01.2012=Новая клавиатура"));
+            overview->rangeBar()->chooseEra(0);
+            QCoreApplication::processEvents();
+            QCOMPARE(overview->rangeBar()->rangeBox()->currentIndex(), int(OverviewRangeBar::kEra));
+            main.close();
+        }
+        {
+            MainWindow main(settingsPath());
+            QVERIFY(main.open(twelve));
+            OverviewWindow* overview = main.openOverview();
+            QCOMPARE(overview->rangeBar()->rangeBox()->currentIndex(), int(OverviewRangeBar::kAll));
+            QVERIFY(overview->eras().empty());
+            QCOMPARE(overview->races().races.size(), std::size_t(16));
+            Choose(overview->rangeBar(), OverviewRangeBar::kFromTo, 0, QDate(2011, 3, 3), QDate(2011, 3, 5));
+            QCOMPARE(overview->races().races.size(), std::size_t(9));
+            main.close();
+        }
+        for (int round = 0; round < 2; ++round) {
+            MainWindow normal(settingsPath());
+            QVERIFY(normal.open(kNormal));
+            OverviewWindow* overview = normal.openOverview();
+            QCOMPARE(ErasText(overview), QStringLiteral("01.01.2012=Новая клавиатура"));
+            QCOMPARE(overview->rangeBar()->rangeBox()->currentIndex(), int(OverviewRangeBar::kEra));
+            QCOMPARE(overview->rangeBar()->eraBox()->currentText(), QStringLiteral("Новая клавиатура"));
+            normal.close();
+
+            MainWindow other(settingsPath());
+            QVERIFY(other.open(twelve));
+            overview = other.openOverview();
+            QVERIFY(overview->eras().empty());
+            QCOMPARE(overview->rangeBar()->rangeBox()->currentIndex(), int(OverviewRangeBar::kFromTo));
+            QCOMPARE(overview->races().races.size(), std::size_t(9));
+            other.close();
+        }
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("Files"));
+        QCOMPARE(settings.childGroups(), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+        QCOMPARE(settings.value(QStringLiteral("1/Path")).toString(), QFileInfo(kNormal).canonicalFilePath());
+        QCOMPARE(settings.value(QStringLiteral("2/Path")).toString(), QFileInfo(twelve).canonicalFilePath());
+    }
+
+    // What older copies kept for all files, one range in [Overview] and the eras in [Eras],
+    // goes to the first file opened; the next file starts afresh.
+    void theOldSharedRangeAndErasGoToTheFirstFileOpened() {
+        {
+            QFile file(settingsPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Overview]\nX=10\nY=20\nW=700\nH=450\nRange=year\nRangeYear=2011\n"
+                       "[Eras]\n1=01.01.2012\n");
+        }
+        {
+            MainWindow main(settingsPath());
+            QVERIFY(main.open(kNormal));
+            OverviewWindow* overview = main.openOverview();
+            QCOMPARE(overview->rangeBar()->rangeBox()->currentIndex(), int(OverviewRangeBar::kYear));
+            QCOMPARE(overview->rangeBar()->yearBox()->currentData().toInt(), 2011);
+            QCOMPARE(ErasText(overview), QStringLiteral("01.01.2012"));
+            main.close();
+        }
+        {
+            QSettings settings(settingsPath(), QSettings::IniFormat);
+            QVERIFY(!settings.contains(QStringLiteral("Overview/Range")));
+            QVERIFY(!settings.contains(QStringLiteral("Overview/RangeYear")));
+            QVERIFY(!settings.childGroups().contains(QStringLiteral("Eras")));
+            QCOMPARE(settings.value(QStringLiteral("Overview/W")).toInt(), 700);
+            QCOMPARE(settings.value(QStringLiteral("Files/1/Range")).toString(), QStringLiteral("year"));
+        }
+        MainWindow other(settingsPath());
+        QVERIFY(other.open(WriteStats(*dir, QStringLiteral("twelve.csv"), TwelveOfSixteen())));
+        OverviewWindow* overview = other.openOverview();
+        QCOMPARE(overview->rangeBar()->rangeBox()->currentIndex(), int(OverviewRangeBar::kAll));
+        QVERIFY(overview->eras().empty());
     }
 };
 
