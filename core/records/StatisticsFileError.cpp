@@ -56,7 +56,8 @@ Message Where(const UnreadableFile& file) {
 Message Where(const UnusableRange& range) {
     switch (range.why) {
         case UnusableRange::Why::RangeNotANumber:
-            return Message(texts::kRangeNotANumberPrefix + range.rangeText + texts::kRangeNotANumberSuffix);
+            return Message(texts::kRangeNotANumberPrefix + QuotedExcerptCp1251(range.rangeText) +
+                           texts::kRangeNotANumberSuffix);
         case UnusableRange::Why::RangeBeyondRaces:
             return Message(texts::kRangeTooLongPrefix + IntText(range.asked) + texts::kRangeTooLongMiddle +
                            IntText(range.races));

@@ -159,6 +159,8 @@ TEST(AnalysisFailure, LeavesTheCaptionOfTheFailingStepAndWhatWasWritten) {
          "Нельзя взять последние 21 заездов: в таблице их только 20"},
         {"range of no number", RacesAt(Speeds({}, 20, 300)), "2O", "Извлекаю рекорды", 0,
          "количество заездов «2O» не является целым числом"},
+        {"range with a tab, shown escaped", RacesAt(Speeds({}, 20, 300)), "2\t0", "Извлекаю рекорды", 0,
+         "количество заездов «2\\t0» не является целым числом"},
         {"an empty range", RacesAt(Speeds({}, 20, 300)), "0", "Удаляю лишнее", 0,
          "в диапазоне нет ни одного заезда со скоростью больше 0"},
     };

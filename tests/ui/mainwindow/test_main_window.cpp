@@ -29,6 +29,7 @@
 #include "StatsToDovin.h"
 #include "QtTranslation.h"
 #include "SummaryPanel.h"
+#include "TableWindow.h"
 #include "Texts.h"
 
 using dovin::ui::FromCp1251;
@@ -454,6 +455,39 @@ class TestMainWindow : public QObject {
         QCOMPARE(dialogs.errors.size(), 1);
         QVERIFY2(dialogs.errors.front().endsWith(out), qPrintable(dialogs.errors.front()));
         QVERIFY(dialogs.infos.isEmpty());
+    }
+
+    void savesNeverReplaceTheOpenedStatisticsFile() {
+        const QString stats = dir->filePath(QStringLiteral("stats.csv"));
+        const QString link = dir->filePath(QStringLiteral("link.csv"));
+        QVERIFY(QFile::copy(Fixture("ui-small.csv"), stats));
+        QVERIFY(QFile::link(stats, link));
+        const QByteArray original = Bytes(stats);
+        const QString refusal = QStringLiteral(
+            "Не удалось сохранить файл (это и есть файл статистики, из которого он строится; выберите другое "
+            "имя):\r\n");
+
+        // The window's batch run.
+        makeForm({stats, link}, false);
+        QCOMPARE(form->batchExitCode(), 1);
+        QCOMPARE(dialogs.errors, QStringList{refusal + link});
+        QVERIFY(dialogs.infos.isEmpty());
+        QCOMPARE(Bytes(stats), original);
+
+        // The report and a table window's save, by the file's own path and through the link.
+        dialogs.errors.clear();
+        makeForm();
+        dialogs.opens.push_back(stats);
+        form->btn1Click();
+        for (const QString& out : {stats, link}) {
+            dialogs.saves.push_back(out);
+            form->btn3Click();
+            QVERIFY(!dovin::ui::SaveTable(form.get(), dialogs, form->workspace().records, out));
+        }
+        QCOMPARE(dialogs.errors, QStringList({refusal + stats, refusal + stats, refusal + link, refusal + link}));
+        QVERIFY(dialogs.infos.isEmpty());
+        QCOMPARE(Bytes(stats), original);
+        QVERIFY(QFileInfo(link).isSymLink());
     }
 
     void settingsDefaultWhenMissingOrUnreadable_data() {
