@@ -97,7 +97,7 @@ DOVIN_TEXT(kNotAnIntegerSuffix, "' не является допустимым ц
 DOVIN_TEXT(kOverviewColRaces, "Заездов");
 DOVIN_TEXT(kOverviewDaysWithRaces, "Дней с заездами");
 DOVIN_TEXT(kFormColWindow, "Окно");
-DOVIN_TEXT(kFormColMeanSpeed, "Среднее");
+DOVIN_TEXT(kFormColMeanSpeed, "Среднее (арифметическое)");
 DOVIN_TEXT(kFormColMeanErrorPercent, "Средний % ошибок");
 DOVIN_TEXT(kFormColBestMean, "Лучшее среднее");
 DOVIN_TEXT(kFormColBestFirst, "Лучшее: первый заезд");

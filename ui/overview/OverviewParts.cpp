@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "Controls.h"
+#include "StepTicker.h"
 #include "TableWindow.h"
 #include "UiTexts.h"
 #include "WeekLabel.h"
@@ -227,8 +228,7 @@ QCustomPlot* OverviewPlot(QWidget* parent) {
     for (QCPAxis* axis : plot->axisRect()->axes()) {
         axis->setTickLabelFont(ticks);
         axis->setLabelFont(titles);
-        axis->setNumberFormat(QStringLiteral("f"));
-        axis->setNumberPrecision(0);
+        axis->setTicker(QSharedPointer<StepTicker>::create());
     }
     plot->legend->setFont(ticks);
     // Room for the axis titles, the tick labels and some data at the window's smallest size.
