@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "CareerTexts.h"
 #include "CompareTable.h"
 #include "Cp1251.h"
 #include "DateSelection.h"
@@ -16,7 +17,6 @@
 #include "SpreadTable.h"
 #include "StreaksTable.h"
 #include "TableBuildError.h"
-#include "Texts.h"
 #include "WarmupTable.h"
 
 namespace dovin {

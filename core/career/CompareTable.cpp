@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "Calendar.h"
+#include "CareerTexts.h"
 #include "DayClusteredMean.h"
 #include "Formats.h"
 #include "GridOps.h"
 #include "NearestRank.h"
 #include "Numbers.h"
-#include "Texts.h"
 
 namespace dovin {
 

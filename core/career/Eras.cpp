@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Calendar.h"
+#include "CareerTexts.h"
 #include "Cp1251.h"
-#include "Texts.h"
 
 namespace dovin {
 

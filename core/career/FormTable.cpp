@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "Calendar.h"
+#include "CareerTexts.h"
 #include "Formats.h"
 #include "GridOps.h"
 #include "Numbers.h"
-#include "Texts.h"
 
 namespace dovin {
 

@@ -4,11 +4,11 @@
 
 #include "Arithmetic.h"
 #include "Calendar.h"
+#include "CareerTexts.h"
 #include "CountWords.h"
 #include "Formats.h"
 #include "MilestonesTable.h"
 #include "Numbers.h"
-#include "Texts.h"
 
 namespace dovin {
 

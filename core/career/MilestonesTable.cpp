@@ -4,9 +4,9 @@
 #include <tuple>
 
 #include "Arithmetic.h"
+#include "CareerTexts.h"
 #include "Numbers.h"
 #include "TableColumns.h"
-#include "Texts.h"
 
 namespace dovin {
 

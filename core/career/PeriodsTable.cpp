@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "Calendar.h"
+#include "CareerTexts.h"
 #include "Cp1251.h"
 #include "DateSelection.h"
 #include "Eras.h"
 #include "Formats.h"
 #include "Numbers.h"
 #include "TableColumns.h"
-#include "Texts.h"
 
 namespace dovin {
 

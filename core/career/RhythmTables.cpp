@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Calendar.h"
+#include "CareerTexts.h"
 #include "Formats.h"
 #include "Numbers.h"
 #include "TableColumns.h"
-#include "Texts.h"
 
 namespace dovin {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <optional>
 
+#include "CareerTexts.h"
 #include "Formats.h"
 #include "Numbers.h"
 #include "TableColumns.h"
-#include "Texts.h"
 
 namespace dovin {
 

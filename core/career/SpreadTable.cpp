@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "CareerTexts.h"
 #include "Formats.h"
 #include "NearestRank.h"
 #include "Numbers.h"
 #include "TableColumns.h"
-#include "Texts.h"
 
 namespace dovin {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "Calendar.h"
+#include "CareerTexts.h"
 #include "Numbers.h"
 #include "TableColumns.h"
-#include "Texts.h"
 
 namespace dovin {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "CareerTexts.h"
 #include "FormDeviation.h"
 #include "Numbers.h"
 #include "TableColumns.h"
-#include "Texts.h"
 
 namespace dovin {
 

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
-#include <string>
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <string>
 
 #include <QRegularExpression>
 
 #include "TextCodec.h"
+#include "UiTexts.h"
 
 namespace dovin::ui {
 
@@ -65,16 +66,16 @@ std::optional<double> ReadDuration(const QString& text) {
     if (const QRegularExpressionMatch m = clock.match(text); m.hasMatch())
         return (m.hasCaptured(1) ? m.captured(1).toDouble() * 3600 : 0.0) + m.captured(2).toInt() * 60.0 +
                m.captured(3).toInt();
-    // "1 д 0 ч 17 м 9 с": each part a number and its unit.
-    static const QRegularExpression parts(QStringLiteral(R"(^(?:\d+ [дчмс](?: |$))+$)"));
+    // "1 d 0 h 17 m 9 s" in the units' own letters: each part a number and its unit.
+    static const QRegularExpression parts(
+        QStringLiteral(R"(^(?:\d+ [%1](?: |$))+$)").arg(texts::kDurationUnits));
     if (!parts.match(text).hasMatch())
         return std::nullopt;
-    static const QRegularExpression part(QStringLiteral(R"((\d+) ([дчмс]))"));
+    static const QRegularExpression part(QStringLiteral(R"((\d+) ([%1]))").arg(texts::kDurationUnits));
     double seconds = 0;
     for (const QRegularExpressionMatch& m : part.globalMatch(text)) {
-        static const QString units = QStringLiteral("дчмс");
         static const double scale[] = {86400, 3600, 60, 1};
-        seconds += m.captured(1).toDouble() * scale[units.indexOf(m.captured(2))];
+        seconds += m.captured(1).toDouble() * scale[texts::kDurationUnits.indexOf(m.captured(2))];
     }
     return seconds;
 }
@@ -201,8 +202,9 @@ std::vector<int> SortedCells(const QStringList& cells, SortOrder order) {
             const double ka = keys[static_cast<std::size_t>(a)], kb = keys[static_cast<std::size_t>(b)];
             if (ka != kb)
                 return ka < kb;
-            // "100 заездов" and "100 секунд" differ in their words.
-            return kind == ColumnKind::Counted && QString::compare(cells[a], cells[b], Qt::CaseInsensitive) < 0;
+            // A count of races and one of seconds differ in their words.
+            return kind == ColumnKind::Counted &&
+                   QString::compare(cells[a], cells[b], Qt::CaseInsensitive) < 0;
         });
     }
     if (order == SortOrder::Descending)

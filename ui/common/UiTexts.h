@@ -3,7 +3,8 @@
 #include <QString>
 
 // Every text the windows show that the core does not build, in one place. The core's
-// own texts (captions, summary lines, messages of its work) are in core/text/Texts.h.
+// own texts (captions, summary lines, messages of its work) are in core/text/Texts.h, the career
+// tables' in core/career/CareerTexts.h.
 namespace dovin::ui::texts {
 
 inline const QString kTitle = QStringLiteral("Dovin");
@@ -59,6 +60,9 @@ inline const QString kBadRuleHint =
     QStringLiteral("Рассчитывается исходя из средней скорости первых десяти заездов - 10% от нее");
 inline const QString kJumpHint = QStringLiteral("Перейти к скачковому рекорду");
 
+// The unit letters of a duration as the core writes it ("1 д 0 ч 17 м 9 с"): days, hours, minutes, seconds.
+inline const QString kDurationUnits = QStringLiteral("дчмс");
+
 // Main window: messages of the window itself. The conversion message follows a cell's own
 // bytes, so it is kept as UTF-8 here and joined to them as Windows-1251.
 inline const char kNotAnIntegerUtf8[] = " не является целым числом";
@@ -101,6 +105,20 @@ inline const QString kOverviewShort = QStringLiteral("Обзор");
 inline const QString kOverviewHint =
     QStringLiteral("Сводка, форма, периоды, календарь, сессии, часы и дни, распределение, вехи и сравнение");
 inline const QString kOverviewCaption = QStringLiteral("Обзор прогресса");
+// The caption's range: "Обзор прогресса — 01.01.2024–31.12.2024, 12 345 заездов".
+inline const QString kOverviewCaptionRange = QStringLiteral("%1 — %2–%3, %4 заездов");
+// The range bar: its label and the ranges it offers, in the order of the range's kinds.
+inline const QString kRangeBarLabel = QStringLiteral("Промежуток:");
+inline const QString kRangeAllRaces = QStringLiteral("Все заезды");
+inline const QString kRangeLast7Days = QStringLiteral("Последние 7 дней");
+inline const QString kRangeLast30Days = QStringLiteral("Последние 30 дней");
+inline const QString kRangeLast365Days = QStringLiteral("Последние 365 дней");
+inline const QString kRangeYear = QStringLiteral("Год");
+inline const QString kRangeEra = QStringLiteral("Эпоха");
+inline const QString kRangeDates = QStringLiteral("С … по …");
+// An ISO week as the overview's tables show it ("2024-W07" → "нед. 7, 2024"), and a label as wide as any.
+inline const QString kWeekLabel = QStringLiteral("нед. %1, %2");
+inline const QString kWidestWeekLabel = QStringLiteral("нед. 00, 0000");
 inline const QString kTabDashboard = QStringLiteral("Сводка");
 inline const QString kTabForm = QStringLiteral("Форма");
 inline const QString kTabPeriods = QStringLiteral("Периоды");

@@ -48,7 +48,7 @@ void TForm1::buildTopBar() {
         hidden->hide();
     for (QPushButton* button : {btn1, btn6, btn7, Button1, btn3})
         dovin::ui::FitText(button);
-    // Beside "Открыть статистику" in the start state only; the result state's row starts
+    // Beside the open button in the start state only; the result state's row starts
     // further right, so the two never meet.
     btn9 = Button(pnl3, "btn9", texts::kMergeFiles, place(139, 121));
     dovin::ui::FitText(btn9);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CalendarYear.h"
-#include "OverviewParts.h"
+#include "OverviewTable.h"
 #include "OverviewTab.h"
 
 class QBoxLayout;

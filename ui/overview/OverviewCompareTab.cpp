@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "CareerTexts.h"
 #include "ChartMenu.h"
 #include "Arithmetic.h"
 #include "Controls.h"
@@ -18,7 +19,6 @@
 #include "DateSelection.h"
 #include "Eras.h"
 #include "Formats.h"
-#include "Texts.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CompareTable.h"
-#include "OverviewParts.h"
+#include "OverviewTable.h"
+#include "OverviewPlot.h"
+#include "PaneSplitter.h"
 #include "OverviewTab.h"
 
 class QComboBox;

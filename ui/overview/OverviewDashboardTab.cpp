@@ -60,7 +60,7 @@ QString Date(std::int64_t day) {
     return Text(dovin::DateText(dovin::DateOfDay(day)));
 }
 
-// "1 заезд", "22 заезда", "1 000 заездов".
+// A count and its noun in the form the number asks for (one, few or many).
 QString Counted(std::int64_t n, const QString& one, const QString& few, const QString& many) {
     switch (dovin::CountFormOf(n)) {
         case dovin::CountForm::One:

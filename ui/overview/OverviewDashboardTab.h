@@ -4,9 +4,9 @@
 #include <functional>
 
 #include <QFrame>
+#include <qcustomplot.h>
 
 #include "Dashboard.h"
-#include "OverviewParts.h"
 #include "OverviewTab.h"
 
 class QGridLayout;

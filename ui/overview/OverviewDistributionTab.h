@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "DistributionTable.h"
-#include "OverviewParts.h"
+#include "OverviewTable.h"
+#include "OverviewPlot.h"
+#include "PaneSplitter.h"
+#include "IndexLabelTicker.h"
 #include "OverviewTab.h"
 
 class QSpinBox;

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "FormTable.h"
-#include "OverviewParts.h"
+#include "OverviewTable.h"
+#include "OverviewPlot.h"
+#include "PaneSplitter.h"
+#include "IndexLabelTicker.h"
 #include "OverviewTab.h"
 
 class QCheckBox;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "MilestonesTable.h"
-#include "OverviewParts.h"
+#include "OverviewTable.h"
 #include "OverviewTab.h"
 
 class QLabel;

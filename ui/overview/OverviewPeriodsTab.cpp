@@ -25,7 +25,7 @@ QString WidestName(dovin::PeriodKind kind) {
         case dovin::PeriodKind::Day:
             return QStringLiteral("00.00.0000");
         case dovin::PeriodKind::Week:
-            return QStringLiteral("нед. 00, 0000");
+            return texts::kWidestWeekLabel;
         case dovin::PeriodKind::Month:
             return QStringLiteral("00.0000");
         case dovin::PeriodKind::Year:
@@ -40,7 +40,7 @@ OverviewPeriodsTab::OverviewPeriodsTab(OverviewContext& context, QWidget* parent
     : OverviewTab(context, parent) {
     table_ = new OverviewTable(dialogs(), dovin::CareerTableNamed("periods"));
     table_->setPreferredRows(8);
-    table_->grid()->sortBy(GridView::Sort{1, SortOrder::Descending});  // by "Начало", the newest first
+    table_->grid()->sortBy(GridView::Sort{1, SortOrder::Descending});  // by the start, the newest first
     table_->optionsChanged = [this] {
         if (built())
             build();

@@ -3,7 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "OverviewParts.h"
+#include "OverviewTable.h"
+#include "OverviewPlot.h"
+#include "PaneSplitter.h"
+#include "IndexLabelTicker.h"
 #include "OverviewTab.h"
 #include "PeriodsTable.h"
 

@@ -15,6 +15,7 @@
 #include "Calendar.h"
 #include "Eras.h"
 #include "TextCodec.h"
+#include "UiTexts.h"
 
 namespace dovin::ui {
 
@@ -45,9 +46,8 @@ QDateEdit* MakeDateEdit(QWidget* parent) {
 OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
     range_ = new QComboBox(this);
     range_->setObjectName(QStringLiteral("overviewRange"));
-    range_->addItems({QStringLiteral("Все заезды"), QStringLiteral("Последние 7 дней"),
-                      QStringLiteral("Последние 30 дней"), QStringLiteral("Последние 365 дней"),
-                      QStringLiteral("Год"), QStringLiteral("Эпоха"), QStringLiteral("С … по …")});
+    range_->addItems({texts::kRangeAllRaces, texts::kRangeLast7Days, texts::kRangeLast30Days,
+                      texts::kRangeLast365Days, texts::kRangeYear, texts::kRangeEra, texts::kRangeDates});
     year_ = new QComboBox(this);
     era_ = new QComboBox(this);
     era_->setObjectName(QStringLiteral("overviewRangeEra"));
@@ -57,7 +57,7 @@ OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 4, 0);
-    row->addWidget(new QLabel(QStringLiteral("Промежуток:"), this));
+    row->addWidget(new QLabel(texts::kRangeBarLabel, this));
     row->addWidget(range_);
     row->addWidget(year_);
     row->addWidget(era_);
@@ -114,11 +114,13 @@ void OverviewRangeBar::offer(const dovin::AnalysedRaces& whole, QSettings& setti
         year_->setCurrentIndex(keptYear);
     const QString keptEra = settings.value(QStringLiteral("RangeEra")).toString();
     for (int i = 0; i < era_->count(); ++i)
-        if (keptEra == (era_->itemData(i).toInt() < 0 ? kFirstEra
-                                                     : QString::fromStdString(dovin::DateText(dovin::DateOfDay(
-                                                           eras_[static_cast<std::size_t>(era_->itemData(i).toInt())].day)))))
+        if (keptEra == (era_->itemData(i).toInt() < 0
+                            ? kFirstEra
+                            : QString::fromStdString(dovin::DateText(dovin::DateOfDay(
+                                  eras_[static_cast<std::size_t>(era_->itemData(i).toInt())].day)))))
             era_->setCurrentIndex(i);
-    const QDate keptFrom = QDate::fromString(settings.value(QStringLiteral("RangeFrom")).toString(), kDateFormat);
+    const QDate keptFrom =
+        QDate::fromString(settings.value(QStringLiteral("RangeFrom")).toString(), kDateFormat);
     const QDate keptTo = QDate::fromString(settings.value(QStringLiteral("RangeTo")).toString(), kDateFormat);
     if (keptFrom.isValid())
         from_->setDate(keptFrom);
@@ -128,15 +130,16 @@ void OverviewRangeBar::offer(const dovin::AnalysedRaces& whole, QSettings& setti
 }
 
 void OverviewRangeBar::keep(QSettings& settings) const {
-    settings.setValue(QStringLiteral("Range"), QLatin1String(kChoiceKeys[std::max(range_->currentIndex(), 0)]));
+    settings.setValue(QStringLiteral("Range"),
+                      QLatin1String(kChoiceKeys[std::max(range_->currentIndex(), 0)]));
     if (year_->currentIndex() >= 0)
         settings.setValue(QStringLiteral("RangeYear"), year_->currentData().toInt());
     if (era_->currentIndex() >= 0) {
         const int era = era_->currentData().toInt();
         settings.setValue(QStringLiteral("RangeEra"),
                           era < 0 ? kFirstEra
-                                  : QString::fromStdString(
-                                        dovin::DateText(dovin::DateOfDay(eras_[static_cast<std::size_t>(era)].day))));
+                                  : QString::fromStdString(dovin::DateText(
+                                        dovin::DateOfDay(eras_[static_cast<std::size_t>(era)].day))));
     }
     settings.setValue(QStringLiteral("RangeFrom"), from_->date().toString(kDateFormat));
     settings.setValue(QStringLiteral("RangeTo"), to_->date().toString(kDateFormat));
@@ -162,7 +165,8 @@ void OverviewRangeBar::setEras(const std::vector<dovin::EraBoundary>& eras) {
                 era_->addItem(FromCp1251(dovin::EraName(eras_, era)), era);
         for (int i = 0; i < era_->count(); ++i) {
             const int era = era_->itemData(i).toInt();
-            if ((keptFirst && era < 0) || (keptStart && era >= 0 && eras_[static_cast<std::size_t>(era)].day == *keptStart))
+            if ((keptFirst && era < 0) ||
+                (keptStart && era >= 0 && eras_[static_cast<std::size_t>(era)].day == *keptStart))
                 era_->setCurrentIndex(i);
         }
     }
@@ -196,32 +200,32 @@ void OverviewRangeBar::chooseDates(std::int64_t from, std::int64_t to) {
 dovin::DateSelection OverviewRangeBar::selection() const {
     dovin::DateSelection selection;
     switch (range_->currentIndex()) {
-    case kLast7:
-        selection.days = 7;
-        break;
-    case kLast30:
-        selection.days = 30;
-        break;
-    case kLast365:
-        selection.days = 365;
-        break;
-    case kYear:
-        if (year_->currentIndex() >= 0) {
-            const int year = year_->currentData().toInt();
-            selection.from = dovin::DayNumber(dovin::CivilDate{year, 1, 1});
-            selection.to = dovin::DayNumber(dovin::CivilDate{year, 12, 31});
-        }
-        break;
-    case kEra:
-        if (era_->currentIndex() >= 0)
-            selection = dovin::EraDates(eras_, era_->currentData().toInt());
-        break;
-    case kFromTo:
-        selection.from = DayOfQDate(from_->date());
-        selection.to = DayOfQDate(to_->date());
-        break;
-    default:
-        break;
+        case kLast7:
+            selection.days = 7;
+            break;
+        case kLast30:
+            selection.days = 30;
+            break;
+        case kLast365:
+            selection.days = 365;
+            break;
+        case kYear:
+            if (year_->currentIndex() >= 0) {
+                const int year = year_->currentData().toInt();
+                selection.from = dovin::DayNumber(dovin::CivilDate{year, 1, 1});
+                selection.to = dovin::DayNumber(dovin::CivilDate{year, 12, 31});
+            }
+            break;
+        case kEra:
+            if (era_->currentIndex() >= 0)
+                selection = dovin::EraDates(eras_, era_->currentData().toInt());
+            break;
+        case kFromTo:
+            selection.from = DayOfQDate(from_->date());
+            selection.to = DayOfQDate(to_->date());
+            break;
+        default:
+            break;
     }
     return selection;
 }

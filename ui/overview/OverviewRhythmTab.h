@@ -1,7 +1,10 @@
 #pragma once
 
 #include "DeviationScale.h"
-#include "OverviewParts.h"
+#include "OverviewTable.h"
+#include "OverviewPlot.h"
+#include "PaneSplitter.h"
+#include "IndexLabelTicker.h"
 #include "OverviewTab.h"
 #include "RhythmTables.h"
 

@@ -2,7 +2,9 @@
 
 #include <functional>
 
-#include "OverviewParts.h"
+#include "OverviewTable.h"
+#include "OverviewPlot.h"
+#include "PaneSplitter.h"
 #include "OverviewTab.h"
 #include "SessionsTable.h"
 

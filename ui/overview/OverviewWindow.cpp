@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Calendar.h"
+#include "CareerTexts.h"
 #include "CenteredPlacement.h"
 #include "Controls.h"
 #include "Eras.h"
@@ -42,7 +43,8 @@ const QString kErasSection = QStringLiteral("Eras");
 std::vector<dovin::EraBoundary> ReadEras(QSettings& settings) {
     settings.beginGroup(kErasSection);
     QStringList keys = settings.childKeys();
-    std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    std::sort(keys.begin(), keys.end(),
+              [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
     std::string text;
     for (const QString& key : keys) {
         // A hand-written value with a comma reads as a list.
@@ -63,7 +65,8 @@ void KeepEras(QSettings& settings, const std::vector<dovin::EraBoundary>& eras) 
     settings.remove(kErasSection);
     settings.beginGroup(kErasSection);
     for (std::size_t i = 0; i < eras.size(); ++i)
-        settings.setValue(QString::number(i + 1), QString::fromStdString(dovin::EraBoundariesText({eras[i]})));
+        settings.setValue(QString::number(i + 1),
+                          QString::fromStdString(dovin::EraBoundariesText({eras[i]})));
     settings.endGroup();
 }
 
@@ -81,7 +84,7 @@ QString GroupedCount(std::size_t count) {
     return digits;
 }
 
-// "Обзор прогресса — 01.01.2024–31.12.2024, 12 345 заездов": the first and last date among the races.
+// The caption with the first and last date among the races and their count.
 QString RangeTitle(const dovin::AnalysedRaces& view) {
     if (view.races.empty())
         return texts::kOverviewCaption;
@@ -90,10 +93,9 @@ QString RangeTitle(const dovin::AnalysedRaces& view) {
         first = std::min(first, race.day());
         last = std::max(last, race.day());
     }
-    return texts::kOverviewCaption + QStringLiteral(" — ") +
-           QString::fromStdString(dovin::DateText(dovin::DateOfDay(first))) + QStringLiteral("–") +
-           QString::fromStdString(dovin::DateText(dovin::DateOfDay(last))) + QStringLiteral(", ") +
-           GroupedCount(view.races.size()) + QStringLiteral(" заездов");
+    return texts::kOverviewCaptionRange.arg(
+        texts::kOverviewCaption, QString::fromStdString(dovin::DateText(dovin::DateOfDay(first))),
+        QString::fromStdString(dovin::DateText(dovin::DateOfDay(last))), GroupedCount(view.races.size()));
 }
 
 }  // namespace
@@ -114,7 +116,7 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
         if (shownOnce_)
             keepAndApplyRange();
     });
-    emptyRange_ = new QLabel(QStringLiteral("В выбранном промежутке нет ни одного заезда"), this);
+    emptyRange_ = new QLabel(FromCp1251(dovin::texts::kSelectionEmpty), this);
     emptyRange_->setAlignment(Qt::AlignCenter);
     emptyRange_->hide();
 
@@ -176,7 +178,9 @@ void OverviewWindow::createTabs() {
     periods_->table()->setOptionValues(periodsOptions);
     // Later: the tab that asks goes with the range.
     connect(periods_, &OverviewPeriodsTab::erasEdited, this,
-            [this](const std::vector<dovin::EraBoundary>& eras) { QTimer::singleShot(0, this, [this, eras] { setEras(eras); }); });
+            [this](const std::vector<dovin::EraBoundary>& eras) {
+                QTimer::singleShot(0, this, [this, eras] { setEras(eras); });
+            });
     connect(periods_, &OverviewPeriodsTab::eraPicked, this,
             [this](int era) { QTimer::singleShot(0, this, [this, era] { rangeBar_->chooseEra(era); }); });
     connect(periods_, &OverviewPeriodsTab::datesPicked, this, [this](qint64 from, qint64 to) {

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "UiTexts.h"
+
 namespace dovin::ui {
 
 QString WeekOnScreen(const QString& text) {
@@ -13,7 +15,7 @@ QString WeekOnScreen(const QString& text) {
     const int number = m.hasMatch() ? m.captured(2).toInt() : 0;
     if (number < 1 || number > 53)
         return text;
-    return QStringLiteral("нед. %1, %2").arg(number).arg(m.captured(1));
+    return texts::kWeekLabel.arg(number).arg(m.captured(1));
 }
 
 }  // namespace dovin::ui
