@@ -106,7 +106,8 @@ inline const QString kOverviewHint =
     QStringLiteral("Сводка, форма, периоды, календарь, сессии, часы и дни, распределение, вехи и сравнение");
 inline const QString kOverviewCaption = QStringLiteral("Обзор прогресса");
 // The caption's range: "Обзор прогресса — 01.01.2024–31.12.2024, 12 345 заездов".
-inline const QString kOverviewCaptionRange = QStringLiteral("%1 — %2–%3, %4 заездов");
+// The overview's caption, its range and "322 заезда" (the count with its noun).
+inline const QString kOverviewCaptionRange = QStringLiteral("%1 — %2–%3, %4");
 // The range bar: its label and the ranges it offers, in the order of the range's kinds.
 inline const QString kRangeBarLabel = QStringLiteral("Промежуток:");
 inline const QString kRangeAllRaces = QStringLiteral("Все заезды");
