@@ -456,7 +456,9 @@ class TestOverviewTabs : public QObject {
         QCOMPARE(Keys(*tab->hourFewBars()->data()), (QVector<double>{9, 12, 20}));
         const QVector<double> hours = Values(*tab->hourFewBars()->data());
         QCOMPARE(hours[1], *rhythm.hours[12].deviation.mean);
-        QVERIFY(rhythm.hours[12].deviation.interval.has_value());
+        // Hour 12's races fall on one day: no interval, and so no whisker.
+        QVERIFY(!rhythm.hours[12].deviation.interval.has_value());
+        QVERIFY(std::isnan(tab->hourFewWhiskers()->data()->at(1).errorPlus));
         QCOMPARE(Keys(*tab->weekdayFewBars()->data()), (QVector<double>{0, 3, 5}));
         const QCPRange shown = tab->hoursPlot()->yAxis->range();
         QVERIFY(shown.contains(0));
