@@ -153,10 +153,10 @@ class TestOverviewRange : public QObject {
                  QStringLiteral("Обзор прогресса — 01.03.2011–04.08.2012, 2 500 заездов"));
     }
 
-    // The count's noun agrees with it: "322 заезда", "1 заезд", "11 заездов".
+    // The count's noun agrees with it: "322 заезда", "21 заезд", "111 заездов".
     void titleCountTakesItsPlural() {
         const std::pair<int, QString> cases[] = {
-            {322, QStringLiteral(", 322 заезда")}, {1, QStringLiteral(", 1 заезд")}, {11, QStringLiteral(", 11 заездов")}};
+            {322, QStringLiteral(", 322 заезда")}, {21, QStringLiteral(", 21 заезд")}, {111, QStringLiteral(", 111 заездов")}};
         for (const auto& [count, ending] : cases) {
             std::vector<Race> races;
             for (int i = 0; i < count; ++i)
