@@ -13,7 +13,7 @@ namespace dovin::texts {
 DOVIN_CAREER_TEXT(kOverviewColRaces, "Заездов");
 DOVIN_CAREER_TEXT(kOverviewDaysWithRaces, "Дней с заездами");
 DOVIN_CAREER_TEXT(kFormColWindow, "Окно");
-DOVIN_CAREER_TEXT(kFormColMeanSpeed, "Среднее");
+DOVIN_CAREER_TEXT(kFormColMeanSpeed, "Среднее (арифметическое)");
 DOVIN_CAREER_TEXT(kFormColMeanErrorPercent, "Средний % ошибок");
 DOVIN_CAREER_TEXT(kFormColBestMean, "Лучшее среднее");
 DOVIN_CAREER_TEXT(kFormColBestFirst, "Лучшее: первый заезд");

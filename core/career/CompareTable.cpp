@@ -6,6 +6,7 @@
 
 #include "Calendar.h"
 #include "CareerTexts.h"
+#include "DayClusteredMean.h"
 #include "Formats.h"
 #include "GridOps.h"
 #include "NearestRank.h"
@@ -14,8 +15,6 @@
 namespace dovin {
 
 namespace {
-
-constexpr double kZ95 = 1.96;
 
 std::optional<double> BestMean(const RaceList& races, std::size_t n) {
     if (races.size() < n)
@@ -29,16 +28,6 @@ std::optional<double> BestMean(const RaceList& races, std::size_t n) {
         best = std::max(best, sum);
     }
     return ExactMean(best, static_cast<std::int64_t>(n));
-}
-
-std::optional<std::pair<double, double>> Interval(double difference, const std::optional<double>& varianceA,
-                                                  std::int64_t countA, const std::optional<double>& varianceB,
-                                                  std::int64_t countB) {
-    if (!varianceA || !varianceB)
-        return std::nullopt;
-    const double margin =
-        kZ95 * std::sqrt(*varianceA / static_cast<double>(countA) + *varianceB / static_cast<double>(countB));
-    return std::pair{difference - margin, difference + margin};
 }
 
 std::string Fixed(double value) {
@@ -81,7 +70,10 @@ StretchFigures FindStretchFigures(const RaceList& races) {
     f.firstDay = f.lastDay = races.front().day();
     f.maxSpeed = races.front().speed;
     std::vector<std::int64_t> days;
+    std::vector<double> speeds, percents;
     days.reserve(races.size());
+    speeds.reserve(races.size());
+    percents.reserve(races.size());
     std::int64_t speedSum = 0;
     __int128 squareSum = 0;
     double percentSum = 0;
@@ -90,12 +82,16 @@ StretchFigures FindStretchFigures(const RaceList& races) {
         f.firstDay = std::min(f.firstDay, day);
         f.lastDay = std::max(f.lastDay, day);
         days.push_back(day);
+        speeds.push_back(race.speed);
+        percents.push_back(race.errorPercent);
         f.timeSeconds += race.raceTime;
         speedSum += race.speed;
         squareSum += static_cast<__int128>(std::int64_t{race.speed} * race.speed);
         percentSum += race.errorPercent;
         f.maxSpeed = std::max(f.maxSpeed, race.speed);
     }
+    f.speedError = DayClusteredMean(speeds, days).standardError;
+    f.errorPercentError = DayClusteredMean(percents, days).standardError;
     std::sort(days.begin(), days.end());
     f.daysWithRaces = std::unique(days.begin(), days.end()) - days.begin();
 
@@ -104,8 +100,6 @@ StretchFigures FindStretchFigures(const RaceList& races) {
     // n · S2 − S1² is exact in 128 bits: n² times the population variance.
     const __int128 scaled = static_cast<__int128>(n) * squareSum - static_cast<__int128>(speedSum) * speedSum;
     f.deviation = std::sqrt(static_cast<double>(scaled) / (static_cast<double>(n) * static_cast<double>(n)));
-    if (n >= 2)
-        f.speedVariance = static_cast<double>(scaled) / (static_cast<double>(n) * static_cast<double>(n - 1));
 
     const std::vector<std::int32_t> ranked =
         SpeedsAtRanks(races, {NearestRank(50, n), NearestRank(10, n), NearestRank(90, n)});
@@ -114,14 +108,6 @@ StretchFigures FindStretchFigures(const RaceList& races) {
     f.p90 = ranked[2];
 
     f.meanErrorPercent = percentSum / static_cast<double>(n);
-    if (n >= 2) {
-        double squares = 0;
-        for (const Race& race : races) {
-            const double d = race.errorPercent - f.meanErrorPercent;
-            squares += d * d;
-        }
-        f.errorPercentVariance = squares / static_cast<double>(n - 1);
-    }
     f.best10 = BestMean(races, 10);
     f.best100 = BestMean(races, 100);
     return f;
@@ -130,7 +116,7 @@ StretchFigures FindStretchFigures(const RaceList& races) {
 SpeedDifference MeanSpeedDifference(const StretchFigures& a, const StretchFigures& b) {
     SpeedDifference result;
     result.difference = b.meanSpeed - a.meanSpeed;
-    result.interval = Interval(result.difference, a.speedVariance, a.races, b.speedVariance, b.races);
+    result.interval = DifferenceInterval(result.difference, a.speedError, b.speedError);
     return result;
 }
 
@@ -145,10 +131,10 @@ Table CompareTable(const StretchFigures& a, const StretchFigures& b) {
             difference = Fixed(*vb - *va);
         rows.push_back({name, Fixed(va), Fixed(vb), difference, "", ""});
     };
-    auto withInterval = [&](const std::string& name, double ma, double mb, const std::optional<double>& va,
-                            const std::optional<double>& vb) {
+    auto withInterval = [&](const std::string& name, double ma, double mb, const std::optional<double>& ea,
+                            const std::optional<double>& eb) {
         const double difference = mb - ma;
-        const auto interval = Interval(difference, va, a.races, vb, b.races);
+        const auto interval = DifferenceInterval(difference, ea, eb);
         rows.push_back({name, Fixed(ma), Fixed(mb), Fixed(difference),
                         interval ? Fixed(interval->first) : "", interval ? Fixed(interval->second) : ""});
     };
@@ -158,14 +144,14 @@ Table CompareTable(const StretchFigures& a, const StretchFigures& b) {
     integers(texts::kOverviewColRaces, a.races, b.races);
     integers(texts::kOverviewDaysWithRaces, a.daysWithRaces, b.daysWithRaces);
     integers(texts::kPeriodsColSeconds, a.timeSeconds, b.timeSeconds);
-    withInterval(texts::kPeriodsColMeanSpeed, a.meanSpeed, b.meanSpeed, a.speedVariance, b.speedVariance);
+    withInterval(texts::kPeriodsColMeanSpeed, a.meanSpeed, b.meanSpeed, a.speedError, b.speedError);
     integers(texts::kCompareMedian, a.median, b.median);
     integers(texts::kCompareP10, a.p10, b.p10);
     integers(texts::kCompareP90, a.p90, b.p90);
     reals(texts::kCompareDeviation, a.deviation, b.deviation);
     integers(texts::kPeriodsColMaxSpeed, a.maxSpeed, b.maxSpeed);
     withInterval(texts::kPeriodsColMeanErrorPercent, a.meanErrorPercent, b.meanErrorPercent,
-                 a.errorPercentVariance, b.errorPercentVariance);
+                 a.errorPercentError, b.errorPercentError);
     reals(texts::kCompareBest10, a.best10, b.best10);
     reals(texts::kCompareBest100, a.best100, b.best100);
 

@@ -24,11 +24,12 @@ struct StretchFigures {
     std::int64_t races = 0, daysWithRaces = 0, timeSeconds = 0;
     std::int64_t firstDay = 0, lastDay = 0;
     double meanSpeed = 0;
-    std::optional<double> speedVariance;  // the sample variance; none below 2 races
+    // The standard errors of the means, a day's races one cluster; none below 2 days.
+    std::optional<double> speedError;
     std::int32_t median = 0, p10 = 0, p90 = 0, maxSpeed = 0;
     double deviation = 0;  // the population standard deviation, as in the spread table
     double meanErrorPercent = 0;
-    std::optional<double> errorPercentVariance;
+    std::optional<double> errorPercentError;
     std::optional<double> best10, best100;  // the best mean of so many races in a row
 };
 
@@ -39,7 +40,7 @@ StretchFigures FindStretchFigures(const RaceList& races);
 Table CompareTable(const StretchFigures& a, const StretchFigures& b);
 
 // The difference B − A of the mean speeds with its 95 % interval, for the sentence under
-// the table; no interval below 2 races on either side.
+// the table; no interval below 2 days with races on either side.
 struct SpeedDifference {
     double difference = 0;
     std::optional<std::pair<double, double>> interval;

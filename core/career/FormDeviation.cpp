@@ -10,7 +10,6 @@ namespace dovin {
 namespace {
 
 constexpr std::size_t kFormReach = 50;  // races on either side
-constexpr double kZ95 = 1.96;
 
 }  // namespace
 
@@ -32,25 +31,8 @@ std::vector<double> FormDeviations(const RaceList& races) {
     return deviations;
 }
 
-DeviationGroup GroupDeviation(const std::vector<double>& deviations) {
-    DeviationGroup group;
-    group.count = static_cast<std::int64_t>(deviations.size());
-    if (deviations.empty())
-        return group;
-    double sum = 0;
-    for (double d : deviations)
-        sum += d;
-    const double n = static_cast<double>(deviations.size());
-    const double mean = sum / n;
-    group.mean = mean;
-    if (deviations.size() < 2)
-        return group;
-    double squares = 0;
-    for (double d : deviations)
-        squares += (d - mean) * (d - mean);
-    const double margin = kZ95 * std::sqrt(squares / (n - 1)) / std::sqrt(n);
-    group.interval = std::pair{mean - margin, mean + margin};
-    return group;
+DeviationGroup GroupDeviation(const std::vector<double>& deviations, const std::vector<std::int64_t>& days) {
+    return DayClusteredMean(deviations, days);
 }
 
 std::vector<std::string> DeviationCells(const DeviationGroup& group) {

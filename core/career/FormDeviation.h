@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AnalysedRaces.h"
+#include "DayClusteredMean.h"
 
 namespace dovin {
 
@@ -16,15 +17,10 @@ namespace dovin {
 // for fewer than two races, where no race has others to compare with.
 std::vector<double> FormDeviations(const RaceList& races);
 
-// The mean deviation of a group of races with its 95 % interval, mean ∓ 1.96 · s / √n, s the
-// sample standard deviation; sums are doubles in table order. No mean for an empty group,
-// no interval below two races.
-struct DeviationGroup {
-    std::int64_t count = 0;
-    std::optional<double> mean;
-    std::optional<std::pair<double, double>> interval;
-};
-DeviationGroup GroupDeviation(const std::vector<double>& deviations);
+// The mean deviation of a group of races with its 95 % interval, the races of a day one
+// cluster (see DayClusteredMean); deviations[i] is that of a race on day days[i].
+using DeviationGroup = ClusteredMean;
+DeviationGroup GroupDeviation(const std::vector<double>& deviations, const std::vector<std::int64_t>& days);
 
 // The three cells "Относительно формы;95% ДИ: от;95% ДИ: до" of a group, empty where a
 // figure does not exist.

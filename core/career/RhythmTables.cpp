@@ -63,6 +63,8 @@ Rhythm FindRhythm(const AnalysedRaces& view) {
     const std::vector<double> deviations = FormDeviations(view.races);
     std::array<std::vector<double>, 24> hourDeviations;
     std::array<std::vector<double>, 7> weekdayDeviations;
+    std::array<std::vector<std::int64_t>, 24> hourDays;
+    std::array<std::vector<std::int64_t>, 7> weekdayDays;
     for (std::size_t i = 0; i < view.races.size(); ++i) {
         const Race& race = view.races[i];
         const int hour = HourOf(race.moment), weekday = Weekday(race.day());
@@ -74,12 +76,14 @@ Rhythm FindRhythm(const AnalysedRaces& view) {
         if (!deviations.empty()) {
             hourDeviations[hour].push_back(deviations[i]);
             weekdayDeviations[weekday].push_back(deviations[i]);
+            hourDays[hour].push_back(race.day());
+            weekdayDays[weekday].push_back(race.day());
         }
     }
     for (int h = 0; h < 24; ++h)
-        rhythm.hours[h].deviation = GroupDeviation(hourDeviations[h]);
+        rhythm.hours[h].deviation = GroupDeviation(hourDeviations[h], hourDays[h]);
     for (int d = 0; d < 7; ++d)
-        rhythm.weekdays[d].deviation = GroupDeviation(weekdayDeviations[d]);
+        rhythm.weekdays[d].deviation = GroupDeviation(weekdayDeviations[d], weekdayDays[d]);
     return rhythm;
 }
 

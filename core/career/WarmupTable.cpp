@@ -27,15 +27,18 @@ std::vector<WarmupPosition> FindWarmup(const AnalysedRaces& view, int gapMinutes
     const std::vector<double> deviations = FormDeviations(view.races);
     std::vector<WarmupPosition> positions(kWarmupPositions + 1);
     std::array<std::vector<double>, kWarmupPositions + 1> byPosition;
+    std::array<std::vector<std::int64_t>, kWarmupPositions + 1> daysByPosition;
     for (const Session& session : sessions.sessions)
         for (std::int32_t i = session.first; i <= session.last; ++i) {
             const auto k = static_cast<std::size_t>(std::min(i - session.first, kWarmupPositions));
             ++positions[k].races;
-            if (!deviations.empty())
+            if (!deviations.empty()) {
                 byPosition[k].push_back(deviations[static_cast<std::size_t>(i)]);
+                daysByPosition[k].push_back(view.races[static_cast<std::size_t>(i)].day());
+            }
         }
     for (std::size_t k = 0; k < positions.size(); ++k)
-        positions[k].deviation = GroupDeviation(byPosition[k]);
+        positions[k].deviation = GroupDeviation(byPosition[k], daysByPosition[k]);
     return positions;
 }
 

@@ -48,10 +48,11 @@ check "eras: named and ordered" test "$(utf8 "$work/eras.csv" | cut -d';' -f1-3 
 "$export_bin" compare "$stats" "$work/compare.csv" --a 01.03.2011..02.03.2011 --b=02.03.2011..
 check "compare exits 0" test $? -eq 0
 check "compare: overlapping stretches" contains "$work/compare.csv" "$(printf 'Заездов;8;9;1;;\r' | iconv -f utf-8 -t cp1251)"
-# Squares of the deviations from 302.5 add up to 55.5: 1.96 · √(2 · 55.5 / 13 / 14) = 1.53.
+# The five days' sums of the deviations from 302.5 are 0.5, −4, 4, 1, −1.5, their squares 35.5 in all:
+# SE = √(5/4 · 35.5) / 14 = 0.4758 on each side, so 1.96 · √2 · 0.4758 = 1.32.
 "$export_bin" compare "$stats" "$work/compare-all.csv" --a .. --b ..
 check "compare: a stretch against itself differs by nothing" \
-    contains "$work/compare-all.csv" "$(printf 'Ср Скорость;302,50;302,50;0,00;-1,53;1,53\r' | iconv -f utf-8 -t cp1251)"
+    contains "$work/compare-all.csv" "$(printf 'Ср Скорость;302,50;302,50;0,00;-1,32;1,32\r' | iconv -f utf-8 -t cp1251)"
 
 # The summary names its selection; the form rows are those of the selection.
 "$export_bin" summary "$stats" --days 1 >"$work/summary.json"

@@ -75,6 +75,11 @@ inline const QString kOptimalHintInForm =
 
 // Main window: summary panel hints.
 inline const QString kSmoothingHint = QStringLiteral("Рассчитывается методом экспоненциального сглаживания");
+// How the smoothed average speed (lbl15) is smoothed, and where the plain mean is.
+inline const QString kSmoothedSpeedHint = QStringLiteral(
+    "Сглаженное среднее, а не арифметическое: начинается со скорости первого заезда, до 12-го заезда "
+    "каждый новый входит с весом 0,3, дальше — с весом 0,02, так что в нём главное — примерно последние "
+    "50 заездов. Среднее арифметическое всех заездов — в «Обзоре прогресса», вкладка «Форма».");
 inline const QString kOptimalRuleHint = QStringLiteral("Рассчитывается исходя из средней скорости + 20% от нее");
 inline const QString kBadRuleHint =
     QStringLiteral("Рассчитывается исходя из средней скорости первых десяти заездов - 10% от нее");
@@ -126,7 +131,8 @@ inline const QString kOverviewHint =
     QStringLiteral("Сводка, форма, периоды, календарь, сессии, часы и дни, распределение, вехи и сравнение");
 inline const QString kOverviewCaption = QStringLiteral("Обзор прогресса");
 // The caption's range: "Обзор прогресса — 01.01.2024–31.12.2024, 12 345 заездов".
-inline const QString kOverviewCaptionRange = QStringLiteral("%1 — %2–%3, %4 заездов");
+// The overview's caption, its range and "322 заезда" (the count with its noun).
+inline const QString kOverviewCaptionRange = QStringLiteral("%1 — %2–%3, %4");
 // The range bar: its label and the ranges it offers, in the order of the range's kinds.
 inline const QString kRangeBarLabel = QStringLiteral("Промежуток:");
 inline const QString kRangeAllRaces = QStringLiteral("Все заезды");
@@ -208,6 +214,10 @@ inline const QString kAxisHour = QStringLiteral("Час");
 inline const QString kAxisAgainstForm = QStringLiteral("Относительно формы, зн/мин");
 inline const QString kSeriesAgainstForm = QStringLiteral("Относительно формы, 95% ДИ");
 inline const QString kSeriesFewRaces = QStringLiteral("меньше 30 заездов");
+// A mark where a small group reaches past the value axis, which it does not set.
+inline const QString kSeriesClipped = QStringLiteral("за краем оси");
+// A warm-up position's axis label: the position, then its race count.
+inline const QString kWarmupPositionCount = QStringLiteral("%1\n%2");
 inline const QString kAxisWeekday = QStringLiteral("День недели");
 // Distribution tab.
 inline const QString kAxisCumulative = QStringLiteral("Накопленная доля, %");

@@ -157,6 +157,7 @@ void SummaryPanel::placeLabels(const dovin::Summary& summary) {
         label(help)->setCursor(Qt::WhatsThisCursor);
     SetHint(label(4), texts::kSmoothingHint);
     SetHint(label(3), texts::kSmoothingHint);
+    SetHint(label(15), texts::kSmoothedSpeedHint);
     SetHint(label(9), texts::kOptimalRuleHint);
     SetHint(label(10), texts::kBadRuleHint);
     SetHint(label(29), texts::kJumpHint);

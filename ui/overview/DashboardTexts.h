@@ -33,6 +33,10 @@ inline const QString kDaysNoneLine = QStringLiteral("за последние 30 
 inline const QString kRecordSince = QStringLiteral("рекорд от %1, после него %2");
 inline const QString kRecordLast = QStringLiteral("рекорд от %1 — в последнем заезде");
 inline const QString kBestAverage = QStringLiteral("лучшее среднее 100 заездов подряд, по %1");
+// Beside a career figure where a range is set: the range's own figure, named as the range's.
+inline const QString kRangeBest = QStringLiteral("; лучшая в промежутке: %1");
+inline const QString kRangeBestAverage = QStringLiteral("; лучшее в промежутке: %1");
+inline const QString kRangeBestAverageNone = QStringLiteral("; в промежутке меньше 100 заездов");
 inline const QString kBestNeeds100 =
     QStringLiteral("для лучшего среднего 100 заездов подряд нужно 100 заездов, а их %1");
 // Streak.

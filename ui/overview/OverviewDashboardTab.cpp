@@ -185,7 +185,7 @@ void OverviewDashboardTab::build() {
     const dovin::Dashboard board = dovin::BuildDashboard(races());
     showForm(board);
     showLastDays(board);
-    showRecord(board);
+    showRecord(rangeIsPart() ? dovin::BuildDashboard(career()) : board, board);
     showBestAverage();
     showStreak(board);
     showMilestones();
@@ -261,37 +261,45 @@ void OverviewDashboardTab::showLastDays(const dovin::Dashboard& board) {
         card->setFigures(texts::kDaysNone, texts::kDaysNoneLine);
         return;
     }
-    if (!days.previousMean) {
+    // The comparison tab's preset, and so its sentence; the 30 days before come from every
+    // analysed race, whatever the range's first day.
+    const auto [a, b] = dovin::DefaultStretches(races());
+    const dovin::AnalysedRaces before = dovin::SelectRaces(career(), a);
+    if (before.races.empty()) {
         card->setFigures(Speed(*days.mean), texts::kDaysNoneBefore.arg(Races(days.races)));
         return;
     }
-    // The comparison tab's preset, and so its sentence.
-    const auto [a, b] = dovin::DefaultStretches(races());
-    const dovin::StretchFigures figuresA = dovin::FindStretchFigures(dovin::SelectRaces(races(), a).races);
+    const dovin::StretchFigures figuresA = dovin::FindStretchFigures(before.races);
     const dovin::StretchFigures figuresB = dovin::FindStretchFigures(dovin::SelectRaces(races(), b).races);
     card->setFigures(
         Speed(*days.mean),
-        texts::kDaysAgainst.arg(Races(days.races), Grouped(days.previousRaces), Speed(*days.previousMean),
+        texts::kDaysAgainst.arg(Races(days.races), Grouped(figuresA.races), Speed(figuresA.meanSpeed),
                                 CompareSentence(dovin::MeanSpeedDifference(figuresA, figuresB))));
 }
 
-void OverviewDashboardTab::showRecord(const dovin::Dashboard& board) {
-    const dovin::Dashboard::Record& record = board.record;
-    const QString line = record.racesSince == 0
-                             ? texts::kRecordLast.arg(Date(record.day))
-                             : texts::kRecordSince.arg(Date(record.day), Races(record.racesSince));
+void OverviewDashboardTab::showRecord(const dovin::Dashboard& career, const dovin::Dashboard& range) {
+    const dovin::Dashboard::Record& record = career.record;
+    QString line = record.racesSince == 0 ? texts::kRecordLast.arg(Date(record.day))
+                                          : texts::kRecordSince.arg(Date(record.day), Races(record.racesSince));
+    if (rangeIsPart())
+        line += texts::kRangeBest.arg(Grouped(range.record.speed));
     cards_[Record]->setFigures(Grouped(record.speed) + texts::kSpeedUnit, line);
 }
 
 void OverviewDashboardTab::showBestAverage() {
-    const std::optional<dovin::BestAverage> best = dovin::BestAverageOf100(races());
+    const std::optional<dovin::BestAverage> best = dovin::BestAverageOf100(career());
     if (!best) {
         cards_[BestAverage]->setFigures(
             texts::kTooFewRaces,
-            texts::kBestNeeds100.arg(Grouped(static_cast<std::int64_t>(races().races.size()))));
+            texts::kBestNeeds100.arg(Grouped(static_cast<std::int64_t>(career().races.size()))));
         return;
     }
-    cards_[BestAverage]->setFigures(Speed(best->mean), texts::kBestAverage.arg(Date(best->day)));
+    QString line = texts::kBestAverage.arg(Date(best->day));
+    if (rangeIsPart()) {
+        const std::optional<dovin::BestAverage> inRange = dovin::BestAverageOf100(races());
+        line += inRange ? texts::kRangeBestAverage.arg(Speed(inRange->mean)) : texts::kRangeBestAverageNone;
+    }
+    cards_[BestAverage]->setFigures(Speed(best->mean), line);
 }
 
 void OverviewDashboardTab::showStreak(const dovin::Dashboard& board) {
@@ -301,9 +309,9 @@ void OverviewDashboardTab::showStreak(const dovin::Dashboard& board) {
 }
 
 void OverviewDashboardTab::showMilestones() {
-    const dovin::RaceCountProjection raceCount = dovin::ProjectRaceCount(races());
-    const dovin::AverageProjection average = dovin::ProjectAverage(races());
-    const dovin::MilestoneDates dates = dovin::ProjectMilestoneDates(races(), raceCount, average);
+    const dovin::RaceCountProjection raceCount = dovin::ProjectRaceCount(career());
+    const dovin::AverageProjection average = dovin::ProjectAverage(career());
+    const dovin::MilestoneDates dates = dovin::ProjectMilestoneDates(career(), raceCount, average);
     QString headline, line;
     if (!raceCount.target) {
         headline = texts::kMilestoneAllReached;

@@ -67,7 +67,7 @@ class OverviewDashboardTab : public OverviewTab {
   private:
     void showForm(const dovin::Dashboard& board);
     void showLastDays(const dovin::Dashboard& board);
-    void showRecord(const dovin::Dashboard& board);
+    void showRecord(const dovin::Dashboard& career, const dovin::Dashboard& range);
     void showBestAverage();
     void showStreak(const dovin::Dashboard& board);
     void showMilestones();

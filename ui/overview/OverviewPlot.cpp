@@ -5,6 +5,7 @@
 
 #include "Controls.h"
 #include "LargeBlocks.h"
+#include "StepTicker.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {
@@ -29,8 +30,7 @@ QCustomPlot* OverviewPlot(QWidget* parent) {
     for (QCPAxis* axis : plot->axisRect()->axes()) {
         axis->setTickLabelFont(ticks);
         axis->setLabelFont(titles);
-        axis->setNumberFormat(QStringLiteral("f"));
-        axis->setNumberPrecision(0);
+        axis->setTicker(QSharedPointer<StepTicker>::create());
     }
     plot->legend->setFont(ticks);
     // Room for the axis titles, the tick labels and some data at the window's smallest size.

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ChartMenu.h"
+#include "DeviationScale.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {
@@ -66,13 +67,9 @@ OverviewRhythmTab::Part OverviewRhythmTab::makePart(const dovin::CareerTable& en
     part.fewBars = DeviationBars(part.plot, texts::kSeriesFewRaces, QColor(70, 120, 190, 70));
     part.whiskers = Whiskers(part.plot, part.bars, QColor(40, 40, 40));
     part.fewWhiskers = Whiskers(part.plot, part.fewBars, QColor(40, 40, 40, 90));
+    part.clipMarks = ClipMarks(part.plot);
     part.plot->yAxis->setLabel(texts::kAxisAgainstForm);
     part.plot->yAxis->grid()->setZeroLinePen(QPen(QColor(60, 60, 60), 1));
-    // Whole zn/min on the value axis: the axis shows no decimals, so a step of 2.5 would mislabel.
-    auto steps = QSharedPointer<QCPAxisTickerFixed>::create();
-    steps->setTickStep(1.0);
-    steps->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
-    part.plot->yAxis->setTicker(steps);
 
     // As many labels as fit without overlapping.
     QString widest;
@@ -100,33 +97,35 @@ void OverviewRhythmTab::build() {
     weekdays_.split->fitFirstPaneOnce();
 }
 
-// A group without a deviation (no race, or a single race in all) has no bar; a group of one
-// race has no whisker. The value axis always shows 0 and every whisker.
+// A group without a deviation (no race, or a single race in all) has no bar; a group without
+// an interval (its races on one day) has no whisker. The groups of at least kFewRaces races set
+// the value axis; a faded group that reaches past it is clipped, with a mark at the edge.
 void OverviewRhythmTab::showBuckets(const Part& part, const dovin::RhythmBucket* buckets, int count) {
     struct Series {
         QVector<double> keys, values, below, above;
     } many, few;
-    double low = 0, high = 0;
+    std::vector<dovin::ClusteredMean> groups;
+    for (int i = 0; i < count; ++i)
+        groups.push_back(buckets[i].deviation);
+    const QCPRange range = DeviationAxisRange(groups);
+    QVector<double> markKeys, markValues;
     for (int i = 0; i < count; ++i) {
-        const dovin::DeviationGroup& group = buckets[i].deviation;
+        const dovin::DeviationGroup& group = groups[static_cast<std::size_t>(i)];
         if (!group.mean)
             continue;
         Series& series = group.count >= kFewRaces ? many : few;
         series.keys << i;
         series.values << *group.mean;
-        const double from = group.interval ? group.interval->first : *group.mean;
-        const double to = group.interval ? group.interval->second : *group.mean;
-        series.below << *group.mean - from;
-        series.above << to - *group.mean;
-        low = std::min(low, from);
-        high = std::max(high, to);
+        series.below << (group.interval ? *group.mean - group.interval->first : qQNaN());
+        series.above << (group.interval ? group.interval->second - *group.mean : qQNaN());
+        MarkClipped(group, range, i, markKeys, markValues);
     }
     part.bars->setData(many.keys, many.values, /*alreadySorted*/ true);
     part.whiskers->setData(many.below, many.above);
     part.fewBars->setData(few.keys, few.values, /*alreadySorted*/ true);
     part.fewWhiskers->setData(few.below, few.above);
-    const double pad = std::max((high - low) * 0.08, 1.0);
-    part.plot->yAxis->setRange(low - pad, high + pad);
+    part.clipMarks->setData(markKeys, markValues);
+    part.plot->yAxis->setRange(range);
     part.plot->replot();
 }
 

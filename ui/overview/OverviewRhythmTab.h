@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviationScale.h"
 #include "OverviewTable.h"
 #include "OverviewPlot.h"
 #include "PaneSplitter.h"
@@ -11,8 +12,8 @@ namespace dovin::ui {
 
 // "Часы и дни": by hour of the day and by weekday, how far the speeds lie from the form
 // around them (bars about a zero line, the 95 % interval as whiskers; a group of fewer than
-// kFewRaces races faded), each chart beside its table, which keeps the raw means. Raw means
-// by hour mostly tell when in the career those races were typed; the deviation does not.
+// kFewRaces races faded, never setting the scale), each chart beside its table, which keeps the
+// raw means. Raw means by hour mostly tell when in the career those races were typed; the deviation does not.
 class OverviewRhythmTab : public OverviewTab {
     Q_OBJECT
 
@@ -29,8 +30,9 @@ class OverviewRhythmTab : public OverviewTab {
     QCPBars* weekdayBars() const { return weekdays_.bars; }
     QCPBars* weekdayFewBars() const { return weekdays_.fewBars; }
     QCPErrorBars* hourWhiskers() const { return hours_.whiskers; }
-
-    static constexpr std::int64_t kFewRaces = 30;
+    QCPErrorBars* hourFewWhiskers() const { return hours_.fewWhiskers; }
+    // A mark where a faded group reaches past the value axis.
+    QCPGraph* hourClipMarks() const { return hours_.clipMarks; }
 
   protected:
     void build() override;
@@ -43,6 +45,7 @@ class OverviewRhythmTab : public OverviewTab {
         QCPBars* fewBars;
         QCPErrorBars* whiskers;
         QCPErrorBars* fewWhiskers;
+        QCPGraph* clipMarks;
         PaneSplitter* split;
     };
     Part makePart(const dovin::CareerTable& entry, const QString& axisTitle, const QStringList& labels);

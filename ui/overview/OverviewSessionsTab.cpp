@@ -7,6 +7,7 @@
 
 #include "ChartMenu.h"
 #include "Controls.h"
+#include "DeviationScale.h"
 #include "UiTexts.h"
 #include "WarmupTable.h"
 
@@ -36,14 +37,21 @@ OverviewSessionsTab::OverviewSessionsTab(OverviewContext& context, QWidget* pare
     curve_->setName(texts::kSeriesWarmupCurve);
     curve_->setPen(QPen(QColor(70, 110, 190), 2));
     curve_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 6));
+    // Positions of fewer than kFewRaces races: faded points with whiskers, off the curve.
+    few_ = plot_->addGraph();
+    few_->setName(texts::kSeriesFewRaces);
+    few_->setLineStyle(QCPGraph::lsNone);
+    few_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, QColor(70, 110, 190, 90), 6));
+    fewWhiskers_ = new QCPErrorBars(plot_->xAxis, plot_->yAxis);
+    fewWhiskers_->setDataPlottable(few_);
+    fewWhiskers_->setPen(QPen(QColor(40, 40, 40, 90), 1.2));
+    fewWhiskers_->removeFromLegend();
+    clipMarks_ = ClipMarks(plot_);
     plot_->yAxis->grid()->setZeroLinePen(QPen(QColor(120, 120, 120), 1));
     plot_->xAxis->setLabel(texts::kAxisSessionPosition);
     plot_->yAxis->setLabel(texts::kAxisAgainstForm);
-    auto positions = QSharedPointer<QCPAxisTickerText>::create();
-    for (int k = 1; k <= dovin::kWarmupPositions; ++k)
-        positions->addTick(k, QString::number(k));
-    positions->addTick(dovin::kWarmupPositions + 1, texts::kWarmupRest);
-    plot_->xAxis->setTicker(positions);
+    positions_ = QSharedPointer<QCPAxisTickerText>::create();
+    plot_->xAxis->setTicker(positions_);
     plot_->xAxis->setRange(0.5, dovin::kWarmupPositions + 1.5);
     ShowLegend(plot_);
     // The chart cannot be moved: its full view is the one it shows.
@@ -71,35 +79,54 @@ void OverviewSessionsTab::build() {
     table_->setTable(dovin::SessionsTable(races(), sessions));
 
     const bool enough = sessions.sessions.size() >= 2 && races().races.size() >= 2;
-    QVector<double> keys, means, bandKeys, tops, bottoms;
-    double low = 0, high = 0;
-    if (enough) {
-        const std::vector<dovin::WarmupPosition> positions = dovin::FindWarmup(races(), gap);
-        for (std::size_t k = 0; k < positions.size(); ++k) {
-            const dovin::DeviationGroup& group = positions[k].deviation;
-            if (!group.mean)
-                continue;
-            keys << static_cast<double>(k + 1);
+    QVector<double> keys, means, bandKeys, tops, bottoms, fewKeys, fewMeans, fewBelow, fewAbove, markKeys,
+        markValues;
+    std::vector<dovin::WarmupPosition> positions;
+    if (enough)
+        positions = dovin::FindWarmup(races(), gap);
+    std::vector<dovin::ClusteredMean> groups;
+    for (const dovin::WarmupPosition& position : positions)
+        groups.push_back(position.deviation);
+    const QCPRange range = DeviationAxisRange(groups);
+    positions_->clear();
+    for (int k = 0; k <= dovin::kWarmupPositions; ++k) {
+        const QString name = k < dovin::kWarmupPositions ? QString::number(k + 1) : texts::kWarmupRest;
+        const std::size_t at = static_cast<std::size_t>(k);
+        positions_->addTick(k + 1, at < positions.size()
+                                       ? texts::kWarmupPositionCount.arg(name).arg(positions[at].races)
+                                       : name);
+    }
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+        const dovin::ClusteredMean& group = groups[k];
+        if (!group.mean)
+            continue;
+        const double key = static_cast<double>(k + 1);
+        if (group.count >= kFewRaces) {
+            keys << key;
             means << *group.mean;
-            low = std::min(low, *group.mean);
-            high = std::max(high, *group.mean);
             if (group.interval) {
-                bandKeys << static_cast<double>(k + 1);
+                bandKeys << key;
                 bottoms << group.interval->first;
                 tops << group.interval->second;
-                low = std::min(low, group.interval->first);
-                high = std::max(high, group.interval->second);
             }
+        } else {
+            fewKeys << key;
+            fewMeans << *group.mean;
+            fewBelow << (group.interval ? *group.mean - group.interval->first : qQNaN());
+            fewAbove << (group.interval ? group.interval->second - *group.mean : qQNaN());
         }
+        MarkClipped(group, range, key, markKeys, markValues);
     }
     curve_->setData(keys, means, /*alreadySorted*/ true);
     top_->setData(bandKeys, tops, /*alreadySorted*/ true);
     bottom_->setData(bandKeys, bottoms, /*alreadySorted*/ true);
+    few_->setData(fewKeys, fewMeans, /*alreadySorted*/ true);
+    fewWhiskers_->setData(fewBelow, fewAbove);
+    clipMarks_->setData(markKeys, markValues);
     tooFew_->setVisible(!enough);
     plot_->axisRect()->setVisible(enough);
     plot_->legend->setVisible(enough);
-    const double pad = std::max((high - low) * 0.08, 1.0);
-    plot_->yAxis->setRange(low - pad, high + pad);
+    plot_->yAxis->setRange(range);
     plot_->replot();
     split_->fitFirstPaneOnce();
 }

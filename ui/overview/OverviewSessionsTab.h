@@ -14,7 +14,9 @@ namespace dovin::ui {
 
 // "Сессии": the sessions for a chosen gap, and the warm-up curve: how far the k-th race of
 // a session lies from the form around it (k = 1 … 20, then the rest together), with its
-// 95 % interval as a band. With fewer than two sessions it says so and draws no axes.
+// 95 % interval as a band; a position of fewer than kFewRaces races is a faded point with
+// whiskers that does not set the scale. Each position's label gives its race count. With
+// fewer than two sessions it says so and draws no axes.
 class OverviewSessionsTab : public OverviewTab {
     Q_OBJECT
 
@@ -28,6 +30,10 @@ class OverviewSessionsTab : public OverviewTab {
     QCPGraph* bandTop() const { return top_; }
     QCPGraph* bandBottom() const { return bottom_; }
     QCPItemText* tooFewText() const { return tooFew_; }
+    QCPGraph* fewPoints() const { return few_; }
+    QCPErrorBars* fewWhiskers() const { return fewWhiskers_; }
+    QCPGraph* clipMarks() const { return clipMarks_; }
+    QSharedPointer<QCPAxisTickerText> positionTicker() const { return positions_; }
 
   protected:
     void build() override;
@@ -39,6 +45,10 @@ class OverviewSessionsTab : public OverviewTab {
     QCPGraph* top_;
     QCPGraph* bottom_;
     QCPItemText* tooFew_;
+    QCPGraph* few_;
+    QCPErrorBars* fewWhiskers_;
+    QCPGraph* clipMarks_;
+    QSharedPointer<QCPAxisTickerText> positions_;
     PaneSplitter* split_;
 };
 

@@ -48,6 +48,10 @@ class OverviewTab : public QWidget {
   protected:
     virtual void build() = 0;
     const dovin::AnalysedRaces& races() const { return context_.races; }
+    // Every analysed race, whatever the range: the career's facts (record, best average, race
+    // count, milestones) are its.
+    const dovin::AnalysedRaces& career() const { return context_.whole; }
+    bool rangeIsPart() const { return context_.races.races.size() != context_.whole.races.size(); }
     const std::vector<dovin::EraBoundary>& eras() const { return context_.eras; }
     Dialogs& dialogs() const { return context_.dialogs; }
     void selectSourceRow(int row) const {

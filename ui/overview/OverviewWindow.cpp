@@ -18,6 +18,8 @@
 #include "CareerTexts.h"
 #include "CenteredPlacement.h"
 #include "Controls.h"
+#include "CountWords.h"
+#include "DashboardTexts.h"
 #include "Eras.h"
 #include "OverviewCalendarTab.h"
 #include "OverviewCompareTab.h"
@@ -47,6 +49,15 @@ QString GroupedCount(std::size_t count) {
 }
 
 // The caption with the first and last date among the races and their count.
+QString CountedRaces(std::size_t count) {
+    const auto n = static_cast<std::int64_t>(count);
+    const dovin::CountForm form = dovin::CountFormOf(n);
+    return GroupedCount(count) + QLatin1Char(' ') +
+           (form == dovin::CountForm::One   ? texts::kRaceOne
+            : form == dovin::CountForm::Few ? texts::kRaceFew
+                                            : texts::kRaceMany);
+}
+
 QString RangeTitle(const dovin::AnalysedRaces& view) {
     if (view.races.empty())
         return texts::kOverviewCaption;
@@ -57,7 +68,7 @@ QString RangeTitle(const dovin::AnalysedRaces& view) {
     }
     return texts::kOverviewCaptionRange.arg(
         texts::kOverviewCaption, QString::fromStdString(dovin::DateText(dovin::DateOfDay(first))),
-        QString::fromStdString(dovin::DateText(dovin::DateOfDay(last))), GroupedCount(view.races.size()));
+        QString::fromStdString(dovin::DateText(dovin::DateOfDay(last))), CountedRaces(view.races.size()));
 }
 
 }  // namespace

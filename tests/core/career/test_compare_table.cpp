@@ -14,7 +14,7 @@ namespace {
 const std::string kHeader = "Показатель;A;B;Разница;95% ДИ: от;95% ДИ: до\r\n";
 
 
-// A: 300, 310, 320 on two days (sample variance 100); B: 400, 420 (sample variance 200).
+// A: 300, 310 on one day and 320 on the next; B: 400, 420 on a day each (sample variance 200).
 TEST(CompareTable, SetsTheStretchesSideBySideWithIntervals) {
     const test::RaceView a({{"01.03.2011 10:00:00", 300, 1.0, 60},
                             {"02.03.2011 10:00:00", 320, 3.0, 60},
@@ -22,25 +22,27 @@ TEST(CompareTable, SetsTheStretchesSideBySideWithIntervals) {
     const test::RaceView b({{"06.03.2011 10:00:00", 420, 1.5, 30}, {"05.03.2011 10:00:00", 400, 0.5, 90}});
     const Table table = CompareTable(FindStretchFigures(a.view().races), FindStretchFigures(b.view().races));
     // The population deviation of A, √(600/9) = 8.16497, is 8,1650 at four decimals and so 8,17.
-    // Mean speed: 100 ∓ 1.96 · √(100/3 + 200/2) = 100 ∓ 22.632; error percentage: −1 ∓ 1.96 · √(1/3 + 0.5/2).
+    // A's days are its clusters: the day sums of speed − 310 are −10 and 10, so SE_A = √(2 · 200) / 3
+    // and SE_B = √(200 / 2) = 10. Mean speed: 100 ∓ 1.96 · √(400/9 + 100) = 100 ∓ 23.556.
+    // Error percentage: SE_A = √(2 · 2) / 3, SE_B = 0.5, so −1 ∓ 1.96 · √(4/9 + 0.25) = −1 ∓ 1.633.
     EXPECT_EQ(TableText(table), Cp1251FromUtf8(kHeader +
                                                "С;01.03.2011;05.03.2011;;;\r\n"
                                                "По;02.03.2011;06.03.2011;;;\r\n"
                                                "Заездов;3;2;-1;;\r\n"
                                                "Дней с заездами;2;2;0;;\r\n"
                                                "Время в сек;180;120;-60;;\r\n"
-                                               "Ср Скорость;310,00;410,00;100,00;77,37;122,63\r\n"
+                                               "Ср Скорость;310,00;410,00;100,00;76,44;123,56\r\n"
                                                "Медиана скорости;310;400;90;;\r\n"
                                                "P10 скорости;300;400;100;;\r\n"
                                                "P90 скорости;320;420;100;;\r\n"
                                                "Стандартное отклонение скорости;8,17;10,00;1,84;;\r\n"
                                                "Max Скорости;320;420;100;;\r\n"
-                                               "Ср % ошибок;2,00;1,00;-1,00;-2,50;0,50\r\n"
+                                               "Ср % ошибок;2,00;1,00;-1,00;-2,63;0,63\r\n"
                                                "Лучшее среднее 10 заездов;;;;;\r\n"
                                                "Лучшее среднее 100 заездов;;;;;\r\n"));
 }
 
-TEST(CompareTable, OneRaceLeavesTheIntervalsEmpty) {
+TEST(CompareTable, OneDayOnASideLeavesTheIntervalsEmpty) {
     const test::RaceView one({{"01.03.2011 10:00:00", 300, 1.0, 60}});
     const test::RaceView two({{"02.03.2011 10:00:00", 350, 2.0, 60}, {"02.03.2011 10:01:00", 370, 2.0, 60}});
     const Table table = CompareTable(FindStretchFigures(one.view().races), FindStretchFigures(two.view().races));

@@ -29,13 +29,15 @@ TEST(FormDeviations, TheFormIsTheMeanOfUpToFiftyRacesOnEitherSide) {
     EXPECT_TRUE(FormDeviations(test::RaceView(test::RaceSpecsAt({300})).view().races).empty());
 }
 
-TEST(GroupDeviation, MeanWithIntervalFromTwoRacesOn) {
-    EXPECT_FALSE(GroupDeviation({}).mean);
-    const DeviationGroup one = GroupDeviation({-3.5});
+TEST(GroupDeviation, MeanWithIntervalFromTwoDaysOn) {
+    EXPECT_FALSE(GroupDeviation({}, {}).mean);
+    const DeviationGroup one = GroupDeviation({-3.5}, {100});
     EXPECT_EQ(one.mean, -3.5);
     EXPECT_FALSE(one.interval);
-    // s = 5 · √2, so the margin is 1.96 · 5.
-    const DeviationGroup two = GroupDeviation({-5, 5});
+    // Two races of one day are one cluster: no interval.
+    EXPECT_FALSE(GroupDeviation({-5, 5}, {100, 100}).interval);
+    // On two days, s = 5 · √2, so the margin is 1.96 · 5.
+    const DeviationGroup two = GroupDeviation({-5, 5}, {100, 101});
     EXPECT_EQ(two.count, 2);
     ASSERT_TRUE(two.interval);
     EXPECT_DOUBLE_EQ(two.interval->first, -9.8);
@@ -44,9 +46,9 @@ TEST(GroupDeviation, MeanWithIntervalFromTwoRacesOn) {
 }
 
 TEST(BuildWarmupTable, DeviationByPositionInTheSession) {
-    // 100, 200 in one session, 300 fifty minutes later in the next: deviations −150, 0, 150.
-    const test::RaceView races({{"01.03.2011 09:00:00", 100}, {"01.03.2011 09:10:00", 200},
-                                {"01.03.2011 10:00:00", 300}});
+    // 100, 200 in one session, 300 fifty minutes later in the next day's: deviations −150, 0, 150.
+    const test::RaceView races({{"01.03.2011 23:00:00", 100}, {"01.03.2011 23:10:00", 200},
+                                {"02.03.2011 00:00:00", 300}});
     std::string expected = "Заезд в сессии;Заездов;Относительно формы;95% ДИ: от;95% ДИ: до\r\n"
                            "1;2;0,00;-294,00;294,00\r\n"
                            "2;1;0,00;;\r\n";

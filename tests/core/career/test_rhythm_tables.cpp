@@ -44,6 +44,7 @@ TEST(BuildHoursTable, EveryHourHasItsRowAndEmptyHoursNoMeans) {
     EXPECT_EQ(TableText(BuildHoursTable(Fixture().view())), Cp(expected.c_str()));
 }
 
+// Sunday's two races fall on one day, one cluster: a mean without an interval.
 TEST(BuildWeekdaysTable, EveryWeekdayHasItsRowMondayFirst) {
     EXPECT_EQ(TableText(BuildWeekdaysTable(Fixture().view())),
               Cp("День недели;Заездов;Ср Скорость;Ср % ошибок;Относительно формы;95% ДИ: от;95% ДИ: до\r\n"
@@ -53,7 +54,7 @@ TEST(BuildWeekdaysTable, EveryWeekdayHasItsRowMondayFirst) {
                  "Четверг;0;;;;;\r\n"
                  "Пятница;0;;;;;\r\n"
                  "Суббота;0;;;;;\r\n"
-                 "Воскресенье;2;355,00;1,13;53,50;-56,75;163,75\r\n"));
+                 "Воскресенье;2;355,00;1,13;53,50;;\r\n"));
 }
 
 TEST(FindRhythm, CountsAddUpAndEmptyBucketsHaveNoMean) {

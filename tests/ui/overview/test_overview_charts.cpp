@@ -16,6 +16,7 @@
 #include "OverviewHeatmap.h"
 #include "OverviewPeriodsTab.h"
 #include "OverviewTestSupport.h"
+#include "StepTicker.h"
 #include "UiTexts.h"
 
 using namespace overview_test;
@@ -70,6 +71,36 @@ class TestOverviewCharts : public QObject {
 
     // Every chart of every tab opens the main chart's menu, and its save writes a PNG of the
     // chart through the safe writer.
+    // The value ranges that were rounded into repeated labels: the comparison's histogram of
+    // shares (0, 3, 5, 8 … for a step of 2.5), the warm-up's −2 … 2 (2, 1, 1, 0 …), the eras'
+    // 656 … 657 (657, 657, 656 …). Every label differs and reads back as its tick.
+    void tickLabelsNeverRepeat() {
+        QWidget parent;
+        QCustomPlot* plot = dovin::ui::OverviewPlot(&parent);
+        plot->resize(500, 400);
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        const QCPRange ranges[] = {{0, 15.5}, {-2.3, 2.2}, {655.8, 657.1}, {0, 40}, {-0.04, 0.03}, {-85, 60}};
+        for (const QCPRange& range : ranges) {
+            plot->yAxis->setRange(range);
+            plot->replot();
+            const QVector<QString> labels = plot->yAxis->tickVectorLabels();
+            const QVector<double> ticks = plot->yAxis->tickVector();
+            const QString where = QStringLiteral("%1 … %2: %3").arg(range.lower).arg(range.upper).arg(
+                QStringList(labels.begin(), labels.end()).join(QLatin1Char(' ')));
+            QVERIFY2(labels.size() >= 3, qPrintable(where));
+            QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+            for (int i = 0; i < labels.size(); ++i) {
+                bool read = false;
+                const double value = russian.toDouble(labels[i], &read);
+                QVERIFY2(read && std::abs(value - ticks[i]) < 1e-9, qPrintable(where));
+            }
+        }
+        QCOMPARE(dovin::ui::DecimalsForStep(2.5), 1);
+        QCOMPARE(dovin::ui::DecimalsForStep(0.25), 2);
+        QCOMPARE(dovin::ui::DecimalsForStep(50), 0);
+        QCOMPARE(dovin::ui::DecimalsForStep(0.1), 1);
+    }
+
     void everyChartHasTheChartMenu() {
         MainWindow main(settingsPath());
         QVERIFY(main.open(QStringLiteral(DOVIN_SAMPLES_DIR "/beginner.csv")));

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "CountWords.h"
+#include "Dashboard.h"
 #include "DateSelection.h"
 #include "Formats.h"
 #include "Hints.h"
@@ -136,12 +137,15 @@ class TestOverviewDashboard : public QObject {
         QVERIFY(daysLine.endsWith(QStringLiteral(": ") +
                                   overview->tab<dovin::ui::OverviewCompareTab>()->sentence()->text()));
 
-        QCOMPARE(Headline(tab, Card::Record),
-                 QStringLiteral("%1 зн/мин").arg(record[QStringLiteral("speed")].toInt()));
+        // The record is the career's, the range's own beside it.
+        const dovin::Dashboard career = dovin::BuildDashboard(command->races);
+        const auto grouped = [](std::int64_t n) { return QString::fromStdString(dovin::GroupedDigits(n)); };
+        QCOMPARE(Headline(tab, Card::Record), QStringLiteral("%1 зн/мин").arg(grouped(career.record.speed)));
         QCOMPARE(Line(tab, Card::Record).left(20),
-                 QStringLiteral("рекорд от ") + record[QStringLiteral("date")].toString());
+                 QStringLiteral("рекорд от ") + QString::fromStdString(dovin::DateText(dovin::DateOfDay(career.record.day))));
+        QVERIFY(Line(tab, Card::Record).contains(QStringLiteral("после него ") + grouped(career.record.racesSince)));
         QVERIFY(Line(tab, Card::Record)
-                    .contains(QStringLiteral("после него ") + Count(record[QStringLiteral("racesSince")])));
+                    .endsWith(QStringLiteral("лучшая в промежутке: ") + Count(record[QStringLiteral("speed")])));
 
         QVERIFY(Headline(tab, Card::Streak)
                     .startsWith(Count(streak[QStringLiteral("current")]) + QLatin1Char(' ')));
@@ -149,14 +153,45 @@ class TestOverviewDashboard : public QObject {
                     .contains(QStringLiteral("самая длинная серия — %1 ")
                                   .arg(Count(streak[QStringLiteral("longest")]))));
 
-        // The best 100 in a row as the form table's row "100 заездов" has it.
-        const dovin::FormRow best100 = dovin::BuildFormRows(selected)[1];
+        // The career's best 100 in a row as the form table's row "100 заездов" has it, the range's beside.
+        const dovin::FormRow best100 = dovin::BuildFormRows(command->races)[1];
+        const dovin::FormRow rangeBest100 = dovin::BuildFormRows(selected)[1];
         QCOMPARE(best100.size, 100);
         QCOMPARE(
             Headline(tab, Card::BestAverage),
             QString::fromStdString(dovin::FormatFixed(best100.bestMeanSpeed, 2)) + QStringLiteral(" зн/мин"));
-        QVERIFY(Line(tab, Card::BestAverage).endsWith(QString::fromStdString(best100.bestDateText)));
+        QVERIFY(Line(tab, Card::BestAverage).contains(QString::fromStdString(best100.bestDateText)));
+        QVERIFY(Line(tab, Card::BestAverage)
+                    .endsWith(QStringLiteral("лучшее в промежутке: ") +
+                              QString::fromStdString(dovin::FormatFixed(rangeBest100.bestMeanSpeed, 2)) +
+                              QStringLiteral(" зн/мин")));
         QVERIFY2(main.dialogs.errors.isEmpty(), qPrintable(main.dialogs.errors.join('\n')));
+    }
+
+    // An old record of 500 and 250 daily races after it at 300 to 320: the range of the last 30
+    // days holds neither the record nor the 30 days before it, yet the cards give the career's
+    // record, best average and the races of the 30 days before, each range figure named as such.
+    void aRangeWhoseRecordIsNotTheCareersKeepsTheCareersFacts() {
+        std::vector<Race> races = {{"01.01.2010 10:00:00", 500}};
+        for (const Race& race : DailyRaces(250))
+            races.push_back(race);
+        MainWindow main(settingsPath());
+        OverviewDashboardTab* tab = open(main, races);
+        QVERIFY(tab != nullptr);
+        OverviewWindow* overview = main.openOverview();
+        overview->rangeBar()->rangeBox()->setCurrentIndex(OverviewRangeBar::kLast30);
+        QCoreApplication::processEvents();
+        tab = overview->dashboardTab();
+        QCOMPARE(overview->races().races.size(), std::size_t{30});
+        using Card = OverviewDashboardTab::Card;
+        QCOMPARE(Headline(tab, Card::Record), QStringLiteral("500 зн/мин"));
+        QVERIFY2(Line(tab, Card::Record).startsWith(QStringLiteral("рекорд от 01.01.2010, после него 250 ")),
+                 qPrintable(Line(tab, Card::Record)));
+        QVERIFY(Line(tab, Card::Record).endsWith(QStringLiteral("лучшая в промежутке: 320")));
+        QVERIFY2(Line(tab, Card::LastDays).contains(QStringLiteral("против 30 за 30 до них")),
+                 qPrintable(Line(tab, Card::LastDays)));
+        QVERIFY(Line(tab, Card::BestAverage).endsWith(QStringLiteral("в промежутке меньше 100 заездов")));
+        QVERIFY(Headline(tab, Card::BestAverage) != QStringLiteral("мало заездов"));
     }
 
     // Below 200 races there is no form to compare, below 100 no best average; without races in

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "Calendar.h"
+#include "CountWords.h"
 #include "DateSelection.h"
 #include "Eras.h"
 #include "FormTable.h"
@@ -151,8 +152,11 @@ class TestOverviewRange : public QObject {
         QString count = QString::number(selected.races.size());
         if (count.size() > 3)
             count.insert(count.size() - 3, QLatin1Char(' '));
-        QCOMPARE(overview->windowTitle(),
-                 QStringLiteral("Обзор прогресса — ") + span + QStringLiteral(", ") + count + QStringLiteral(" заездов"));
+        const dovin::CountForm form = dovin::CountFormOf(static_cast<std::int64_t>(selected.races.size()));
+        const QString noun = form == dovin::CountForm::One   ? QStringLiteral(" заезд")
+                             : form == dovin::CountForm::Few ? QStringLiteral(" заезда")
+                                                             : QStringLiteral(" заездов");
+        QCOMPARE(overview->windowTitle(), QStringLiteral("Обзор прогресса — ") + span + QStringLiteral(", ") + count + noun);
     }
 
     void allRacesTitleGroupsThousands() {
@@ -160,6 +164,23 @@ class TestOverviewRange : public QObject {
         QVERIFY(main.open(kNormal));
         QCOMPARE(main.openOverview()->windowTitle(),
                  QStringLiteral("Обзор прогресса — 01.03.2011–04.08.2012, 2 500 заездов"));
+    }
+
+    // The count's noun agrees with it: "322 заезда", "21 заезд", "111 заездов".
+    void titleCountTakesItsPlural() {
+        const std::pair<int, QString> cases[] = {
+            {322, QStringLiteral(", 322 заезда")}, {21, QStringLiteral(", 21 заезд")}, {111, QStringLiteral(", 111 заездов")}};
+        for (const auto& [count, ending] : cases) {
+            std::vector<Race> races;
+            for (int i = 0; i < count; ++i)
+                races.push_back({QStringLiteral("10.04.2012 %1:%2:00").arg(i / 60, 2, 10, QLatin1Char('0'))
+                                     .arg(i % 60, 2, 10, QLatin1Char('0')).toStdString(),
+                                 300 + i % 7});
+            MainWindow main(settingsPath());
+            QVERIFY(main.open(WriteStats(*dir, QStringLiteral("plural-%1.csv").arg(count), races)));
+            const QString title = main.openOverview()->windowTitle();
+            QVERIFY2(title.endsWith(ending), qPrintable(title));
+        }
     }
 
     void choiceIsKeptInSettingsAndRestored() {

@@ -392,7 +392,9 @@ class TestOverviewTabs : public QObject {
     }
 
     // Hours 9, 12 and 20; Thursday, Saturday and Monday: groups of fewer than 30 races, all
-    // faded, each bar the group's deviation from form with its interval as whiskers.
+    // faded, each bar the group's deviation from form with its interval as whiskers. None of
+    // them sets the value axis by its whiskers: with no group of 30, their means do, and a
+    // whisker past the axis is cut there with a mark.
     void rhythmChartsDrawTheSpeedAgainstForm() {
         MainWindow main(settingsPath());
         OverviewWindow* overview = OpenTwelve(main, *dir);
@@ -404,20 +406,58 @@ class TestOverviewTabs : public QObject {
         QCOMPARE(Keys(*tab->hourFewBars()->data()), (QVector<double>{9, 12, 20}));
         const QVector<double> hours = Values(*tab->hourFewBars()->data());
         QCOMPARE(hours[1], *rhythm.hours[12].deviation.mean);
-        QVERIFY(rhythm.hours[12].deviation.interval.has_value());
+        // Hour 12's races fall on one day: no interval, and so no whisker.
+        QVERIFY(!rhythm.hours[12].deviation.interval.has_value());
+        QVERIFY(std::isnan(tab->hourFewWhiskers()->data()->at(1).errorPlus));
         QCOMPARE(Keys(*tab->weekdayFewBars()->data()), (QVector<double>{0, 3, 5}));
-        // The value axis shows 0 and the ends of every interval.
         const QCPRange shown = tab->hoursPlot()->yAxis->range();
         QVERIFY(shown.contains(0));
+        int cut = 0;
         for (int hour : {9, 12, 20}) {
-            QVERIFY(shown.contains(rhythm.hours[hour].deviation.interval->first));
-            QVERIFY(shown.contains(rhythm.hours[hour].deviation.interval->second));
+            const dovin::DeviationGroup& group = rhythm.hours[hour].deviation;
+            QVERIFY(shown.contains(*group.mean));
+            if (group.interval)
+                cut += (group.interval->first < shown.lower) + (group.interval->second > shown.upper);
         }
+        QCOMPARE(tab->hourClipMarks()->dataCount(), cut);
+        for (const QCPGraphData& mark : *tab->hourClipMarks()->data())
+            QVERIFY(std::min(mark.value - shown.lower, shown.upper - mark.value) < 0.05 * shown.size());
+    }
+
+    // 40 races a day at 9 o'clock on three days around a steady form, and two races at 4
+    // o'clock far off it: the hour of two races is faded, does not stretch the axis to its
+    // whiskers, and is cut with a mark.
+    void aSmallGroupNeverSetsTheScale() {
+        std::vector<Race> races;
+        for (int day = 10; day <= 12; ++day)
+            for (int i = 0; i < 40; ++i)
+                races.push_back({QStringLiteral("%1.04.2012 09:%2:00").arg(day).arg(i, 2, 10, QLatin1Char('0'))
+                                     .toStdString(),
+                                 400 + (i % 5) - 2 + (day - 11)});
+        races.push_back({"11.04.2012 04:00:00", 200});
+        races.push_back({"12.04.2012 04:00:00", 640});
+        MainWindow main(settingsPath());
+        QVERIFY(main.open(WriteStats(*dir, QStringLiteral("outlier-hour.csv"), races)));
+        OverviewWindow* overview = main.openOverview();
+        overview->tabs()->setCurrentWidget(overview->rhythmTab());
+        auto* tab = overview->rhythmTab();
+        const dovin::Rhythm rhythm = dovin::FindRhythm(overview->races());
+        QCOMPARE(Keys(*tab->hourBars()->data()), (QVector<double>{9}));
+        QCOMPARE(Keys(*tab->hourFewBars()->data()), (QVector<double>{4}));
+        const dovin::DeviationGroup& nine = rhythm.hours[9].deviation;
+        const dovin::DeviationGroup& four = rhythm.hours[4].deviation;
+        QVERIFY(four.interval.has_value());
+        const QCPRange shown = tab->hoursPlot()->yAxis->range();
+        QVERIFY(shown.contains(nine.interval->first) && shown.contains(nine.interval->second));
+        QVERIFY(four.interval->second - four.interval->first > 4 * shown.size());
+        QVERIFY(tab->hourClipMarks()->dataCount() >= 1);
+        QCOMPARE(tab->hourClipMarks()->data()->begin()->key, 4.0);
     }
 
     // Three sessions: one warms up from 300 to 400 over twelve races, one of three races at
-    // 450, one of ten at 500. The curve has a point for each position that holds a race
-    // (1 … 12) and a band where two races or more give an interval (1 … 10).
+    // 450, one of ten at 500. Every position holds fewer than 30 races: no curve, no band, a
+    // faded point for each position that holds a race (1 … 12), whiskers where its races fall
+    // on two days or more (1 … 10), and each position's race count under its number.
     void sessionChartDrawsTheWarmupCurve() {
         auto at = [](const char* day, int hour, int minute) {
             return QStringLiteral("%1 %2:%3:00")
@@ -441,17 +481,22 @@ class TestOverviewTabs : public QObject {
         auto* tab = overview->tab<dovin::ui::OverviewSessionsTab>();
         QCOMPARE(tab->table()->table().rowCount(), 4);
         const std::vector<dovin::WarmupPosition> positions = dovin::FindWarmup(overview->races(), 30);
-        QCOMPARE(tab->warmupCurve()->dataCount(), 12);
-        QCOMPARE(Values(*tab->warmupCurve()->data())[0], *positions[0].deviation.mean);
-        QCOMPARE(tab->bandTop()->dataCount(), 10);
-        QCOMPARE(Values(*tab->bandTop()->data())[9], positions[9].deviation.interval->second);
-        QCOMPARE(Values(*tab->bandBottom()->data())[9], positions[9].deviation.interval->first);
+        QCOMPARE(tab->warmupCurve()->dataCount(), 0);
+        QCOMPARE(tab->bandTop()->dataCount(), 0);
+        QCOMPARE(tab->fewPoints()->dataCount(), 12);
+        QCOMPARE(Values(*tab->fewPoints()->data())[0], *positions[0].deviation.mean);
+        const QCPErrorBarsDataContainer& whiskers = *tab->fewWhiskers()->data();
+        QCOMPARE(whiskers.size(), 12);
+        QCOMPARE(whiskers[9].errorPlus, positions[9].deviation.interval->second - *positions[9].deviation.mean);
+        QVERIFY(std::isnan(whiskers[10].errorPlus));  // position 11: one race
+        QCOMPARE(tab->positionTicker()->ticks().value(1), QStringLiteral("1\n3"));
+        QCOMPARE(tab->positionTicker()->ticks().value(11), QStringLiteral("11\n1"));
         QVERIFY(!tab->tooFewText()->visible());
         QVERIFY(tab->plot()->axisRect()->visible());
 
         // A gap of a day makes two sessions of 15 and 10 races; the chart follows the gap.
         tab->gapSelector()->setValue(1440);
-        QCOMPARE(tab->warmupCurve()->dataCount(), 15);
+        QCOMPARE(tab->fewPoints()->dataCount(), 15);
     }
 
     // One session cannot show a warm-up: the chart says so in words, without axes.
@@ -466,7 +511,7 @@ class TestOverviewTabs : public QObject {
         auto* tab = overview->tab<dovin::ui::OverviewSessionsTab>();
         QVERIFY(tab->tooFewText()->visible());
         QVERIFY(!tab->plot()->axisRect()->visible());
-        QCOMPARE(tab->warmupCurve()->dataCount(), 0);
+        QCOMPARE(tab->fewPoints()->dataCount(), 0);
     }
 
     // The twelve speeds sorted: 300, 300, 380, then nine of 400.
