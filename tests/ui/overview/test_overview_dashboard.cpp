@@ -181,7 +181,7 @@ class TestOverviewDashboard : public QObject {
         OverviewWindow* overview = main.openOverview();
         overview->rangeBar()->rangeBox()->setCurrentIndex(OverviewRangeBar::kLast30);
         QCoreApplication::processEvents();
-        tab = overview->dashboardTab();
+        tab = overview->tab<dovin::ui::OverviewDashboardTab>();
         QCOMPARE(overview->races().races.size(), std::size_t{30});
         using Card = OverviewDashboardTab::Card;
         QCOMPARE(Headline(tab, Card::Record), QStringLiteral("500 зн/мин"));

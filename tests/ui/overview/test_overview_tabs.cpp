@@ -439,8 +439,8 @@ class TestOverviewTabs : public QObject {
         MainWindow main(settingsPath());
         QVERIFY(main.open(WriteStats(*dir, QStringLiteral("outlier-hour.csv"), races)));
         OverviewWindow* overview = main.openOverview();
-        overview->tabs()->setCurrentWidget(overview->rhythmTab());
-        auto* tab = overview->rhythmTab();
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewRhythmTab>());
+        auto* tab = overview->tab<dovin::ui::OverviewRhythmTab>();
         const dovin::Rhythm rhythm = dovin::FindRhythm(overview->races());
         QCOMPARE(Keys(*tab->hourBars()->data()), (QVector<double>{9}));
         QCOMPARE(Keys(*tab->hourFewBars()->data()), (QVector<double>{4}));
