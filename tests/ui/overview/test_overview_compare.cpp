@@ -21,15 +21,16 @@ using dovin::ui::OverviewWindow;
 
 namespace {
 
-// Four races a day on four days of 2023, one on 01.04.2023 and two in 2024. 01.02.2023 is
-// 100 zn/min faster than 01.01.2023 in every race; 01.03.2023 holds about the same speeds
-// as 01.01.2023.
+// Two races a day on the first two days of January, February and March 2023, one on 01.04.2023
+// and two in 2024. February's races are 100 zn/min faster than January's, one by one; March's
+// days hold about the same speeds as January's. The races of a day share one cluster of the
+// interval, so each stretch spans two days.
 std::vector<Race> Stretches() {
     return {
-        {"01.01.2023 10:00:00", 300}, {"01.01.2023 10:05:00", 310}, {"01.01.2023 10:10:00", 320},
-        {"01.01.2023 10:15:00", 330}, {"01.02.2023 10:00:00", 400}, {"01.02.2023 10:05:00", 410},
-        {"01.02.2023 10:10:00", 420}, {"01.02.2023 10:15:00", 430}, {"01.03.2023 10:00:00", 306},
-        {"01.03.2023 10:05:00", 326}, {"01.03.2023 10:10:00", 300}, {"01.03.2023 10:15:00", 330},
+        {"01.01.2023 10:00:00", 300}, {"01.01.2023 10:05:00", 310}, {"02.01.2023 10:10:00", 320},
+        {"02.01.2023 10:15:00", 330}, {"01.02.2023 10:00:00", 400}, {"01.02.2023 10:05:00", 410},
+        {"02.02.2023 10:10:00", 420}, {"02.02.2023 10:15:00", 430}, {"01.03.2023 10:00:00", 306},
+        {"01.03.2023 10:05:00", 326}, {"02.03.2023 10:10:00", 300}, {"02.03.2023 10:15:00", 330},
         {"01.04.2023 10:00:00", 350}, {"10.01.2024 10:00:00", 500}, {"10.01.2024 10:05:00", 520},
     };
 }
@@ -117,15 +118,17 @@ class TestOverviewCompare : public QObject {
         QTest::addColumn<QStringList>("dates");
         QTest::addColumn<QString>("start");
         QTest::addColumn<bool>("withInterval");
-        const QString jan = QStringLiteral("01.01.2023"), feb = QStringLiteral("01.02.2023");
-        const QString mar = QStringLiteral("01.03.2023"), apr = QStringLiteral("01.04.2023");
-        QTest::newRow("faster") << QStringList{jan, jan, feb, feb}
+        const QString jan = QStringLiteral("01.01.2023"), jan2 = QStringLiteral("02.01.2023");
+        const QString feb = QStringLiteral("01.02.2023"), feb2 = QStringLiteral("02.02.2023");
+        const QString mar = QStringLiteral("01.03.2023"), mar2 = QStringLiteral("02.03.2023");
+        const QString apr = QStringLiteral("01.04.2023");
+        QTest::newRow("faster") << QStringList{jan, jan2, feb, feb2}
                                 << QStringLiteral("B быстрее A на 100,00 зн/мин") << true;
-        QTest::newRow("slower") << QStringList{feb, feb, jan, jan}
+        QTest::newRow("slower") << QStringList{feb, feb2, jan, jan2}
                                 << QStringLiteral("B медленнее A на 100,00 зн/мин") << true;
         QTest::newRow("within chance")
-            << QStringList{jan, jan, mar, mar} << QStringLiteral("разница в пределах случайности") << false;
-        QTest::newRow("one race") << QStringList{jan, jan, apr, apr}
+            << QStringList{jan, jan2, mar, mar2} << QStringLiteral("разница в пределах случайности") << false;
+        QTest::newRow("one race") << QStringList{jan, jan2, apr, apr}
                                   << QStringLiteral(
                                          "B быстрее A на 35,00 зн/мин (слишком мало заездов для интервала)")
                                   << false;
@@ -214,7 +217,7 @@ class TestOverviewCompare : public QObject {
         MainWindow main(settingsPath());
         OverviewCompareTab* tab = openStretches(main);
         QVERIFY(tab != nullptr);
-        SetDates(tab, QStringLiteral("01.01.2023"), QStringLiteral("01.01.2023"),
+        SetDates(tab, QStringLiteral("01.01.2023"), QStringLiteral("02.01.2023"),
                  QStringLiteral("01.03.2023"), QStringLiteral("01.04.2023"));
         auto keysAndValues = [](const QCPGraph* line) {
             QVector<double> keys, values;
