@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -442,18 +443,23 @@ void TForm1::FormResize() {
     fitOverviewButton();
 }
 
-// The overview's button keeps clear of btn3: shortened where the row is short of room,
-// hidden where even the short text does not fit.
+// The overview's button keeps clear of btn3: shortened where the row is short of room, then
+// moved closer to the daily activity button so that an 800-pixel window still shows it, and
+// hidden only where even that leaves no room.
 void TForm1::fitOverviewButton() {
     if (btn3->isHidden())
         return;
     constexpr int kLeastGap = 8;
-    const int room = btn3->x() - kLeastGap - btn8->x();
-    for (const QString& caption : {texts::kOverview, texts::kOverviewShort}) {
-        btn8->setText(caption);
+    const int rowGap = Button1->x() - (btn7->x() + btn7->width());
+    const int right = btn3->x() - kLeastGap;
+    const std::pair<int, QString> tries[] = {
+        {rowGap, texts::kOverview}, {rowGap, texts::kOverviewShort}, {kLeastGap, texts::kOverviewShort}};
+    for (const auto& [gap, caption] : tries) {
+        const int left = Button1->x() + Button1->width() + gap;
         const int wanted = btn8->fontMetrics().horizontalAdvance(caption) + 16;
-        if (wanted <= room) {
-            btn8->resize(wanted, btn8->height());
+        if (left + wanted <= right) {
+            btn8->setText(caption);
+            btn8->setGeometry(left, btn8->y(), wanted, btn8->height());
             btn8->show();
             return;
         }

@@ -103,6 +103,11 @@ class TestOverviewWindow : public QObject {
             QVERIFY(main->btn8->width() > main->btn8->fontMetrics().horizontalAdvance(main->btn8->text()));
         }
         QCOMPARE(seen, QSet<QString>(states.begin(), states.end()));
+        // An 800-pixel window, the smallest screen's, still offers the overview.
+        main->resize(800, main->height());
+        QCoreApplication::processEvents();
+        QVERIFY(main->btn8->isVisible());
+        QVERIFY(main->btn8->x() + main->btn8->width() + 8 <= main->btn3->x());
         main->resize(1000, main->height());
         QCoreApplication::processEvents();
         QVERIFY(main->btn8->isVisible());
