@@ -49,29 +49,32 @@ inline void CheckMergeOf(const std::string& bytes, const ImportedResults& result
 }
 
 // The lines of a file that the analysis cannot read, as check counts them.
-inline std::int64_t UnreadableLines(std::string bytes) {
-    return CheckHistory(bytes.data(), bytes.size()).counts[static_cast<int>(HistoryProblem::Kind::Unreadable)];
+inline std::int64_t UnreadableLines(const std::string& bytes) {
+    return CheckHistory(bytes).counts[static_cast<int>(HistoryProblem::Kind::Unreadable)];
 }
 
-// check and the analysis agree: the analysis refuses a cell exactly when check finds an
-// unreadable line, and then at one of the lines check lists.
+// check and the analysis agree: an analysis that reads every race finds what check finds,
+// nothing, and one that refuses a cell refuses it at a line check lists. (An analysis that
+// stops for want of races or of a record has not read every field.)
 inline void CheckAgreesWithTheAnalysis(const std::string& file) {
-    std::string bytes = file;
-    const HistoryCheck check = CheckHistory(bytes.data(), bytes.size());
+    const HistoryCheck check = CheckHistory(file);
     Workspace ws;
     ws.collectChart = false;
     LoadStatisticsBytes(ws.source, file);
     ws.sourceLines = SourceLines(DeleteGridRowsWithEmptyCell(ws.source, 1));
     std::int64_t badLine = 0;
+    bool read = false;
     try {
         RunAnalysis(ws, {});
         ReadAnalysedRaces(ws);
+        read = true;
     } catch (const StatisticsFileError& error) {
         if (const auto* cell = std::get_if<BadCell>(&error.failure()))
             badLine = cell->line;
     }
     const std::int64_t unreadable = check.counts[static_cast<int>(HistoryProblem::Kind::Unreadable)];
-    FUZZ_CHECK((badLine != 0) == (unreadable != 0));
+    FUZZ_CHECK(!read || unreadable == 0);
+    FUZZ_CHECK(badLine == 0 || unreadable != 0);
     if (badLine != 0 && unreadable <= static_cast<std::int64_t>(HistoryCheck::kListedPerKind)) {
         bool listed = false;
         for (const HistoryProblem& problem : check.listed)
@@ -80,11 +83,15 @@ inline void CheckAgreesWithTheAnalysis(const std::string& file) {
     }
 }
 
-// Every race a merge adds reads back: the written history holds no unreadable line that
-// the history did not hold already, and the analysis reads it as check says.
-inline void CheckMergedHistoryReadsBack(const std::string& history, const std::string& written) {
-    FUZZ_CHECK(UnreadableLines(written) <= UnreadableLines(history));
+// Every race a merge adds reads back: merged into a new history, the input gives a file
+// without an unreadable line (the history's own lines stay as they were, readable or not),
+// and the analysis reads each written history as check says.
+inline void CheckMergedHistoryReadsBack(const std::string& input, const std::string& written,
+                                        const MergeOptions& options) {
     CheckAgreesWithTheAnalysis(written);
+    const std::string alone = PlanMerge(std::nullopt, {{"g", input}}, options).bytes();
+    FUZZ_CHECK(UnreadableLines(alone) == 0);
+    CheckAgreesWithTheAnalysis(alone);
 }
 
 }  // namespace dovin::fuzz

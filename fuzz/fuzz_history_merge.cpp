@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(error.input() == "h" || error.input() == "g");
         return 0;
     }
-    dovin::fuzz::CheckMergedHistoryReadsBack(history, written);
+    dovin::fuzz::CheckMergedHistoryReadsBack(input, written, options);
     std::string reread = written;
     const dovin::GameFile file = dovin::ReadGameLines(reread, "written");
     for (std::size_t i = 1; i < file.races.size(); ++i)

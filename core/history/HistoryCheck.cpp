@@ -8,8 +8,11 @@
 #include "HistoryError.h"
 #include "HistoryMerge.h"
 #include "HistoryTexts.h"
+#include "GridOps.h"
+#include "Loader.h"
 #include "RaceFields.h"
-#include "StatisticsLines.h"
+#include "Table.h"
+#include "Workspace.h"
 
 namespace dovin {
 
@@ -24,35 +27,37 @@ void Note(HistoryCheck& check, HistoryProblem problem) {
 
 }  // namespace
 
-HistoryCheck CheckHistory(char* data, std::size_t size) {
-    namespace lines = statistics_lines;
+HistoryCheck CheckHistory(std::string_view bytes) {
+    // The table the open step makes: a row moved up over a removed line keeps only as many
+    // fields as the file's last line has.
+    Table table;
+    LoadStatisticsBytes(table, bytes);
+    const SourceLines lines(DeleteGridRowsWithEmptyCell(table, race_fields::kDateColumn));
     HistoryCheck check;
     std::unordered_map<std::string_view, std::int64_t> firstLineOfId;
     DateTimeReader dates;
-    std::int64_t lineNumber = 0, previousLine = 0, previousMoment = 0;
+    std::int64_t previousLine = 0, previousMoment = 0;
     DateTime previous;
-    lines::ForEachLine(data, size, ';', [&](std::size_t lineStart, const std::vector<std::size_t>& ends) {
-        if (++lineNumber == 1 || !lines::IsRace(ends))
-            return;
+    for (int row = 1; row < table.rowCount(); ++row) {
+        const std::int64_t line = lines.lineOf(row);
         ++check.races;
-        const std::string_view text(data + lineStart, ends.back());
-        const std::string_view id = text.substr(0, lines::IdEnd(ends));
-        if (const auto [first, added] = firstLineOfId.try_emplace(id, lineNumber); !added)
-            Note(check, {Kind::RepeatedId, lineNumber, 0, false, std::string(id), first->second, {}, {}});
+        const std::string_view id = table.cell(0, row);
+        if (const auto [first, added] = firstLineOfId.try_emplace(id, line); !added)
+            Note(check, {Kind::RepeatedId, line, 0, std::string(id), first->second, {}, {}});
         DateTime when;
-        if (const auto fault = race_fields::FaultOfRace(text, ends, dates, when)) {
-            Note(check, {Kind::Unreadable, lineNumber, fault->column,
-                         ends.size() <= static_cast<std::size_t>(fault->column), std::string(fault->text), 0, {}, {}});
+        const auto fieldAt = [&](int column) { return table.cell(column, row); };
+        if (const auto fault = race_fields::FaultOfFields(race_fields::kFieldCount, fieldAt, dates, when)) {
+            Note(check, {Kind::Unreadable, line, fault->column, std::string(fault->text), 0, {}, {}});
             if (fault->column == race_fields::kDateColumn)
-                return;
+                continue;
         }
         const std::int64_t moment = MomentOf(when);
         if (previousLine > 0 && moment < previousMoment)
-            Note(check, {Kind::OutOfOrder, lineNumber, 0, false, {}, previousLine, when, previous});
-        previousLine = lineNumber;
+            Note(check, {Kind::OutOfOrder, line, 0, {}, previousLine, when, previous});
+        previousLine = line;
         previousMoment = moment;
         previous = when;
-    });
+    }
     std::stable_sort(check.listed.begin(), check.listed.end(),
                      [](const HistoryProblem& a, const HistoryProblem& b) { return a.line < b.line; });
     return check;
@@ -60,7 +65,7 @@ HistoryCheck CheckHistory(char* data, std::size_t size) {
 
 HistoryCheck CheckHistoryFile(const std::string& path) {
     const LoadedSource file = *ReadSourceFile(path, false);
-    return CheckHistory(file.bytes.get(), file.size);
+    return CheckHistory(file.view());
 }
 
 std::vector<Message> CheckLines(const HistoryCheck& check, const std::string& path) {
@@ -70,12 +75,8 @@ std::vector<Message> CheckLines(const HistoryCheck& check, const std::string& pa
         line.addPath(path).add(texts::kHistoryLine + std::to_string(problem.line) + ": ");
         switch (problem.kind) {
             case Kind::Unreadable:
-                if (problem.missing) {
-                    line.add(texts::kErrFieldMissing + FieldName(problem.column) + texts::kErrFieldEnd);
-                } else {
-                    line.add(texts::kErrFieldUnreadable + FieldName(problem.column) + texts::kErrFieldEnd + ": ");
-                    AddQuotedFileText(line, problem.text);
-                }
+                line.add(texts::kErrFieldUnreadable + FieldName(problem.column) + texts::kErrFieldEnd + ": ");
+                AddQuotedFileText(line, problem.text);
                 break;
             case Kind::RepeatedId:
                 AddQuotedFileText(line.add(texts::kCheckRepeatedId), problem.text);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Message.h"
@@ -16,7 +17,6 @@ struct HistoryProblem {
     Kind kind = Kind::Unreadable;
     std::int64_t line = 0;       // in the file, the header being line 1
     int column = 0;              // Unreadable: the field that does not read
-    bool missing = false;        // Unreadable: the line has no such field
     std::string text;            // Unreadable: the field's text; RepeatedId: the ID
     std::int64_t otherLine = 0;  // RepeatedId: the ID's first line; OutOfOrder: the race before
     DateTime when, before;       // OutOfOrder: this race's date and time, the one before's
@@ -30,10 +30,10 @@ struct HistoryCheck {
     bool clean() const { return counts[0] + counts[1] + counts[2] == 0; }
 };
 
-// Reads a statistics file as the commands read it (the loader's lines, the analysis's
-// fields) and finds each race line that does not read, each repeated race ID and each race
-// dated earlier than the race before it. Cleans the bytes in place.
-HistoryCheck CheckHistory(char* data, std::size_t size);
+// Reads a statistics file as the commands read it (the loader's table without the lines of
+// no date, the analysis's fields) and finds each race line that does not read, each
+// repeated race ID and each race dated earlier than the race before it.
+HistoryCheck CheckHistory(std::string_view bytes);
 
 // The same for a file. Throws HistoryError when it cannot be read.
 HistoryCheck CheckHistoryFile(const std::string& path);

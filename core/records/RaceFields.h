@@ -21,29 +21,36 @@ struct Fault {
     std::string_view text;
 };
 
-// The race line `text`, split into `ends` as ForEachLine splits it, read field by field:
-// its date and time (kept in `when`), race time, speed, errors and error percentage.
-inline std::optional<Fault> FaultOfRace(std::string_view text, const std::vector<std::size_t>& ends,
-                                        DateTimeReader& dates, DateTime& when) {
-    const auto field = [&](int column) {
-        const std::size_t begin = column == 0 ? 0 : ends[static_cast<std::size_t>(column) - 1] + 1;
-        return text.substr(begin, ends[static_cast<std::size_t>(column)] - begin);
-    };
-    if (ends.size() <= static_cast<std::size_t>(kDateColumn))
+// The race's fields read one by one as the analysis reads them: its date and time (kept in
+// `when`), race time, speed, errors and error percentage. fieldAt(column) gives a field's
+// text; `fields` is how many the race has.
+template <typename FieldAt>
+std::optional<Fault> FaultOfFields(std::size_t fields, FieldAt fieldAt, DateTimeReader& dates, DateTime& when) {
+    if (fields <= static_cast<std::size_t>(kDateColumn))
         return Fault{kDateColumn, {}};
-    const std::optional<DateTime> date = dates.read(field(kDateColumn));
+    const std::optional<DateTime> date = dates.read(fieldAt(kDateColumn));
     if (!date)
-        return Fault{kDateColumn, field(kDateColumn)};
+        return Fault{kDateColumn, fieldAt(kDateColumn)};
     when = *date;
     for (const int column : {kTimeColumn, kSpeedColumn, kErrorsColumn, kPercentColumn}) {
-        if (ends.size() <= static_cast<std::size_t>(column))
+        if (fields <= static_cast<std::size_t>(column))
             return Fault{column, {}};
-        const std::string_view value = field(column);
+        const std::string_view value = fieldAt(column);
         const bool reads = column == kPercentColumn ? ParsePercent(value).has_value() : ParseInt32(value).has_value();
         if (!reads)
             return Fault{column, value};
     }
     return std::nullopt;
+}
+
+// The same for the race line `text`, split into `ends` as ForEachLine splits it.
+inline std::optional<Fault> FaultOfRace(std::string_view text, const std::vector<std::size_t>& ends,
+                                        DateTimeReader& dates, DateTime& when) {
+    const auto fieldAt = [&](int column) {
+        const std::size_t begin = column == 0 ? 0 : ends[static_cast<std::size_t>(column) - 1] + 1;
+        return text.substr(begin, ends[static_cast<std::size_t>(column)] - begin);
+    };
+    return FaultOfFields(ends.size(), fieldAt, dates, when);
 }
 
 }  // namespace dovin::race_fields

@@ -76,7 +76,7 @@ printf 'ID;Date;T;S;E;P\r\n1;01.01.2020 10:00:00;30;300;1;0.5\r\n2;02.01.2020 10
 "$export_bin" check "$work/broken.csv" >"$work/out.txt"
 check "check of a broken history exits 1" test $? -eq 1
 check "check names an unreadable field" contains "$work/out.txt" "строка 3: не читается поле «Скорость»: «12a»"
-check "check names a missing field" contains "$work/out.txt" "строка 4: нет поля «Время»"
+check "check names a missing field" contains "$work/out.txt" "строка 4: не читается поле «Время»: «»"
 check "check names a repeated ID" contains "$work/out.txt" "строка 5: повтор ID «1», впервые в строке 2"
 check "check names a race out of order" contains "$work/out.txt" \
     "строка 6: заезд 03.01.2020 09:00:00 раньше предыдущего (строка 5: 04.01.2020 10:00:00)"
