@@ -241,6 +241,8 @@ inline const QString kPresetYears = QStringLiteral("Прошлый год про
 inline const QString kPresetEras = QStringLiteral("Эпоха против следующей");
 inline const QString kNoErasToCompare =
     QStringLiteral("Для сравнения эпох задайте хотя бы одну границу: вкладка «Периоды», период «Эпохи»");
+inline const QString kRangeTooShortForPreset =
+    QStringLiteral("Промежуток короче, чем нужно для этого сравнения");
 inline const QString kStretchAFrom = QStringLiteral("A: с");
 inline const QString kStretchBFrom = QStringLiteral("B: с");
 inline const QString kStretchTo = QStringLiteral("по");

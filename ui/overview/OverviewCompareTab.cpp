@@ -222,17 +222,24 @@ void OverviewCompareTab::build() {
     split_->fitFirstPaneOnce();
 }
 
+// Every preset keeps its stretches inside the range: they end at the range's last race at the
+// latest and never start before its first race day, except A of the thirty days and of the
+// year, which says the range is too short for the preset.
 bool OverviewCompareTab::presetDays(std::int64_t (&days)[4]) const {
     const dovin::RaceList& list = races().races;
     if (list.empty())
         return false;
+    std::int64_t first = list.front().day();
+    for (const dovin::Race& race : list)
+        first = std::min(first, race.day());
+    const std::int64_t last = dovin::LatestDay(list);
     switch (preset_->currentIndex()) {
         case LastYear: {
-            const int year = DateOf(dovin::LatestDay(list)).year();
-            days[0] = DayOf(QDate(year - 1, 1, 1));
-            days[1] = DayOf(QDate(year - 1, 12, 31));
-            days[2] = DayOf(QDate(year, 1, 1));
-            days[3] = DayOf(QDate(year, 12, 31));
+            const QDate lastDate = DateOf(last);
+            days[2] = std::max(DayOf(QDate(lastDate.year(), 1, 1)), first);
+            days[3] = last;
+            days[0] = DayOf(DateOf(days[2]).addYears(-1));
+            days[1] = DayOf(lastDate.addYears(-1));
             return true;
         }
         case EraAgainstNext: {
@@ -240,14 +247,10 @@ bool OverviewCompareTab::presetDays(std::int64_t (&days)[4]) const {
                 return false;
             const int era = era_->currentData().toInt();
             const dovin::DateSelection a = dovin::EraDates(eras(), era), b = dovin::EraDates(eras(), era + 1);
-            // The open ends close at the first and the last race date.
-            std::int64_t first = list.front().day();
-            for (const dovin::Race& race : list)
-                first = std::min(first, race.day());
-            days[1] = *a.to;
-            days[0] = a.from ? *a.from : std::min(first, days[1]);
-            days[2] = *b.from;
-            days[3] = b.to ? *b.to : std::max(dovin::LatestDay(list), days[2]);
+            days[0] = a.from ? std::max(*a.from, first) : first;
+            days[1] = std::min(*a.to, last);
+            days[2] = std::max(*b.from, first);
+            days[3] = b.to ? std::min(*b.to, last) : last;
             return true;
         }
         default:
@@ -261,7 +264,9 @@ bool OverviewCompareTab::presetDays(std::int64_t (&days)[4]) const {
     return true;
 }
 
-// The preset's dates in the four fields, then one comparison.
+// The preset's dates in the four fields, then one comparison, unless the range is too short
+// for the preset: A starts before the range's first race day, a stretch is turned around by
+// the range's ends, or A holds no race.
 void OverviewCompareTab::applyPreset() {
     if (preset_->currentIndex() == EraAgainstNext && era_->count() == 0) {
         message_->setText(texts::kNoErasToCompare);
@@ -270,12 +275,26 @@ void OverviewCompareTab::applyPreset() {
         return;
     }
     std::int64_t days[4];
-    if (presetDays(days)) {
-        QDateEdit* const edits[] = {aFrom_, aTo_, bFrom_, bTo_};
-        for (int i = 0; i < 4; ++i) {
-            const QSignalBlocker quiet(edits[i]);
-            edits[i]->setDate(DateOf(days[i]));
-        }
+    if (!presetDays(days))
+        return compare();
+    QDateEdit* const edits[] = {aFrom_, aTo_, bFrom_, bTo_};
+    for (int i = 0; i < 4; ++i) {
+        const QSignalBlocker quiet(edits[i]);
+        edits[i]->setDate(DateOf(days[i]));
+    }
+    const dovin::RaceList& list = races().races;
+    std::int64_t first = list.front().day();
+    for (const dovin::Race& race : list)
+        first = std::min(first, race.day());
+    dovin::DateSelection a;
+    a.from = days[0];
+    a.to = days[1];
+    if (days[0] < first || days[0] > days[1] || days[2] > days[3] ||
+        dovin::SelectRaces(races(), a).races.empty()) {
+        message_->setText(texts::kRangeTooShortForPreset);
+        message_->show();
+        split_->hide();
+        return;
     }
     compare();
 }

@@ -12,7 +12,9 @@
 #include "DateSelection.h"
 #include "Formats.h"
 #include "GridOps.h"
+#include "Eras.h"
 #include "OverviewCompareTab.h"
+#include "OverviewRangeBar.h"
 #include "OverviewTestSupport.h"
 
 using namespace overview_test;
@@ -168,6 +170,10 @@ class TestOverviewCompare : public QObject {
         QCOMPARE(tab->stretchB(), QStringLiteral("12.12.2023..10.01.2024"));
         QVERIFY(!tab->message()->isHidden());
         QVERIFY(tab->comparison()->isHidden());
+        QCOMPARE(tab->message()->text(), QStringLiteral("Промежуток короче, чем нужно для этого сравнения"));
+
+        SetDates(tab, QStringLiteral("12.11.2023"), QStringLiteral("11.12.2023"),
+                 QStringLiteral("12.12.2023"), QStringLiteral("10.01.2024"));
         QCOMPARE(tab->message()->text(), QStringLiteral("В промежутке A нет ни одного заезда"));
 
         SetDates(tab, QStringLiteral("01.01.2023"), QStringLiteral("31.01.2023"),
@@ -188,21 +194,82 @@ class TestOverviewCompare : public QObject {
         QVERIFY(main.dialogs.errors.isEmpty());
     }
 
-    // The year preset: the year before the latest race's year against that year. The save
-    // writes the core's comparison of the stretches.
+    // A preset keeps its stretches inside the range, and says when the range is too short for
+    // it. The last 365 days up to 10.01.2024 start on 11.01.2023, so their first race day is
+    // 01.02.2023; the last 30 days hold 10.01.2024 only. One era boundary, on 01.03.2023.
+    void presetsFitTheRange_data() {
+        QTest::addColumn<int>("range");
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("tooShort");
+        using Bar = dovin::ui::OverviewRangeBar;
+        // A holds no race.
+        QTest::newRow("365 days, 30 days") << int(Bar::kLast365) << int(OverviewCompareTab::LastThirtyDays)
+                                           << QStringLiteral("12.11.2023..11.12.2023")
+                                           << QStringLiteral("12.12.2023..10.01.2024") << true;
+        // A would start before the range's first race day.
+        QTest::newRow("365 days, years") << int(Bar::kLast365) << int(OverviewCompareTab::LastYear)
+                                         << QStringLiteral("01.01.2023..10.01.2023")
+                                         << QStringLiteral("01.01.2024..10.01.2024") << true;
+        // The era before the boundary starts at the range's first race day.
+        QTest::newRow("365 days, eras") << int(Bar::kLast365) << int(OverviewCompareTab::EraAgainstNext)
+                                        << QStringLiteral("01.02.2023..28.02.2023")
+                                        << QStringLiteral("01.03.2023..10.01.2024") << false;
+        QTest::newRow("30 days, 30 days") << int(Bar::kLast30) << int(OverviewCompareTab::LastThirtyDays)
+                                          << QStringLiteral("12.11.2023..11.12.2023")
+                                          << QStringLiteral("12.12.2023..10.01.2024") << true;
+        QTest::newRow("30 days, years") << int(Bar::kLast30) << int(OverviewCompareTab::LastYear)
+                                        << QStringLiteral("10.01.2023..10.01.2023")
+                                        << QStringLiteral("10.01.2024..10.01.2024") << true;
+        // The era before the boundary ends before the range begins.
+        QTest::newRow("30 days, eras") << int(Bar::kLast30) << int(OverviewCompareTab::EraAgainstNext)
+                                       << QStringLiteral("10.01.2024..28.02.2023")
+                                       << QStringLiteral("10.01.2024..10.01.2024") << true;
+    }
+    void presetsFitTheRange() {
+        QFETCH(int, range);
+        QFETCH(int, preset);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, tooShort);
+        MainWindow main(settingsPath());
+        OverviewCompareTab* tab = openStretches(main);
+        QVERIFY(tab != nullptr);
+        OverviewWindow* overview = main->overviewWindow();
+        std::string error;
+        overview->setEras(dovin::ParseEraBoundaries("01.03.2023", error).value());
+        overview->rangeBar()->rangeBox()->setCurrentIndex(range);
+        QCoreApplication::processEvents();
+        tab = overview->tab<OverviewCompareTab>();
+        tab->presetSelector()->setCurrentIndex(preset);
+        if (preset == OverviewCompareTab::EraAgainstNext)
+            tab->eraSelector()->setCurrentIndex(tab->eraSelector()->findData(-1));
+        QCoreApplication::processEvents();
+        QCOMPARE(tab->stretchA(), a);
+        QCOMPARE(tab->stretchB(), b);
+        QCOMPARE(tab->comparison()->isHidden(), tooShort);
+        QCOMPARE(tab->message()->isHidden(), !tooShort);
+        if (tooShort)
+            QCOMPARE(tab->message()->text(), QStringLiteral("Промежуток короче, чем нужно для этого сравнения"));
+        QVERIFY(main.dialogs.errors.isEmpty());
+    }
+
+    // The year preset: this year's days up to the latest race against the same days of the
+    // year before. The save writes the core's comparison of the stretches.
     void yearPresetComparesTheYearsAndSavesTheTable() {
         MainWindow main(settingsPath());
         OverviewCompareTab* tab = openStretches(main);
         QVERIFY(tab != nullptr);
         tab->presetSelector()->setCurrentIndex(OverviewCompareTab::LastYear);
         QCOMPARE(tab->presetSelector()->currentText(), QStringLiteral("Прошлый год против этого"));
-        QCOMPARE(tab->stretchA(), QStringLiteral("01.01.2023..31.12.2023"));
-        QCOMPARE(tab->stretchB(), QStringLiteral("01.01.2024..31.12.2024"));
+        QCOMPARE(tab->stretchA(), QStringLiteral("01.01.2023..10.01.2023"));
+        QCOMPARE(tab->stretchB(), QStringLiteral("01.01.2024..10.01.2024"));
         QVERIFY(tab->message()->isHidden());
         const dovin::AnalysedRaces& view = main->overviewWindow()->races();
-        const dovin::StretchFigures a = FiguresOf(view, "01.01.2023..31.12.2023");
-        const dovin::StretchFigures b = FiguresOf(view, "01.01.2024..31.12.2024");
-        QCOMPARE(a.races, std::int64_t{13});
+        const dovin::StretchFigures a = FiguresOf(view, "01.01.2023..10.01.2023");
+        const dovin::StretchFigures b = FiguresOf(view, "01.01.2024..10.01.2024");
+        QCOMPARE(a.races, std::int64_t{4});
         QCOMPARE(b.races, std::int64_t{2});
         const QString path = dir->filePath(QStringLiteral("compare.csv"));
         main.dialogs.saves.push_back(path);
