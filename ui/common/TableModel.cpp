@@ -29,6 +29,10 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ForegroundRole)
         return row < greyedBefore_ || (greyedFrom_ > 0 && row >= greyedFrom_) ? QVariant(QColor(Qt::gray))
                                                                                 : QVariant();
+    if (role == Qt::FontRole)
+        return static_cast<std::size_t>(row) < marked_.size() && marked_[static_cast<std::size_t>(row)]
+                   ? QVariant(markedFont_)
+                   : QVariant();
     if (role != Qt::DisplayRole)
         return {};
     const QString text = DecodeFileText(table_.cell(index.column(), row), encoding_);
@@ -39,6 +43,20 @@ void TableModel::setGreyedRowsFrom(int tableRow) {
     greyedFrom_ = tableRow;
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::ForegroundRole});
+}
+
+void TableModel::setMarkedRows(std::vector<int> tableRows, const QFont& font) {
+    marked_.clear();
+    for (const int row : tableRows) {
+        if (row < 0)
+            continue;
+        if (static_cast<std::size_t>(row) >= marked_.size())
+            marked_.resize(static_cast<std::size_t>(row) + 1, false);
+        marked_[static_cast<std::size_t>(row)] = true;
+    }
+    markedFont_ = font;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::FontRole});
 }
 
 void TableModel::setRowOrder(std::vector<int> tableRows) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QAbstractTableModel>
+#include <QFont>
 
 #include "Table.h"
 #include "TextCodec.h"
@@ -41,6 +42,8 @@ class TableModel : public QAbstractTableModel {
     int greyedRowsBefore() const { return greyedBefore_; }
     // Rows from `tableRow` on are drawn grey too (0: none): rows on screen only.
     void setGreyedRowsFrom(int tableRow);
+    // The table rows given (1 …, in any order) are drawn in `font`; none when empty.
+    void setMarkedRows(std::vector<int> tableRows, const QFont& font);
 
     // The table rows (1 …) in the order the view shows them; empty: the table's order.
     // Kept until the next call, so it must be set again when the table changes.
@@ -59,6 +62,8 @@ class TableModel : public QAbstractTableModel {
     const FileEncoding& encoding_;
     int greyedBefore_ = 0;
     int greyedFrom_ = 0;
+    std::vector<bool> marked_;  // by table row
+    QFont markedFont_;
     std::vector<int> order_;
     std::vector<int> viewRows_;  // by table row
     std::function<QString(const QString&)> displayText_;

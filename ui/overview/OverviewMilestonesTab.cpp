@@ -1,6 +1,8 @@
 #include "OverviewMilestonesTab.h"
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -40,14 +42,18 @@ OverviewMilestonesTab::OverviewMilestonesTab(OverviewContext& context, QWidget* 
 }
 
 void OverviewMilestonesTab::build() {
+    std::optional<dovin::Table> saved;
     try {
-        milestones_ = dovin::FindMilestones(races());
+        milestones_ = dovin::FindMilestones(career());
+        if (rangeIsPart())
+            saved = dovin::BuildMilestonesTable(races());
     } catch (const std::exception& e) {
         dialogs().error(this, FromCp1251(e.what()));
         milestones_.clear();
+        saved = dovin::MilestonesTable(races(), {});
     }
-    dovin::Table table = dovin::MilestonesTable(races(), milestones_);
-    const std::vector<dovin::ProjectedMilestone> next = dovin::NextMilestones(races());
+    dovin::Table table = dovin::MilestonesTable(career(), milestones_);
+    const std::vector<dovin::ProjectedMilestone> next = dovin::NextMilestones(career());
     for (const dovin::ProjectedMilestone& milestone : next) {
         const int row = table.rowCount();
         table.setRowCount(row + 1);
@@ -56,15 +62,34 @@ void OverviewMilestonesTab::build() {
             table.setCell(2, row, dovin::DateText(dovin::DateOfDay(*milestone.day)));
     }
     table_->setTable(std::move(table), static_cast<int>(next.size()));
-    raceCount_->setText(FromCp1251(dovin::ProjectRaceCount(races()).text));
-    average_->setText(FromCp1251(dovin::ProjectAverage(races()).text));
+    if (saved)
+        table_->saveInstead(std::move(*saved));
+    table_->markRows(rowsReachedInRange());
+    raceCount_->setText(FromCp1251(dovin::ProjectRaceCount(career()).text));
+    average_->setText(FromCp1251(dovin::ProjectAverage(career()).text));
+}
+
+// The rows of the milestones whose race is one of the range's, told by its source row.
+std::vector<int> OverviewMilestonesTab::rowsReachedInRange() const {
+    std::vector<std::int32_t> rangeRows;
+    rangeRows.reserve(races().races.size());
+    for (const dovin::Race& race : races().races)
+        rangeRows.push_back(race.row);
+    std::sort(rangeRows.begin(), rangeRows.end());
+    std::vector<int> reached;
+    for (std::size_t i = 0; i < milestones_.size(); ++i) {
+        const auto row = career().races[static_cast<std::size_t>(milestones_[i].race)].row;
+        if (std::binary_search(rangeRows.begin(), rangeRows.end(), row))
+            reached.push_back(static_cast<int>(i));
+    }
+    return reached;
 }
 
 void OverviewMilestonesTab::showMilestoneRace(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= milestones_.size())
         return;
     const std::int32_t race = milestones_[static_cast<std::size_t>(index)].race;
-    selectSourceRow(races().races[static_cast<std::size_t>(race)].row);
+    selectSourceRow(career().races[static_cast<std::size_t>(race)].row);
 }
 
 }  // namespace dovin::ui

@@ -10,8 +10,9 @@ class QLabel;
 
 namespace dovin::ui {
 
-// "Вехи": the milestones reached in the range (a double-click selects the race in the main
-// window), and under them the two projections in words.
+// "Вехи": the career's milestones, those reached in the range in bold (a double-click selects
+// the race in the main window), and under them the two projections in words. The save
+// writes the range's milestones, as the command line does for the selected races.
 class OverviewMilestonesTab : public OverviewTab {
     Q_OBJECT
 
@@ -21,6 +22,7 @@ class OverviewMilestonesTab : public OverviewTab {
     OverviewTable* table() const { return table_; }
     QLabel* raceCountProjection() const { return raceCount_; }
     QLabel* averageProjection() const { return average_; }
+    // Of every analysed race: their `race` indexes the career's races.
     const std::vector<dovin::Milestone>& milestones() const { return milestones_; }
 
     // Selects the race of milestone `index` (0 for the table's first row below its header)
@@ -31,6 +33,8 @@ class OverviewMilestonesTab : public OverviewTab {
     void build() override;
 
   private:
+    std::vector<int> rowsReachedInRange() const;
+
     OverviewTable* table_;
     QLabel* raceCount_;
     QLabel* average_;

@@ -157,12 +157,25 @@ QSpinBox* OverviewTable::numberSelector(const std::string& option) const {
 
 void OverviewTable::setTable(dovin::Table table, int screenOnlyRows) {
     table_ = std::move(table);
+    saved_.reset();
+    grid_->tableModel()->setMarkedRows({}, QFont());
     screenOnlyRows_ = std::clamp(screenOnlyRows, 0, table_.rowCount() - 1);
     grid_->tableModel()->setGreyedRowsFrom(screenOnlyRows_ > 0 ? table_.rowCount() - screenOnlyRows_ : 0);
     grid_->reload();
 }
 
+void OverviewTable::markRows(const std::vector<int>& rows) {
+    std::vector<int> tableRows;
+    for (const int row : rows)
+        tableRows.push_back(row + 1);
+    QFont bold = grid_->font();
+    bold.setBold(true);
+    grid_->tableModel()->setMarkedRows(std::move(tableRows), bold);
+}
+
 dovin::Table OverviewTable::savedTable() const {
+    if (saved_)
+        return *saved_;
     if (screenOnlyRows_ == 0)
         return table_;
     dovin::Table saved = table_;

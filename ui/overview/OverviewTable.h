@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,10 @@ class OverviewTable : public QWidget {
 
     // The last `screenOnlyRows` rows are shown grey and left out of the save.
     void setTable(dovin::Table table, int screenOnlyRows = 0);
+    // The save writes `saved` instead of the table shown, until the next setTable.
+    void saveInstead(dovin::Table saved) { saved_ = std::move(saved); }
+    // The rows given (0 for the first below the header) are shown bold, until the next setTable.
+    void markRows(const std::vector<int>& rows);
     const dovin::Table& table() const { return table_; }
     // The table as the save writes it.
     dovin::Table savedTable() const;
@@ -74,6 +79,7 @@ class OverviewTable : public QWidget {
     const dovin::CareerTable& entry_;
     std::vector<std::pair<const dovin::CareerOption*, QWidget*>> selectors_;
     dovin::Table table_;
+    std::optional<dovin::Table> saved_;
     const FileEncoding encoding_ = FileEncoding::Cp1251;
     QHBoxLayout* bar_;
     GridView* grid_;

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "DateSelection.h"
 #include "DistributionTable.h"
 #include "GridOps.h"
 #include "GridView.h"
@@ -33,6 +34,7 @@
 #include "OverviewHeatmap.h"
 #include "OverviewMilestonesTab.h"
 #include "OverviewPeriodsTab.h"
+#include "OverviewRangeBar.h"
 #include "OverviewRhythmTab.h"
 #include "OverviewSessionsTab.h"
 #include "OverviewTabList.h"
@@ -374,6 +376,55 @@ class TestOverviewTabs : public QObject {
                  dovin::ui::FromCp1251(dovin::ProjectAverage(command->races).text));
         QVERIFY(
             tab->raceCountProjection()->text().startsWith(QStringLiteral("до 1000-го заезда 988 заездов")));
+    }
+
+    // Speed 350 is first reached on 01.03.2011 (row 2), 400 on 05.03.2011 (row 15). The range
+    // 05.03.2011 reaches 350 again at row 14: "Вехи" keeps the career's date for 350, in bold
+    // only the 400 reached inside the range, while the save writes the range's own milestones.
+    void milestonesStayTheCareersAndMarkTheRange() {
+        MainWindow main(settingsPath());
+        const bool opened = main.open(WriteStats(
+            *dir, QStringLiteral("milestones.csv"),
+            {{"01.03.2011 10:00:00", 300}, {"01.03.2011 10:05:00", 360}, {"01.03.2011 10:10:00", 320},
+             {"01.03.2011 10:15:00", 330}, {"03.03.2011 10:00:00", 300}, {"03.03.2011 10:05:00", 320},
+             {"03.03.2011 10:10:00", 310}, {"03.03.2011 10:15:00", 305}, {"03.03.2011 10:20:00", 315},
+             {"03.03.2011 10:25:00", 325}, {"03.03.2011 10:30:00", 330}, {"03.03.2011 10:35:00", 300},
+             {"05.03.2011 10:00:00", 300}, {"05.03.2011 10:05:00", 360},
+             {"05.03.2011 10:10:00", 410}, {"05.03.2011 10:15:00", 340}}));
+        QVERIFY2(opened, qPrintable(main.dialogs.errors.join(QLatin1Char('|'))));
+        OverviewWindow* overview = main.openOverview();
+        QVERIFY(overview != nullptr);
+        const std::int64_t day = *dovin::ParseDateArgument("05.03.2011");
+        overview->rangeBar()->chooseDates(day, day);
+        overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewMilestonesTab>());
+        QCoreApplication::processEvents();
+        auto* tab = overview->tab<dovin::ui::OverviewMilestonesTab>();
+        // The milestones reached, then the next ones (screen only).
+        dovin::Table reached = tab->table()->table();
+        QCOMPARE(reached.rowCount(), 5);
+        reached.setRowCount(3);
+        QCOMPARE(dovin::TableText(reached),
+                 dovin::Cp1251FromUtf8("Веха;Номер заезда;Дата\r\nСкорость 350;2;01.03.2011\r\n"
+                                       "Скорость 400;15;05.03.2011\r\n"));
+        const dovin::ui::TableModel* model = tab->table()->grid()->tableModel();
+        QVERIFY(!model->data(model->index(0, 0), Qt::FontRole).value<QFont>().bold());
+        QVERIFY(model->data(model->index(1, 0), Qt::FontRole).value<QFont>().bold());
+        QVERIFY(model->data(model->index(1, 2), Qt::FontRole).value<QFont>().bold());
+
+        const auto command = AnalyseAsCommand(dir->filePath(QStringLiteral("milestones.csv")),
+                                              dovin::Cp1251FromUtf8("все"));
+        const QByteArray expected = Bytes(dovin::TableText(dovin::CareerTableNamed("milestones").build(
+            dovin::SelectRaces(command->races, overview->rangeBar()->selection()), {})));
+        QVERIFY(expected.contains("350;14;05.03.2011"));
+        const QString path = dir->filePath(QStringLiteral("milestones_saved.csv"));
+        main.dialogs.saves.push_back(path);
+        QTest::mouseClick(tab->table()->saveButton(), Qt::LeftButton);
+        QVERIFY(main.dialogs.errors.isEmpty());
+        QCOMPARE(ReadBytes(path), expected);
+
+        // A double-click on the career's row selects its race, before the range.
+        DoubleClickRow(tab->table()->grid(), 0);
+        QCOMPARE(main->strngrd1->currentRow(), 2);
     }
 
     // Per day: 03.03 three races (mean 360), 05.03 five (400), 07.03 four (375).
