@@ -161,6 +161,10 @@ inline const QString kFormMean10 = QStringLiteral("Среднее 10");
 inline const QString kFormMean100 = QStringLiteral("Среднее 100");
 inline const QString kFormMean1000 = QStringLiteral("Среднее 1000");
 inline const QString kFormBest = QStringLiteral("Личный рекорд");
+inline const QString kSessionsHint =
+    QStringLiteral("Двойной щелчок по сессии выделяет её первый заезд в исходной таблице");
+inline const QString kPeriodsHint =
+    QStringLiteral("Двойной щелчок по периоду выделяет его первый заезд в исходной таблице");
 inline const QString kFormDoubleClickHint =
     QStringLiteral("Двойной щелчок по строке с лучшим окном показывает его на графике");
 inline const QString kAxisRaces = QStringLiteral("Заезды (по датам)");
@@ -169,6 +173,8 @@ inline const QString kChartFullViewHint =
     QStringLiteral("Колесо мыши — масштаб, перетаскивание — сдвиг, двойной щелчок — всё");
 // Periods tab.
 inline const QString kEditEras = QStringLiteral("Эпохи…");
+inline const QString kNoErasHint =
+    QStringLiteral("Эпохи не заданы. Добавьте их кнопкой «Эпохи…»: каждая эпоха начинается со своей даты.");
 inline const QString kPeriodsClickHint = QStringLiteral("Щелчок по столбцу делает его период промежутком обзора");
 // The eras editor.
 inline const QString kErasCaption = QStringLiteral("Эпохи");
@@ -179,6 +185,7 @@ inline const QString kErasColStart = QStringLiteral("Начало");
 inline const QString kErasColName = QStringLiteral("Название");
 inline const QString kErasAdd = QStringLiteral("Добавить");
 inline const QString kErasRemove = QStringLiteral("Удалить");
+inline const QString kErasBadDate = QStringLiteral("Дата «%1» не прочитана: нужна дата вида ДД.ММ.ГГГГ.");
 inline const QString kErasBadName =
     QStringLiteral("Название «%1» не подходит: допустимы только символы кодировки Windows-1251, без «;», «,», «=» "
                    "и управляющих символов (перевода строки, табуляции).");
@@ -247,6 +254,7 @@ inline const QString kStretchAFrom = QStringLiteral("A: с");
 inline const QString kStretchBFrom = QStringLiteral("B: с");
 inline const QString kStretchTo = QStringLiteral("по");
 inline const QString kStretchDateFormat = QStringLiteral("dd.MM.yyyy");
+inline const QString kDateFieldWrong = QStringLiteral("Дата не прочитана: нужна дата вида ДД.ММ.ГГГГ");
 inline const QString kBFaster = QStringLiteral("B быстрее A на %1 зн/мин");
 inline const QString kBSlower = QStringLiteral("B медленнее A на %1 зн/мин");
 inline const QString kDifferenceInterval = QStringLiteral(" (95% ДИ от %1 до %2)");

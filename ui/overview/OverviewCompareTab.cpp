@@ -7,7 +7,6 @@
 #include <optional>
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -19,6 +18,7 @@
 #include "CompareTable.h"
 #include "Controls.h"
 #include "CountWords.h"
+#include "DateField.h"
 #include "DateSelection.h"
 #include "Eras.h"
 #include "Formats.h"
@@ -45,17 +45,7 @@ std::int64_t DayOf(const QDate& date) {
     return kDayZero.daysTo(date);
 }
 
-QDateEdit* DateEdit(QWidget* parent) {
-    auto* edit = new QDateEdit(parent);
-    edit->setDisplayFormat(texts::kStretchDateFormat);
-    edit->setCalendarPopup(true);
-    edit->setMinimumDate(QDate(1000, 1, 1));
-    // A typed date counts once it is entered, not at every digit.
-    edit->setKeyboardTracking(false);
-    return edit;
-}
-
-QString StretchText(const QDateEdit* from, const QDateEdit* to) {
+QString StretchText(const DateField* from, const DateField* to) {
     return from->date().toString(texts::kStretchDateFormat) + QStringLiteral("..") +
            to->date().toString(texts::kStretchDateFormat);
 }
@@ -114,15 +104,15 @@ OverviewCompareTab::OverviewCompareTab(OverviewContext& context, QWidget* parent
                           FromCp1251(dovin::EraName(eras(), era + 1)),
                       era);
     era_->hide();
-    aFrom_ = DateEdit(this);
-    aTo_ = DateEdit(this);
-    bFrom_ = DateEdit(this);
-    bTo_ = DateEdit(this);
+    aFrom_ = new DateField(this);
+    aTo_ = new DateField(this);
+    bFrom_ = new DateField(this);
+    bTo_ = new DateField(this);
     auto* bar = new QHBoxLayout;
     bar->addWidget(preset_);
     bar->addWidget(era_);
     bar->addSpacing(12);
-    const std::pair<const QString*, std::pair<QDateEdit*, QDateEdit*>> stretches[] = {
+    const std::pair<const QString*, std::pair<DateField*, DateField*>> stretches[] = {
         {&texts::kStretchAFrom, {aFrom_, aTo_}}, {&texts::kStretchBFrom, {bFrom_, bTo_}}};
     for (const auto& [label, edits] : stretches) {
         bar->addWidget(new QLabel(*label, this));
@@ -174,8 +164,8 @@ OverviewCompareTab::OverviewCompareTab(OverviewContext& context, QWidget* parent
         if (built())
             applyPreset();
     });
-    for (QDateEdit* edit : {aFrom_, aTo_, bFrom_, bTo_})
-        connect(edit, &QDateEdit::dateChanged, this, [this] {
+    for (DateField* edit : {aFrom_, aTo_, bFrom_, bTo_})
+        connect(edit, &DateField::dateChanged, this, [this] {
             if (built())
                 compare();
         });
@@ -205,7 +195,7 @@ OverviewTable* OverviewCompareTab::showTable(const std::string& command,
     for (const dovin::Race& race : list)
         first = std::min(first, race.day());
     const std::int64_t last = dovin::LatestDay(list);
-    const std::pair<QDateEdit*, std::int64_t> dates[] = {{aFrom_, stretchA->from.value_or(first)},
+    const std::pair<DateField*, std::int64_t> dates[] = {{aFrom_, stretchA->from.value_or(first)},
                                                          {aTo_, stretchA->to.value_or(last)},
                                                          {bFrom_, stretchB->from.value_or(first)},
                                                          {bTo_, stretchB->to.value_or(last)}};
@@ -277,7 +267,7 @@ void OverviewCompareTab::applyPreset() {
     std::int64_t days[4];
     if (!presetDays(days))
         return compare();
-    QDateEdit* const edits[] = {aFrom_, aTo_, bFrom_, bTo_};
+    DateField* const edits[] = {aFrom_, aTo_, bFrom_, bTo_};
     for (int i = 0; i < 4; ++i) {
         const QSignalBlocker quiet(edits[i]);
         edits[i]->setDate(DateOf(days[i]));

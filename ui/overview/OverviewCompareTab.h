@@ -7,10 +7,11 @@
 #include "OverviewTab.h"
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 
 namespace dovin::ui {
+
+class DateField;
 
 // The sentence under the comparison: how much faster or slower B is than A, with the 95 %
 // interval of the difference, or that the difference is within chance.
@@ -31,10 +32,10 @@ class OverviewCompareTab : public OverviewTab {
     QComboBox* presetSelector() const { return preset_; }
     // The era A of EraAgainstNext, B being the one after it; shown with that preset only.
     QComboBox* eraSelector() const { return era_; }
-    QDateEdit* aFrom() const { return aFrom_; }
-    QDateEdit* aTo() const { return aTo_; }
-    QDateEdit* bFrom() const { return bFrom_; }
-    QDateEdit* bTo() const { return bTo_; }
+    DateField* aFrom() const { return aFrom_; }
+    DateField* aTo() const { return aTo_; }
+    DateField* bFrom() const { return bFrom_; }
+    DateField* bTo() const { return bTo_; }
     // The stretches as the command line takes them: "DD.MM.YYYY..DD.MM.YYYY".
     QString stretchA() const;
     QString stretchB() const;
@@ -63,7 +64,7 @@ class OverviewCompareTab : public OverviewTab {
 
     QComboBox* preset_;
     QComboBox* era_;
-    QDateEdit *aFrom_, *aTo_, *bFrom_, *bTo_;
+    DateField *aFrom_, *aTo_, *bFrom_, *bTo_;
     OverviewTable* table_;
     QLabel* sentence_;
     QLabel* message_;

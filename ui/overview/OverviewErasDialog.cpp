@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +14,7 @@
 #include "Calendar.h"
 #include "Controls.h"
 #include "Cp1251.h"
+#include "DateField.h"
 #include "TextCodec.h"
 #include "Eras.h"
 #include "UiTexts.h"
@@ -71,7 +71,7 @@ OverviewErasDialog::OverviewErasDialog(const std::vector<dovin::EraBoundary>& bo
         // A new era starts the day after the last one starts.
         QDate day = newDay_;
         for (int row = 0; row < rows_->rowCount(); ++row) {
-            const QDate start = static_cast<QDateEdit*>(rows_->cellWidget(row, 0))->date();
+            const QDate start = static_cast<DateField*>(rows_->cellWidget(row, 0))->date();
             if (row == 0 || start.addDays(1) > day)
                 day = start.addDays(1);
         }
@@ -91,10 +91,7 @@ OverviewErasDialog::OverviewErasDialog(const std::vector<dovin::EraBoundary>& bo
 void OverviewErasDialog::addRow(const QDate& day, const QString& name) {
     const int row = rows_->rowCount();
     rows_->insertRow(row);
-    auto* date = new QDateEdit(day, rows_);
-    date->setDisplayFormat(kDateFormat);
-    date->setCalendarPopup(true);
-    date->setMinimumDate(QDate(1000, 1, 1));
+    auto* date = new DateField(day, rows_);
     date->setFrame(false);
     rows_->setCellWidget(row, 0, date);
     // The header's width would clip the date.
@@ -105,7 +102,14 @@ void OverviewErasDialog::addRow(const QDate& day, const QString& name) {
 std::optional<std::vector<dovin::EraBoundary>> OverviewErasDialog::boundaries() {
     std::string text;
     for (int row = 0; row < rows_->rowCount(); ++row) {
-        const QDate day = static_cast<QDateEdit*>(rows_->cellWidget(row, 0))->date();
+        const auto* field = static_cast<DateField*>(rows_->cellWidget(row, 0));
+        if (field->marked()) {
+            message_->setText(texts::kErasBadDate.arg(field->text()));
+            message_->show();
+            rows_->setCurrentCell(row, 0);
+            return std::nullopt;
+        }
+        const QDate day = field->date();
         const QTableWidgetItem* item = rows_->item(row, 1);
         const QString name = item != nullptr ? item->text().trimmed() : QString();
         const std::string utf8 = name.toStdString();

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -9,6 +10,7 @@
 #include "ChartMenu.h"
 #include "DateSelection.h"
 #include "Eras.h"
+#include "Hints.h"
 #include "OverviewErasDialog.h"
 #include "UiTexts.h"
 #include "WeekLabel.h"
@@ -46,6 +48,13 @@ OverviewPeriodsTab::OverviewPeriodsTab(OverviewContext& context, QWidget* parent
             build();
     };
 
+    SetHint(table_->grid(), texts::kPeriodsHint);
+    connect(table_->grid(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        const std::int32_t race = firstRaceOf(table_->definedRow(index));
+        if (race >= 0)
+            selectSourceRow(races().races[static_cast<std::size_t>(race)].row);
+    });
+
     plot_ = OverviewPlot(this);
     const CountBarsAndLine series =
         AddCountBarsAndLine(plot_, texts::kSeriesRaceCount, texts::kSeriesMeanSpeed, texts::kAxisMeanSpeed);
@@ -78,6 +87,11 @@ OverviewPeriodsTab::OverviewPeriodsTab(OverviewContext& context, QWidget* parent
     column->setContentsMargins(4, 4, 4, 4);
     split_ = new PaneSplitter(Qt::Vertical, table_, plot_);
     column->addWidget(split_, 1);
+    noErasHint_ = new QLabel(texts::kNoErasHint, this);
+    noErasHint_->setAlignment(Qt::AlignCenter);
+    noErasHint_->setWordWrap(true);
+    noErasHint_->hide();
+    column->addWidget(noErasHint_, 1);
 }
 
 QComboBox* OverviewPeriodsTab::periodSelector() const {
@@ -109,6 +123,26 @@ void OverviewPeriodsTab::pickRow(int row) {
         emit datesPicked(first, dovin::LastDayOfPeriod(first, kind()));
 }
 
+std::int32_t OverviewPeriodsTab::firstRaceOf(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size())
+        return -1;
+    // The rows come in order of their first days and every race falls in one of them: a
+    // row holds the races from its first day up to the next row's.
+    const std::size_t at = static_cast<std::size_t>(row);
+    const bool bounded = at + 1 < rows_.size();
+    const std::int64_t next = bounded ? rows_[at + 1].firstDay : 0;
+    const dovin::RaceList& list = races().races;
+    std::int32_t first = -1;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::int64_t day = list[i].day();
+        if ((at > 0 && day < rows_[at].firstDay) || (bounded && day >= next))
+            continue;
+        if (first < 0 || list[i].moment < list[static_cast<std::size_t>(first)].moment)
+            first = static_cast<std::int32_t>(i);
+    }
+    return first;
+}
+
 dovin::PeriodKind OverviewPeriodsTab::kind() const {
     return dovin::PeriodKindFromName(table_->optionValues().at("by")).value_or(dovin::PeriodKind::Month);
 }
@@ -116,6 +150,9 @@ dovin::PeriodKind OverviewPeriodsTab::kind() const {
 void OverviewPeriodsTab::build() {
     const bool eras = byEras();
     erasButton_->setVisible(eras);
+    const bool noEras = eras && this->eras().empty();
+    noErasHint_->setVisible(noEras);
+    plot_->setVisible(!noEras);
     const dovin::PeriodKind by = kind();
     rows_ = eras ? dovin::BuildEraRows(races(), this->eras()) : dovin::BuildPeriodRows(races(), by);
     table_->setTable(dovin::PeriodsTable(rows_));

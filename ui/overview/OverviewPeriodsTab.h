@@ -11,6 +11,7 @@
 #include "PeriodsTable.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace dovin::ui {
@@ -34,8 +35,12 @@ class OverviewPeriodsTab : public OverviewTab {
     bool byEras() const;
     // "Эпохи…": the editor of the eras' boundaries, shown while the periods are eras.
     QPushButton* erasButton() const { return erasButton_; }
+    // Shown in place of the chart while the periods are eras and none is defined.
+    QLabel* noErasHint() const { return noErasHint_; }
     // What a click on the bar of a row asks for: eraPicked or datesPicked.
     void pickRow(int row);
+    // The index into races() of the earliest race of a row; -1 for no row.
+    std::int32_t firstRaceOf(int row) const;
 
   public slots:
     // The eras editor; its boundaries, when accepted, go out with erasEdited.
@@ -59,6 +64,7 @@ class OverviewPeriodsTab : public OverviewTab {
     QCPGraph* means_;
     PaneSplitter* split_;
     QPushButton* erasButton_;
+    QLabel* noErasHint_;
     std::vector<dovin::PeriodRow> rows_;
 };
 

@@ -6,12 +6,12 @@
 #include <set>
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 
 #include "Calendar.h"
+#include "DateField.h"
 #include "Eras.h"
 #include "TextCodec.h"
 #include "UiTexts.h"
@@ -33,13 +33,6 @@ std::int64_t DayOfQDate(const QDate& date) {
     return dovin::DayNumber(dovin::CivilDate{date.year(), date.month(), date.day()});
 }
 
-QDateEdit* MakeDateEdit(QWidget* parent) {
-    auto* edit = new QDateEdit(parent);
-    edit->setDisplayFormat(kDateFormat);
-    edit->setCalendarPopup(true);
-    return edit;
-}
-
 }  // namespace
 
 OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
@@ -51,8 +44,8 @@ OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
     era_ = new QComboBox(this);
     era_->setObjectName(QStringLiteral("overviewRangeEra"));
     era_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    from_ = MakeDateEdit(this);
-    to_ = MakeDateEdit(this);
+    from_ = new DateField(this);
+    to_ = new DateField(this);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 4, 0);
@@ -71,8 +64,8 @@ OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
     });
     connect(year_, &QComboBox::currentIndexChanged, this, [this] { emit changed(); });
     connect(era_, &QComboBox::currentIndexChanged, this, [this] { emit changed(); });
-    connect(from_, &QDateEdit::dateChanged, this, [this] { emit changed(); });
-    connect(to_, &QDateEdit::dateChanged, this, [this] { emit changed(); });
+    connect(from_, &DateField::dateChanged, this, [this] { emit changed(); });
+    connect(to_, &DateField::dateChanged, this, [this] { emit changed(); });
 }
 
 void OverviewRangeBar::showFieldsOfChoice() {

@@ -10,9 +10,10 @@
 #include "Settings.h"
 
 class QComboBox;
-class QDateEdit;
 
 namespace dovin::ui {
+
+class DateField;
 
 // "Промежуток:" above the overview's tabs: which races of the analysed range the tabs show.
 class OverviewRangeBar : public QWidget {
@@ -39,8 +40,8 @@ class OverviewRangeBar : public QWidget {
     QComboBox* rangeBox() const { return range_; }
     QComboBox* yearBox() const { return year_; }
     QComboBox* eraBox() const { return era_; }
-    QDateEdit* fromEdit() const { return from_; }
-    QDateEdit* toEdit() const { return to_; }
+    DateField* fromEdit() const { return from_; }
+    DateField* toEdit() const { return to_; }
 
   signals:
     void changed();
@@ -52,8 +53,8 @@ class OverviewRangeBar : public QWidget {
     QComboBox* year_;
     QComboBox* era_;
     std::vector<dovin::EraBoundary> eras_;
-    QDateEdit* from_;
-    QDateEdit* to_;
+    DateField* from_;
+    DateField* to_;
 };
 
 }  // namespace dovin::ui

@@ -8,6 +8,7 @@
 #include "ChartMenu.h"
 #include "Controls.h"
 #include "DeviationScale.h"
+#include "Hints.h"
 #include "UiTexts.h"
 #include "WarmupTable.h"
 
@@ -22,6 +23,9 @@ OverviewSessionsTab::OverviewSessionsTab(OverviewContext& context, QWidget* pare
         if (built())
             build();
     };
+    SetHint(table_->grid(), texts::kSessionsHint);
+    connect(table_->grid(), &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { selectFirstRace(table_->definedRow(index)); });
 
     plot_ = OverviewPlot(this);
     const QColor band(70, 110, 190, 50);
@@ -69,6 +73,12 @@ OverviewSessionsTab::OverviewSessionsTab(OverviewContext& context, QWidget* pare
     column->addWidget(split_, 1);
 }
 
+void OverviewSessionsTab::selectFirstRace(int row) {
+    if (row >= 0 && static_cast<std::size_t>(row) < firstRaces_.size())
+        selectSourceRow(
+            races().races[static_cast<std::size_t>(firstRaces_[static_cast<std::size_t>(row)])].row);
+}
+
 QSpinBox* OverviewSessionsTab::gapSelector() const {
     return table_->numberSelector("gap");
 }
@@ -77,6 +87,9 @@ void OverviewSessionsTab::build() {
     const int gap = dovin::SessionGapFromText(table_->optionValues().at("gap"));
     const dovin::Sessions sessions = dovin::FindSessions(races(), gap);
     table_->setTable(dovin::SessionsTable(races(), sessions));
+    firstRaces_.clear();
+    for (const dovin::Session& session : sessions.sessions)
+        firstRaces_.push_back(session.first);
 
     const bool enough = sessions.sessions.size() >= 2 && races().races.size() >= 2;
     QVector<double> keys, means, bandKeys, tops, bottoms, fewKeys, fewMeans, fewBelow, fewAbove, markKeys,

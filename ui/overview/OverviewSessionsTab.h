@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "OverviewTable.h"
 #include "OverviewPlot.h"
@@ -39,6 +41,8 @@ class OverviewSessionsTab : public OverviewTab {
     void build() override;
 
   private:
+    void selectFirstRace(int row);
+
     OverviewTable* table_;
     QCustomPlot* plot_;
     QCPGraph* curve_;
@@ -50,6 +54,7 @@ class OverviewSessionsTab : public OverviewTab {
     QCPGraph* clipMarks_;
     QSharedPointer<QCPAxisTickerText> positions_;
     PaneSplitter* split_;
+    std::vector<std::int32_t> firstRaces_;  // of each session, an index into races()
 };
 
 }  // namespace dovin::ui

@@ -17,6 +17,7 @@
 #include "AnalysedRaces.h"
 #include "Analysis.h"
 #include "Cp1251.h"
+#include "DateField.h"
 #include "GridView.h"
 #include "Loader.h"
 #include "OverviewWindow.h"
@@ -160,6 +161,14 @@ inline void DoubleClickRow(dovin::ui::GridView* grid, int row) {
     const QPoint at = grid->visualRect(grid->model()->index(row, 0)).center();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+// A player's whole date typed over a date field's text, then Enter.
+inline void TypeDate(dovin::ui::DateField* field, const QString& text) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
 }
 
 }  // namespace overview_test

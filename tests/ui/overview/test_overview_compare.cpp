@@ -3,12 +3,12 @@
 // the difference of the mean speeds, the chart overlays each stretch's shares, and a
 // stretch without races says so in place of the comparison.
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QTabWidget>
 #include <QtTest>
 
 #include "CompareTable.h"
+#include "DateField.h"
 #include "DateSelection.h"
 #include "Formats.h"
 #include "GridOps.h"
@@ -39,7 +39,7 @@ std::vector<Race> Stretches() {
 
 void SetDates(OverviewCompareTab* tab, const QString& aFrom, const QString& aTo, const QString& bFrom,
               const QString& bTo) {
-    const std::pair<QDateEdit*, QString> dates[] = {
+    const std::pair<dovin::ui::DateField*, QString> dates[] = {
         {tab->aFrom(), aFrom}, {tab->aTo(), aTo}, {tab->bFrom(), bFrom}, {tab->bTo(), bTo}};
     // Widened first, so that no step on the way turns a stretch around.
     tab->aFrom()->setDate(QDate(1900, 1, 1));
@@ -156,6 +156,44 @@ class TestOverviewCompare : public QObject {
                             .arg(Fixed(d.interval->first), Fixed(d.interval->second));
         }
         QCOMPARE(tab->sentence()->text(), expected);
+        QVERIFY(main.dialogs.errors.isEmpty());
+    }
+
+    // A date typed whole replaces the field's date and the comparison follows; a date that
+    // cannot be read is marked and changes nothing.
+    void typedDateIsTakenWhole() {
+        MainWindow main(settingsPath());
+        OverviewCompareTab* tab = openStretches(main);
+        QVERIFY(tab != nullptr);
+        SetDates(tab, QStringLiteral("01.01.2023"), QStringLiteral("02.01.2023"),
+                 QStringLiteral("01.02.2023"), QStringLiteral("02.02.2023"));
+        QVERIFY(tab->sentence()->text().startsWith(QStringLiteral("B быстрее A на 100,00 зн/мин")));
+
+        TypeDate(tab->aTo(), QStringLiteral("01.01.2023"));
+        QCOMPARE(tab->aTo()->date(), QDate(2023, 1, 1));
+        QCOMPARE(tab->stretchA(), QStringLiteral("01.01.2023..01.01.2023"));
+        QVERIFY(!tab->aTo()->marked());
+        QVERIFY(tab->sentence()->text().startsWith(QStringLiteral("B быстрее A на 110,00 зн/мин")));
+
+        TypeDate(tab->bFrom(), QStringLiteral("25.01.2023"));
+        QCOMPARE(tab->bFrom()->date(), QDate(2023, 1, 25));
+        QCOMPARE(tab->stretchB(), QStringLiteral("25.01.2023..02.02.2023"));
+
+        const QString before = tab->sentence()->text();
+        for (const QString& wrong : {QStringLiteral("32.01.2023"), QStringLiteral("29.02.2023"),
+                                     QStringLiteral("25.13.2023"), QStringLiteral("2023.01.01")}) {
+            TypeDate(tab->aTo(), wrong);
+            QVERIFY2(tab->aTo()->marked(), qPrintable(wrong));
+            QVERIFY(!tab->aTo()->toolTip().isEmpty());
+            QCOMPARE(tab->aTo()->date(), QDate(2023, 1, 1));
+            QCOMPARE(tab->stretchA(), QStringLiteral("01.01.2023..01.01.2023"));
+            QCOMPARE(tab->sentence()->text(), before);
+        }
+        // Typing a readable date again clears the mark.
+        TypeDate(tab->aTo(), QStringLiteral("02.01.2023"));
+        QVERIFY(!tab->aTo()->marked());
+        QVERIFY(tab->aTo()->toolTip().isEmpty());
+        QCOMPARE(tab->stretchA(), QStringLiteral("01.01.2023..02.01.2023"));
         QVERIFY(main.dialogs.errors.isEmpty());
     }
 

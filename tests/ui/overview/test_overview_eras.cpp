@@ -2,7 +2,6 @@
 // Files/N/Eras, the periods tab by eras and its save, a click on a period's bar, the range bar's
 // era and the comparison of an era with the next.
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -12,6 +11,7 @@
 #include <QtTest>
 
 #include "CareerTables.h"
+#include "DateField.h"
 #include "DateSelection.h"
 #include "Eras.h"
 #include "GridOps.h"
@@ -111,6 +111,29 @@ class TestOverviewEras : public QObject {
                  QStringLiteral("01.06.2011,01.01.2012=Старая,01.06.2012=Вторая"));
     }
 
+    // A boundary's date typed whole is kept; one that cannot be read keeps the dialog open,
+    // with the row and the text shown.
+    void editorTakesATypedDateAndRefusesAnUnreadableOne() {
+        OverviewErasDialog dialog(Eras("01.01.2012=Старая,01.06.2012=Вторая"), QDate(2012, 8, 4));
+        auto* second = qobject_cast<dovin::ui::DateField*>(dialog.rows()->cellWidget(1, 0));
+        QVERIFY(second != nullptr);
+        TypeDate(second, QStringLiteral("31.06.2012"));
+        QVERIFY(second->marked());
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.message()->isHidden());
+        QVERIFY2(dialog.message()->text().contains(QStringLiteral("«31.06.2012»")),
+                 qPrintable(dialog.message()->text()));
+        QCOMPARE(dialog.rows()->currentRow(), 1);
+
+        TypeDate(second, QStringLiteral("25.07.2012"));
+        QVERIFY(!second->marked());
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(QString::fromStdString(dovin::EraBoundariesText(dialog.boundaries().value())),
+                 QStringLiteral("01.01.2012=Старая,25.07.2012=Вторая"));
+    }
+
     void editedErasAreKeptInSettingsAndShownByThePeriodsTab() {
         {
             MainWindow main(settingsPath());
@@ -119,8 +142,12 @@ class TestOverviewEras : public QObject {
             ShowErasOnPeriods(overview);
             OverviewPeriodsTab* periods = overview->tab<dovin::ui::OverviewPeriodsTab>();
             QVERIFY(periods->erasButton()->isVisible());
-            // Without boundaries the one era holds every race.
+            // Without boundaries the one era holds every race; the chart gives way to the hint
+            // to add eras.
             QCOMPARE(periods->table()->table().rowCount(), 2);
+            QVERIFY(periods->noErasHint()->isVisible());
+            QVERIFY(periods->noErasHint()->text().contains(QStringLiteral("«Эпохи…»")));
+            QVERIFY(periods->plot()->isHidden());
 
             // The editor, as the user fills it: two rows added, the first one named.
             QTimer::singleShot(0, [] {
@@ -129,9 +156,11 @@ class TestOverviewEras : public QObject {
                 dialog->addButton()->click();
                 dialog->addButton()->click();
                 QCOMPARE(dialog->rows()->rowCount(), 2);
-                qobject_cast<QDateEdit*>(dialog->rows()->cellWidget(0, 0))->setDate(QDate(2012, 1, 1));
+                qobject_cast<dovin::ui::DateField*>(dialog->rows()->cellWidget(0, 0))
+                    ->setDate(QDate(2012, 1, 1));
                 dialog->rows()->item(0, 1)->setText(QStringLiteral("Новая клавиатура"));
-                qobject_cast<QDateEdit*>(dialog->rows()->cellWidget(1, 0))->setDate(QDate(2012, 6, 1));
+                qobject_cast<dovin::ui::DateField*>(dialog->rows()->cellWidget(1, 0))
+                    ->setDate(QDate(2012, 6, 1));
                 dialog->accept();
             });
             QTest::mouseClick(periods->erasButton(), Qt::LeftButton);
@@ -141,6 +170,8 @@ class TestOverviewEras : public QObject {
             // The tab is rebuilt with the eras and still shows eras.
             QVERIFY(overview->tab<dovin::ui::OverviewPeriodsTab>()->byEras());
             QVERIFY(overview->tab<dovin::ui::OverviewPeriodsTab>()->built());
+            QVERIFY(overview->tab<dovin::ui::OverviewPeriodsTab>()->noErasHint()->isHidden());
+            QVERIFY(overview->tab<dovin::ui::OverviewPeriodsTab>()->plot()->isVisible());
             QCOMPARE(PeriodNames(overview->tab<dovin::ui::OverviewPeriodsTab>()->table()->table()),
                      QStringList({QStringLiteral("до 01.01.2012"), QStringLiteral("Новая клавиатура"),
                                   QStringLiteral("с 01.06.2012")}));

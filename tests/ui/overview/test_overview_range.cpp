@@ -2,7 +2,6 @@
 // names them, the choice kept in Settings.ini for each statistics file, and a range without
 // races.
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -11,6 +10,7 @@
 
 #include "Calendar.h"
 #include "CountWords.h"
+#include "DateField.h"
 #include "DateSelection.h"
 #include "Eras.h"
 #include "FormTable.h"
@@ -215,6 +215,38 @@ class TestOverviewRange : public QObject {
         MainWindow third(settingsPath());
         QVERIFY(third.open(kNormal));
         QCOMPARE(third.openOverview()->windowTitle(), yearTitle);
+    }
+
+    // The from and to fields take a date typed whole; one that cannot be read is marked and
+    // leaves the range as it was.
+    void typedDatesSetTheRange() {
+        const auto command = AnalyseAsCommand(kNormal, dovin::Cp1251FromUtf8("все"));
+        auto countOf = [&](const char* from, const char* to) {
+            dovin::DateSelection selection;
+            selection.from = Day(from);
+            selection.to = Day(to);
+            return dovin::SelectRaces(command->races, selection).races.size();
+        };
+        MainWindow main(settingsPath());
+        QVERIFY(main.open(kNormal));
+        OverviewWindow* overview = main.openOverview();
+        OverviewRangeBar* bar = overview->rangeBar();
+        Choose(bar, OverviewRangeBar::kFromTo, 0, QDate(2011, 4, 1), QDate(2011, 4, 30));
+        QCOMPARE(overview->races().races.size(), countOf("01.04.2011", "30.04.2011"));
+
+        TypeDate(bar->toEdit(), QStringLiteral("15.04.2011"));
+        TypeDate(bar->fromEdit(), QStringLiteral("05.04.2011"));
+        QCOMPARE(bar->fromEdit()->date(), QDate(2011, 4, 5));
+        QCOMPARE(bar->toEdit()->date(), QDate(2011, 4, 15));
+        const std::size_t typed = countOf("05.04.2011", "15.04.2011");
+        QVERIFY(typed != countOf("01.04.2011", "30.04.2011"));
+        QCOMPARE(overview->races().races.size(), typed);
+
+        TypeDate(bar->toEdit(), QStringLiteral("31.04.2011"));
+        QVERIFY(bar->toEdit()->marked());
+        QCOMPARE(bar->toEdit()->date(), QDate(2011, 4, 15));
+        QCOMPARE(overview->races().races.size(), typed);
+        QVERIFY(main.dialogs.errors.isEmpty());
     }
 
     void rangeWithoutRacesShowsTheMessageInsteadOfTheTabs() {

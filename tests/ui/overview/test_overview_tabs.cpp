@@ -12,7 +12,6 @@
 #include <vector>
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>

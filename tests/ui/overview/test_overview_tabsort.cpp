@@ -164,6 +164,45 @@ class TestOverviewTabsort : public QObject {
         QCOMPARE(ReadBytes(saved), Bytes(dovin::TableText(dovin::BuildSessionsTable(command->races))));
     }
 
+    // A session's or a period's double-click selects its first race in the range, newest row
+    // first as the tabs sort them and then the other way round: row 4 of 03.03.2011 lies
+    // before the range.
+    void aSessionOrPeriodRowSelectsItsFirstRace_data() {
+        QTest::addColumn<bool>("periods");
+        QTest::newRow("sessions") << false;
+        QTest::newRow("days") << true;
+    }
+    void aSessionOrPeriodRowSelectsItsFirstRace() {
+        QFETCH(bool, periods);
+        MainWindow main(settingsPath());
+        OverviewWindow* overview = OpenTwelve(main, *dir);
+        QVERIFY(overview != nullptr);
+        GridView* grid = nullptr;
+        if (periods) {
+            auto* tab = overview->tab<dovin::ui::OverviewPeriodsTab>();
+            overview->tabs()->setCurrentWidget(tab);
+            tab->periodSelector()->setCurrentIndex(tab->periodSelector()->findData(QStringLiteral("day")));
+            grid = tab->table()->grid();
+        } else {
+            auto* tab = overview->tab<dovin::ui::OverviewSessionsTab>();
+            overview->tabs()->setCurrentWidget(tab);
+            grid = tab->table()->grid();
+        }
+        QCOMPARE(grid->model()->rowCount(), 3);
+        const int firstRaces[] = {13, 8, 5};
+        for (const SortOrder order : {SortOrder::Descending, SortOrder::Ascending}) {
+            if (order == SortOrder::Ascending)
+                grid->sortBy(GridView::Sort{1, order});
+            for (int shown = 0; shown < 3; ++shown) {
+                main->strngrd1->setCurrentRow(1);
+                DoubleClickRow(grid, shown);
+                QCOMPARE(main->strngrd1->currentRow(),
+                         firstRaces[order == SortOrder::Descending ? shown : 2 - shown]);
+            }
+        }
+        QVERIFY(main.dialogs.errors.isEmpty());
+    }
+
     // After a sort, a double-click still picks the row's own window: the ten races from
     // row 6.
     void aSortedFormRowSelectsItsOwnRace() {
