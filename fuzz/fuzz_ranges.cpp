@@ -3,6 +3,7 @@
 // definitions: counts add up, rows in order, a stretch compared with itself differs by nothing.
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,11 @@ void CheckCompare(const AnalysedRaces& view) {
     }
     const SpeedDifference speed = MeanSpeedDifference(all, all);
     FUZZ_CHECK(speed.difference == 0);
-    FUZZ_CHECK(speed.interval.has_value() == (view.races.size() >= 2));
+    // The races of a day are one cluster of the interval: it needs two days.
+    std::set<std::int64_t> days;
+    for (const Race& race : view.races)
+        days.insert(race.day());
+    FUZZ_CHECK(speed.interval.has_value() == (days.size() >= 2));
     if (speed.interval)
         FUZZ_CHECK(speed.interval->first <= 0 && speed.interval->second >= 0);
 }
