@@ -6,15 +6,32 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "Controls.h"
+#include "GoalTexts.h"
 #include "Hints.h"
 #include "OverviewHeatmap.h"
-#include "StreaksTable.h"
+#include "Numbers.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {
+
+namespace {
+
+constexpr const char* kGoalMinutesOption = "goal-minutes";
+constexpr const char* kGoalRacesOption = "goal-races";
+
+// The streaks table's options for a goal, as the command line gives them.
+dovin::CareerOptionValues GoalOptions(const std::optional<dovin::DailyGoal>& goal) {
+    if (!goal)
+        return {};
+    return {{goal->kind == dovin::GoalKind::Minutes ? kGoalMinutesOption : kGoalRacesOption,
+             std::to_string(goal->amount)}};
+}
+
+}  // namespace
 
 OverviewCalendarTab::OverviewCalendarTab(OverviewContext& context, QWidget* parent)
     : OverviewTab(context, parent) {
@@ -23,11 +40,42 @@ OverviewCalendarTab::OverviewCalendarTab(OverviewContext& context, QWidget* pare
     selector->addWidget(new QLabel(texts::kCalendarYear, this));
     year_ = new QComboBox(this);
     selector->addWidget(year_);
+    selector->addSpacing(16);
+    auto* goalLabel = new QLabel(texts::kGoalLabel, this);
+    SetHint(goalLabel, texts::kGoalEditorHint);
+    selector->addWidget(goalLabel);
+    goalKind_ = new QComboBox(this);
+    goalKind_->setObjectName(QStringLiteral("goalKind"));
+    goalKind_->addItem(texts::kGoalNone);
+    goalKind_->addItem(texts::kGoalByMinutes, static_cast<int>(dovin::GoalKind::Minutes));
+    goalKind_->addItem(texts::kGoalByRaces, static_cast<int>(dovin::GoalKind::Races));
+    selector->addWidget(goalKind_);
+    goalAmount_ = new QSpinBox(this);
+    goalAmount_->setObjectName(QStringLiteral("goalAmount"));
+    // A typed number counts once it is entered, not at every digit.
+    goalAmount_->setKeyboardTracking(false);
+    selector->addWidget(goalAmount_);
+    connect(goalKind_, &QComboBox::currentIndexChanged, this, [this] {
+        GoalChoice choice = goal();
+        const QVariant kind = goalKind_->currentData();
+        choice.kind = kind.isValid() ? std::optional(static_cast<dovin::GoalKind>(kind.toInt())) : std::nullopt;
+        setGoal(choice);
+        showGoal();
+        takeGoal();
+    });
+    connect(goalAmount_, &QSpinBox::valueChanged, this, [this](int amount) {
+        GoalChoice choice = goal();
+        if (!choice.kind)
+            return;
+        (*choice.kind == dovin::GoalKind::Minutes ? choice.minutes : choice.races) = amount;
+        setGoal(choice);
+        takeGoal();
+    });
     auto* hint = new QLabel(texts::kCalendarHint, this);
     SetTextColour(hint, Qt::darkGray);
+    hint->setWordWrap(true);
     selector->addSpacing(16);
-    selector->addWidget(hint);
-    selector->addStretch(1);
+    selector->addWidget(hint, 1);
     connect(year_, &QComboBox::currentIndexChanged, this, [this] {
         if (built())
             showYear();
@@ -65,8 +113,57 @@ void OverviewCalendarTab::resizeEvent(QResizeEvent* event) {
     body_->setDirection(width() >= comfortable ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
+void OverviewCalendarTab::showGoal() {
+    const GoalChoice& choice = goal();
+    const QSignalBlocker quietKind(goalKind_);
+    const QSignalBlocker quietAmount(goalAmount_);
+    goalKind_->setCurrentIndex(choice.kind ? goalKind_->findData(static_cast<int>(*choice.kind)) : 0);
+    goalAmount_->setVisible(choice.kind.has_value());
+    if (!choice.kind)
+        return;
+    const bool minutes = *choice.kind == dovin::GoalKind::Minutes;
+    goalAmount_->setRange(static_cast<int>(dovin::kMinGoal),
+                          static_cast<int>(minutes ? dovin::kMaxGoalMinutes : dovin::kMaxGoalRaces));
+    goalAmount_->setSuffix(minutes ? texts::kGoalMinutesUnit : QString());
+    goalAmount_->setValue(minutes ? choice.minutes : choice.races);
+}
+
+void OverviewCalendarTab::takeGoal() {
+    heatmap_->setGoal(goal().goal());
+    if (built())
+        showStreaks();
+}
+
+void OverviewCalendarTab::showStreaks() {
+    streaks_->setTable(streaks_->entry().build(races(), GoalOptions(goal().goal())));
+}
+
+OverviewTable* OverviewCalendarTab::showTable(const std::string& command, const dovin::CareerOptionValues& values) {
+    if (command != streaks_->entry().command)
+        return OverviewTab::showTable(command, values);
+    GoalChoice choice = goal();
+    for (const auto& [option, kind] : {std::pair{kGoalMinutesOption, dovin::GoalKind::Minutes},
+                                       std::pair{kGoalRacesOption, dovin::GoalKind::Races}}) {
+        const auto given = values.find(option);
+        if (given == values.end())
+            continue;
+        const std::optional<std::int32_t> amount = dovin::ParseInt32(given->second);
+        const std::int64_t most = kind == dovin::GoalKind::Minutes ? dovin::kMaxGoalMinutes : dovin::kMaxGoalRaces;
+        if (!amount || *amount < dovin::kMinGoal || *amount > most)
+            continue;  // the command line refuses it
+        choice.kind = kind;
+        (kind == dovin::GoalKind::Minutes ? choice.minutes : choice.races) = *amount;
+    }
+    setGoal(choice);
+    showGoal();
+    takeGoal();
+    return streaks_;
+}
+
 void OverviewCalendarTab::build() {
-    streaks_->setTable(dovin::BuildStreaksTable(races()));
+    showGoal();
+    heatmap_->setGoal(goal().goal());
+    showStreaks();
     if (!races().races.empty()) {
         const auto [first, last] = std::minmax_element(
             races().races.begin(), races().races.end(),

@@ -21,6 +21,8 @@
 #include "DashboardTrend.h"
 #include "DateSelection.h"
 #include "Formats.h"
+#include "GoalProgressText.h"
+#include "GoalTexts.h"
 #include "Hints.h"
 #include "MilestoneProjections.h"
 #include "OverviewCompareTab.h"
@@ -141,7 +143,8 @@ OverviewDashboardTab::OverviewDashboardTab(OverviewContext& context, QWidget* pa
                                       texts::kOpensTab.arg(texts::kTabForm),
                                       texts::kOpensTab.arg(texts::kTabCalendar),
                                       texts::kOpensTab.arg(texts::kTabMilestones),
-                                      texts::kOpensWeeks};
+                                      texts::kOpensWeeks,
+                                      texts::kOpensTab.arg(texts::kTabCalendar)};
     auto* inner = new QWidget;
     grid_ = new QGridLayout(inner);
     grid_->setContentsMargins(8, 8, 8, 8);
@@ -190,6 +193,7 @@ void OverviewDashboardTab::build() {
     showStreak(board);
     showMilestones();
     showWeek(board);
+    showGoal();
     showSparkline();
     fitHeight();
 }
@@ -338,6 +342,23 @@ void OverviewDashboardTab::showWeek(const dovin::Dashboard& board) {
     cards_[Week]->setFigures(Races(board.weekRaces),
                              texts::kWeekLine.arg(Date(latest - dovin::Weekday(latest)),
                                                   Text(dovin::FormatDuration(board.weekSeconds))));
+}
+
+void OverviewDashboardTab::showGoal() {
+    const std::optional<dovin::DailyGoal> goal = this->goal().goal();
+    DashboardCard* card = cards_[Goal];
+    if (!goal) {
+        card->setFigures(texts::kGoalCardNone, texts::kGoalCardNoneLine);
+        return;
+    }
+    const dovin::GoalProgress latest = dovin::LatestDayProgress(races(), *goal);
+    const dovin::GoalStreaks streaks = dovin::BuildGoalStreaks(races(), *goal);
+    const QString done = GoalProgressText(*goal, latest);
+    card->setFigures(latest.met ? texts::kGoalCardMet : done,
+                     texts::kGoalCardLine.arg(Date(dovin::LatestDay(races().races)), done)
+                         .arg(latest.percent)
+                         .arg(Days(streaks.current.days), Days(streaks.longest.days)));
+    fitHeight();
 }
 
 // A week without races is a gap in the line (NaN), not a point drawn between its neighbours.

@@ -49,7 +49,7 @@ class OverviewDashboardTab : public OverviewTab {
 
   public:
     // The cards, in their order on the tab.
-    enum Card { Form, LastDays, Record, BestAverage, Streak, Milestones, Week, CardCount };
+    enum Card { Form, LastDays, Record, BestAverage, Streak, Milestones, Week, Goal, CardCount };
 
     explicit OverviewDashboardTab(OverviewContext& context, QWidget* parent = nullptr);
 
@@ -59,6 +59,9 @@ class OverviewDashboardTab : public OverviewTab {
     QScrollArea* scrollArea() const { return scroll_; }
     // Called with the card clicked; the window opens the tab that explains it.
     std::function<void(Card)> openExplaining;
+    // The daily goal's card: the latest race date against the goal and the goal's current run,
+    // or a hint to set one in "Календарь".
+    void showGoal();
 
   protected:
     void build() override;

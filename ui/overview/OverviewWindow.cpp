@@ -86,6 +86,15 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
     setWindowTitle(texts::kOverviewCaption);
     setFont(Tahoma(11));
 
+    context_.goalChanged = [this] {
+        Settings settings(settingsFile_);
+        settings.keepDailyGoal(context_.goal);
+        settings.write();
+        auto* dashboard = tab<OverviewDashboardTab>();
+        if (dashboard != nullptr && dashboard->built())
+            dashboard->showGoal();
+    };
+
     rangeBar_ = new OverviewRangeBar(this);
     connect(rangeBar_, &OverviewRangeBar::changed, this, [this] {
         if (shownOnce_)
@@ -186,6 +195,7 @@ void OverviewWindow::openExplaining(int card) {
             }
             break;
         case OverviewDashboardTab::Streak:
+        case OverviewDashboardTab::Goal:
             explaining = tab<OverviewCalendarTab>();
             break;
         case OverviewDashboardTab::Milestones:
@@ -222,6 +232,7 @@ bool OverviewWindow::showAndRaise() {
         {
             Settings settings(settingsFile_);
             context_.eras = settings.eras(statisticsFile_);
+            context_.goal = settings.dailyGoal();
             rangeBar_->setEras(context_.eras);
             rangeBar_->offer(context_.whole, settings.range(statisticsFile_));
         }

@@ -291,6 +291,7 @@ class TestOverviewDashboard : public QObject {
             {Card::Streak, overview->tab<dovin::ui::OverviewCalendarTab>()},
             {Card::Milestones, overview->tab<dovin::ui::OverviewMilestonesTab>()},
             {Card::Week, overview->tab<dovin::ui::OverviewPeriodsTab>()},
+            {Card::Goal, overview->tab<dovin::ui::OverviewCalendarTab>()},
         };
         for (const auto& [card, opened] : cases) {
             overview->tabs()->setCurrentWidget(tab);

@@ -1,0 +1,22 @@
+#include "GoalProgressText.h"
+
+#include "CountWords.h"
+#include "GoalTexts.h"
+
+namespace dovin::ui {
+
+QString GoalProgressText(const dovin::DailyGoal& goal, const dovin::GoalProgress& progress) {
+    if (goal.kind == dovin::GoalKind::Minutes)
+        return texts::kGoalOfMinutes.arg(progress.done).arg(progress.target);
+    // "из" takes the genitive: singular after 1, 21, 31 …, plural after any other count.
+    const QString& text =
+        dovin::CountFormOf(progress.target) == dovin::CountForm::One ? texts::kGoalOfRacesOne : texts::kGoalOfRacesMany;
+    return text.arg(progress.done).arg(progress.target);
+}
+
+QString GoalTipLine(const dovin::DailyGoal& goal, const dovin::GoalProgress& progress) {
+    const QString done = GoalProgressText(goal, progress);
+    return progress.met ? texts::kGoalTipMet.arg(done) : texts::kGoalTipShare.arg(done).arg(progress.percent);
+}
+
+}  // namespace dovin::ui
