@@ -162,6 +162,7 @@ DOVIN_CAREER_TEXT(kPeriodEras, "Эпохи");
 DOVIN_CAREER_TEXT(kOptionSessionGap, "Перерыв между сессиями:");
 DOVIN_CAREER_TEXT(kOptionMinutes, " мин");
 DOVIN_CAREER_TEXT(kOptionBinWidth, "Ширина интервала:");
+DOVIN_CAREER_TEXT(kOptionGoal, "Цель на день:");
 
 #undef DOVIN_CAREER_TEXT
 

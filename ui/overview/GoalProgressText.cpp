@@ -8,7 +8,7 @@ namespace dovin::ui {
 QString GoalProgressText(const dovin::DailyGoal& goal, const dovin::GoalProgress& progress) {
     if (goal.kind == dovin::GoalKind::Minutes)
         return texts::kGoalOfMinutes.arg(progress.done).arg(progress.target);
-    // "из" takes the genitive: singular after 1, 21, 31 …, plural after any other count.
+    // After "of" the noun is genitive: singular after 1, 21, 31 …, plural after any other count.
     const QString& text =
         dovin::CountFormOf(progress.target) == dovin::CountForm::One ? texts::kGoalOfRacesOne : texts::kGoalOfRacesMany;
     return text.arg(progress.done).arg(progress.target);

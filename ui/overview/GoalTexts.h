@@ -7,11 +7,9 @@
 namespace dovin::ui::texts {
 
 // The editor.
-inline const QString kGoalLabel = QStringLiteral("Цель на день:");
 inline const QString kGoalNone = QStringLiteral("не задана");
 inline const QString kGoalByMinutes = QStringLiteral("минуты");
 inline const QString kGoalByRaces = QStringLiteral("заезды");
-inline const QString kGoalMinutesUnit = QStringLiteral(" мин");
 inline const QString kGoalEditorHint = QStringLiteral(
     "Цель на день: минуты в заездах (сумма времени заездов за день) или число заездов. "
     "Календарь отмечает дни, когда она выполнена, а серии — дни подряд с выполненной целью");

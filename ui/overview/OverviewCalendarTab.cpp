@@ -1,6 +1,7 @@
 #include "OverviewCalendarTab.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -12,8 +13,9 @@
 #include "Controls.h"
 #include "GoalTexts.h"
 #include "Hints.h"
-#include "OverviewHeatmap.h"
 #include "Numbers.h"
+#include "OverviewHeatmap.h"
+#include "TextCodec.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {
@@ -31,6 +33,15 @@ dovin::CareerOptionValues GoalOptions(const std::optional<dovin::DailyGoal>& goa
              std::to_string(goal->amount)}};
 }
 
+// The streaks' option of a goal of the kind given, with its label and unit.
+const dovin::CareerOption& GoalOption(const dovin::CareerTable& streaks, dovin::GoalKind kind) {
+    const std::string name = kind == dovin::GoalKind::Minutes ? kGoalMinutesOption : kGoalRacesOption;
+    for (const dovin::CareerOption& option : streaks.options)
+        if (option.name == name)
+            return option;
+    throw std::out_of_range("streaks have no option " + name);
+}
+
 }  // namespace
 
 OverviewCalendarTab::OverviewCalendarTab(OverviewContext& context, QWidget* parent)
@@ -41,7 +52,8 @@ OverviewCalendarTab::OverviewCalendarTab(OverviewContext& context, QWidget* pare
     year_ = new QComboBox(this);
     selector->addWidget(year_);
     selector->addSpacing(16);
-    auto* goalLabel = new QLabel(texts::kGoalLabel, this);
+    const dovin::CareerTable& streaks = dovin::CareerTableNamed("streaks");
+    auto* goalLabel = new QLabel(FromCp1251(GoalOption(streaks, dovin::GoalKind::Minutes).label), this);
     SetHint(goalLabel, texts::kGoalEditorHint);
     selector->addWidget(goalLabel);
     goalKind_ = new QComboBox(this);
@@ -84,7 +96,7 @@ OverviewCalendarTab::OverviewCalendarTab(OverviewContext& context, QWidget* pare
     heatmap_ = new OverviewHeatmap(this);
     connect(heatmap_, &OverviewHeatmap::raceClicked, this, [this](int row) { selectSourceRow(row); });
 
-    streaks_ = new OverviewTable(dialogs(), dovin::CareerTableNamed("streaks"));
+    streaks_ = new OverviewTable(dialogs(), streaks);
     auto* caption = new QLabel(texts::kStreaksCaption, streaks_);
     caption->setFont(Tahoma(11, true));
     streaks_->bar()->insertWidget(0, caption);
@@ -124,7 +136,7 @@ void OverviewCalendarTab::showGoal() {
     const bool minutes = *choice.kind == dovin::GoalKind::Minutes;
     goalAmount_->setRange(static_cast<int>(dovin::kMinGoal),
                           static_cast<int>(minutes ? dovin::kMaxGoalMinutes : dovin::kMaxGoalRaces));
-    goalAmount_->setSuffix(minutes ? texts::kGoalMinutesUnit : QString());
+    goalAmount_->setSuffix(FromCp1251(GoalOption(streaks_->entry(), *choice.kind).unit));
     goalAmount_->setValue(minutes ? choice.minutes : choice.races);
 }
 
