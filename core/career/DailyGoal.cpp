@@ -45,7 +45,7 @@ std::optional<DailyGoal> DailyGoalFromTexts(std::string_view minutes, std::strin
 GoalProgress ProgressOfDay(const DailyGoal& goal, std::int64_t races, std::int64_t seconds) {
     const std::int64_t done = std::max<std::int64_t>(goal.kind == GoalKind::Minutes ? seconds : races, 0);
     const std::int64_t target = GoalTarget(goal);
-    return {goal.kind == GoalKind::Minutes ? done / 60 : done, goal.amount, done * 100 / target, done >= target};
+    return {done, goal.amount, done * 100 / target, done >= target};
 }
 
 GoalMark MarkOf(const GoalProgress& progress) {

@@ -28,7 +28,7 @@ std::optional<DailyGoal> DailyGoalFromTexts(std::string_view minutes, std::strin
 
 // One day against the goal.
 struct GoalProgress {
-    std::int64_t done = 0;    // whole minutes (rounded down) or races
+    std::int64_t done = 0;    // seconds of race time for a goal of minutes, else races
     std::int64_t target = 0;  // the goal's amount
     std::int64_t percent = 0; // the share of the goal, rounded down: 100 or more only when met
     bool met = false;         // the day's race times reach amount · 60 seconds, or its races amount

@@ -19,7 +19,7 @@ inline const QString kGoalLegendTitle = QStringLiteral("Цель:");
 inline const QString kGoalLegendMet = QStringLiteral("выполнена");
 inline const QString kGoalLegendPartly = QStringLiteral("от половины");
 inline const QString kGoalLegendMissed = QStringLiteral("меньше половины");
-// "12 из 20 мин", "7 из 10 заездов", "1 из 21 заезда".
+// "12 из 20 мин", "11,9 из 20 мин", "7 из 10 заездов", "1 из 21 заезда".
 inline const QString kGoalOfMinutes = QStringLiteral("%1 из %2 мин");
 inline const QString kGoalOfRacesOne = QStringLiteral("%1 из %2 заезда");
 inline const QString kGoalOfRacesMany = QStringLiteral("%1 из %2 заездов");

@@ -85,7 +85,9 @@ OverviewCalendarTab::OverviewCalendarTab(OverviewContext& context, QWidget* pare
     });
     auto* hint = new QLabel(texts::kCalendarHint, this);
     SetTextColour(hint, Qt::darkGray);
+    // The hint takes the room the year and the goal leave; where that is narrow it wraps.
     hint->setWordWrap(true);
+    hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     selector->addSpacing(16);
     selector->addWidget(hint, 1);
     connect(year_, &QComboBox::currentIndexChanged, this, [this] {

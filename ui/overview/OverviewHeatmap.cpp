@@ -183,7 +183,8 @@ void OverviewHeatmap::paintDay(QPainter& painter, const QRect& cell, const dovin
 // A disc in the middle of the cell, ringed dark so that it reads on every shade: filled for a
 // day that met the goal, its left half filled for half of it or more, empty for less.
 void OverviewHeatmap::paintMark(QPainter& painter, const QRect& cell, dovin::GoalMark mark) {
-    const int size = std::max(5, cell.width() * 11 / 20);
+    // At least 7 pixels, so that half a disc still reads in the smallest cells.
+    const int size = std::min(std::max(7, cell.width() * 3 / 5), cell.width());
     const QRectF disc(cell.left() + (cell.width() - size) / 2.0, cell.top() + (cell.height() - size) / 2.0, size,
                       size);
     painter.save();

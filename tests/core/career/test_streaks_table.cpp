@@ -196,11 +196,11 @@ TEST(DailyGoal, ProgressOfADay) {
     };
     const DailyGoal twenty{GoalKind::Minutes, 20};
     const Case cases[] = {
-        {twenty, 3, 1200, 20, 100, true, GoalMark::Met},
-        {twenty, 3, 1199, 19, 99, false, GoalMark::Partly},
-        {twenty, 1, 600, 10, 50, false, GoalMark::Partly},
-        {twenty, 1, 599, 9, 49, false, GoalMark::Missed},
-        {twenty, 9, 2700, 45, 225, true, GoalMark::Met},
+        {twenty, 3, 1200, 1200, 100, true, GoalMark::Met},
+        {twenty, 3, 1199, 1199, 99, false, GoalMark::Partly},
+        {twenty, 1, 600, 600, 50, false, GoalMark::Partly},
+        {twenty, 1, 599, 599, 49, false, GoalMark::Missed},
+        {twenty, 9, 2700, 2700, 225, true, GoalMark::Met},
         {{GoalKind::Minutes, 1}, 1, -30, 0, 0, false, GoalMark::Missed},
         {{GoalKind::Races, 10}, 7, 99999, 7, 70, false, GoalMark::Partly},
         {{GoalKind::Races, 10}, 10, 0, 10, 100, true, GoalMark::Met},
@@ -220,7 +220,7 @@ TEST(DailyGoal, TheLatestDayCountsItsOwnRacesWhereverTheyStand) {
     test::RaceView races = OnTimedDates({{"02.03.2011 10:00", 300}, {"01.03.2011 10:00", 900},
                                          {"02.03.2011 11:00", 420}, {"01.03.2011 12:00", 900}});
     const GoalProgress minutes = LatestDayProgress(races.view(), {GoalKind::Minutes, 15});
-    EXPECT_EQ(minutes.done, 12);
+    EXPECT_EQ(minutes.done, 720);
     EXPECT_EQ(minutes.percent, 80);
     EXPECT_FALSE(minutes.met);
     const GoalProgress count = LatestDayProgress(races.view(), {GoalKind::Races, 2});

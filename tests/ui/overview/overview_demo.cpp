@@ -1,7 +1,8 @@
 // Shows the main window with a statistics file opened and the progress overview on one of
 // its tabs, for looking at them and for screenshots.
 // usage: overview_demo FILE [TAB [SECONDS]]   (TAB counted from 0: 0 "Сводка", 1 "Форма", …)
-// DOVIN_DEMO_ERAS="DATE[=NAME],…" gives the overview eras, as periods --at takes them.
+// DOVIN_DEMO_ERAS="DATE[=NAME],…" gives the overview eras, as periods --at takes them;
+// DOVIN_DEMO_GOAL="minutes=N" or "races=N" a daily goal.
 #include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include "OverviewWindow.h"
 #include "PeriodsTable.h"
 #include "QtTranslation.h"
+#include "Settings.h"
 #include "StatsToDovin.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +28,18 @@ int main(int argc, char** argv) {
     }
     dovin::ui::FixedFileDialogs dialogs(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir dir;
+    if (const char* goal = std::getenv("DOVIN_DEMO_GOAL")) {
+        const QStringList kindAndAmount = QString::fromLocal8Bit(goal).split(QLatin1Char('='));
+        dovin::ui::GoalChoice choice;
+        const int amount = kindAndAmount.value(1).toInt();
+        if (kindAndAmount.front() == QStringLiteral("minutes"))
+            choice = {dovin::GoalKind::Minutes, amount, 10};
+        else if (kindAndAmount.front() == QStringLiteral("races"))
+            choice = {dovin::GoalKind::Races, 20, amount};
+        dovin::ui::Settings settings(dir.filePath(QStringLiteral("Settings.ini")));
+        settings.keepDailyGoal(choice);
+        settings.write();
+    }
     TForm1 form({}, dialogs, dir.filePath(QStringLiteral("Settings.ini")));
     form.show();
     const int tab = argc > 2 ? std::atoi(argv[2]) : 0;

@@ -6,6 +6,7 @@
 #include <QSpinBox>
 
 #include "CareerTables.h"
+#include "GoalProgressText.h"
 #include "GridOps.h"
 #include "OverviewCalendarTab.h"
 #include "OverviewDashboardTab.h"
@@ -179,6 +180,31 @@ class TestOverviewGoal : public QObject {
         const dovin::CalendarDay* day = DayDated(*heatmap->year(), date);
         QVERIFY(day != nullptr);
         QCOMPARE(OverviewHeatmap::dayTip(*day, heatmap->goal()), tip);
+    }
+
+    // Minutes in tenths rounded down, so that a day one second short never reads as the goal;
+    // "из" with the genitive of the race count.
+    void progressTexts_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<int>("done");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole minutes") << int(GoalKind::Minutes) << 20 << 720 << QStringLiteral("12 из 20 мин");
+        QTest::newRow("tenths") << int(GoalKind::Minutes) << 20 << 719 << QStringLiteral("11,9 из 20 мин");
+        QTest::newRow("a second short") << int(GoalKind::Minutes) << 20 << 1199 << QStringLiteral("19,9 из 20 мин");
+        QTest::newRow("under a minute") << int(GoalKind::Minutes) << 3 << 54 << QStringLiteral("0,9 из 3 мин");
+        QTest::newRow("one race") << int(GoalKind::Races) << 1 << 0 << QStringLiteral("0 из 1 заезда");
+        QTest::newRow("eleven races") << int(GoalKind::Races) << 11 << 12 << QStringLiteral("12 из 11 заездов");
+    }
+    void progressTexts() {
+        QFETCH(int, kind);
+        QFETCH(int, amount);
+        QFETCH(int, done);
+        QFETCH(QString, text);
+        const dovin::DailyGoal goal{static_cast<GoalKind>(kind), amount};
+        const bool minutes = goal.kind == GoalKind::Minutes;
+        QCOMPARE(dovin::ui::GoalProgressText(goal, dovin::ProgressOfDay(goal, minutes ? 1 : done, minutes ? done : 0)),
+                 text);
     }
 
     // Each day with races carries its mark over its shade: a filled disc, a half-filled one or
