@@ -349,16 +349,16 @@ void OverviewDashboardTab::showGoal() {
     DashboardCard* card = cards_[Goal];
     if (!goal) {
         card->setFigures(texts::kGoalCardNone, texts::kGoalCardNoneLine);
-        return;
+    } else {
+        const dovin::GoalProgress latest = dovin::LatestDayProgress(races(), *goal);
+        const dovin::GoalStreaks streaks = dovin::BuildGoalStreaks(races(), *goal);
+        const QString done = GoalProgressText(*goal, latest);
+        card->setFigures(latest.met ? texts::kGoalCardMet : done,
+                         texts::kGoalCardLine.arg(Date(dovin::LatestDay(races().races)), done)
+                             .arg(latest.percent)
+                             .arg(Days(streaks.current.days), Days(streaks.longest.days)));
     }
-    const dovin::GoalProgress latest = dovin::LatestDayProgress(races(), *goal);
-    const dovin::GoalStreaks streaks = dovin::BuildGoalStreaks(races(), *goal);
-    const QString done = GoalProgressText(*goal, latest);
-    card->setFigures(latest.met ? texts::kGoalCardMet : done,
-                     texts::kGoalCardLine.arg(Date(dovin::LatestDay(races().races)), done)
-                         .arg(latest.percent)
-                         .arg(Days(streaks.current.days), Days(streaks.longest.days)));
-    fitHeight();
+    fitHeight();  // the card's text may take more lines or fewer than before
 }
 
 // A week without races is a gap in the line (NaN), not a point drawn between its neighbours.

@@ -284,6 +284,8 @@ class TestOverviewGoal : public QObject {
         QCOMPARE(card->line()->text(), QStringLiteral("цель на день за 07.03.2011, последний день с заездами: "
                                                       "4 из 5 мин (80 %); серия целей — 0 дней, самая длинная — "
                                                       "1 день"));
+        ChooseGoal(calendar, std::nullopt);
+        QCOMPARE(card->headline()->text(), QStringLiteral("цель не задана"));
     }
 
     // A goal kept in Settings.ini is the card's from the start.
