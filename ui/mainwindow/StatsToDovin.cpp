@@ -610,10 +610,17 @@ void TForm1::alignMiddleBand() {
         pnl6->setGeometry(0, 0, std::max(0, right), band);
 }
 
-// The chart panel keeps its height up to the window size the form was drawn for and takes
-// half of every pixel beyond it, plus what the user moved the splitter by.
+// The chart panel keeps its height at the window size the form was drawn for and takes half of
+// every pixel beyond it, plus what the user moved the splitter by. A smaller window shrinks
+// the chart and the tables alike, so that the tables still show rows on a small screen.
+int TForm1::chartBaseHeight(int band) {
+    if (band < kBandAtDrawnSize)
+        return std::max(0, band) * kChartPanelHeight / kBandAtDrawnSize;
+    return kChartPanelHeight + (band - kBandAtDrawnSize) / 2;
+}
+
 int TForm1::chartHeightFor(int band) const {
-    const int base = kChartPanelHeight + std::max(0, band - kBandAtDrawnSize) / 2;
+    const int base = chartBaseHeight(band);
     const int most = std::max(0, band - kLeastPaneHeight);
     const int least = std::min(kLeastPaneHeight, most);
     return std::min(std::max(base + chartExtra_, least), most);
@@ -621,7 +628,7 @@ int TForm1::chartHeightFor(int band) const {
 
 void TForm1::splitterMoved() {
     const int band = splitter_->height();
-    const int base = kChartPanelHeight + std::max(0, band - kBandAtDrawnSize) / 2;
+    const int base = chartBaseHeight(band);
     chartExtra_ = pnl2->height() - base;
     alignMiddleBand();
     cht1->setGeometry(1, 1, std::max(0, pnl2->width() - 2), std::max(0, pnl2->height() - 2));

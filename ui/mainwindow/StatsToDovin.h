@@ -191,6 +191,7 @@ class TForm1 : public QWidget {
     void alignPanels();
     void alignMiddleBand();
     int chartHeightFor(int band) const;
+    static int chartBaseHeight(int band);
     void splitterMoved();
     void setOuterHeight(int height);
     void setCaption(std::string_view captionCp1251);

@@ -1001,6 +1001,18 @@ class TestMainWindow : public QObject {
         }
     }
 
+    // On a small screen the chart and the tables shrink alike: the tables still show rows (none
+    // showed while the chart kept its drawn height) and the chart keeps room for its points.
+    void aSmallWindowLeavesTheTablesRows() {
+        makeForm();
+        open("ui-many.csv");
+        form->resize(800, 470);  // an 800 × 500 screen, less the window's title bar
+        QCoreApplication::processEvents();
+        const int rows = form->strngrd1->viewport()->height() / form->strngrd1->rowHeight(1);
+        QVERIFY2(rows >= 2, qPrintable(QString::number(rows)));
+        QVERIFY2(form->pnl2->height() >= 100, qPrintable(QString::number(form->pnl2->height())));
+    }
+
     // A picture of the chart names the file and, where the chart shows less than all of its
     // races (the last N analysed, a zoom), the races it shows.
     void chartPictureNamesTheFileAndTheRacesShown() {
