@@ -95,6 +95,9 @@ void PictureDressing::showLegend(const LegendNames& legendNames) {
         if (home->elementAt(i) == legend)
             legendAlignment_ = home->insetAlignment(i);
     legendHome_ = home;
+    legendFont_ = legend->font();
+    // As large as the axes' labels, as the overview's legends are.
+    legend->setFont(plot_.xAxis->tickLabelFont());
     legendWrap_ = legend->wrap();
     legendFillOrder_ = legend->fillOrder();
     home->take(legend);
@@ -134,6 +137,7 @@ void PictureDressing::restoreLegend() {
     plot_.plotLayout()->remove(legendRow_);
     plot_.plotLayout()->simplify();
     legend->setVisible(false);
+    legend->setFont(legendFont_);
     legend->setBorderPen(legendPen_);
     legend->setBrush(legendBrush_);
     legend->clearItems();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QBrush>
+#include <QFont>
 #include <QPen>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,7 @@ class PictureDressing {
     QCPLayoutGrid* legendRow_ = nullptr;
     QCPLayoutInset* legendHome_ = nullptr;
     Qt::Alignment legendAlignment_;
+    QFont legendFont_;
     QPen legendPen_;
     QBrush legendBrush_;
     int legendWrap_ = 0;

@@ -628,9 +628,12 @@ void ProgressChart::cht1AfterDraw() {
 
 // ---- events ----
 
+// A chart lower than drawn (a small screen) gets fewer value labels, so that they keep apart.
 void ProgressChart::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     plot_->setGeometry(rect());
+    constexpr int kLowChart = 150;
+    plot_->yAxis->ticker()->setTickCount(height() < kLowChart ? 3 : 5);
 }
 
 bool ProgressChart::eventFilter(QObject* watched, QEvent* event) {

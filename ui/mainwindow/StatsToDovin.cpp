@@ -479,6 +479,7 @@ void TForm1::FormResize() {
     alignPanels();
     btn4->move(pnl2->width() - btn4->width() - 2, btn4->y());
     btn5->move(pnl2->width() - btn5->width() - 2, btn5->y());
+    keepZoomOutInChart();
     cht1->trckbr1->move(pnl2->width() - cht1->trckbr1->width() - 2, cht1->trckbr1->y());
     btn3->move(pnl3->width() - btn3->width() - 2, btn3->y());
     fitOverviewButton();
@@ -626,11 +627,20 @@ int TForm1::chartHeightFor(int band) const {
     return std::min(std::max(base + chartExtra_, least), most);
 }
 
+// "-" stands at its drawn top where the chart panel is as tall as drawn, and higher up in a
+// lower one, so that it stays on the chart.
+void TForm1::keepZoomOutInChart() {
+    constexpr int kDrawnTop = 140;
+    const int lowest = pnl2->height() - btn5->height() - 4;
+    btn5->move(btn5->x(), std::max(btn4->y() + btn4->height() + 4, std::min(kDrawnTop, lowest)));
+}
+
 void TForm1::splitterMoved() {
     const int band = splitter_->height();
     const int base = chartBaseHeight(band);
     chartExtra_ = pnl2->height() - base;
     alignMiddleBand();
+    keepZoomOutInChart();
     cht1->setGeometry(1, 1, std::max(0, pnl2->width() - 2), std::max(0, pnl2->height() - 2));
 }
 

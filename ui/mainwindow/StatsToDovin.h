@@ -193,6 +193,7 @@ class TForm1 : public QWidget {
     int chartHeightFor(int band) const;
     static int chartBaseHeight(int band);
     void splitterMoved();
+    void keepZoomOutInChart();
     void setOuterHeight(int height);
     void setCaption(std::string_view captionCp1251);
     void showWorkspace();
