@@ -27,7 +27,7 @@ int RunApplication(int argc, char** argv) {
         return form1.batchExitCode();
 
     form1.show();
-    // "Заново" with a file chosen (Ctrl+O after an analysis): the fresh window opens it once shown.
+    // A restart with a file chosen (Ctrl+O after an analysis): the fresh window opens it once shown.
     if (!opening.isEmpty())
         QTimer::singleShot(0, &form1, [&form1, opening] { form1.openFile(opening); });
     return app.exec();
