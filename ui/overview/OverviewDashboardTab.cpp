@@ -139,8 +139,8 @@ OverviewDashboardTab::OverviewDashboardTab(OverviewContext& context, QWidget* pa
     : OverviewTab(context, parent) {
     const QString opens[CardCount] = {texts::kOpensForm,
                                       texts::kOpensCompare,
-                                      texts::kOpensTab.arg(texts::kTabForm),
-                                      texts::kOpensTab.arg(texts::kTabForm),
+                                      texts::kSelectsRecordRace,
+                                      texts::kOpensBestWindow,
                                       texts::kOpensTab.arg(texts::kTabCalendar),
                                       texts::kOpensTab.arg(texts::kTabMilestones),
                                       texts::kOpensWeeks,
@@ -153,8 +153,12 @@ OverviewDashboardTab::OverviewDashboardTab(OverviewContext& context, QWidget* pa
         auto* card = new DashboardCard(opens[i], inner);
         cards_[static_cast<std::size_t>(i)] = card;
         connect(card, &DashboardCard::clicked, this, [this, i] {
-            if (openExplaining)
+            if (i == Record) {
+                if (recordRow_ > 0)
+                    selectSourceRow(recordRow_);
+            } else if (openExplaining) {
                 openExplaining(static_cast<Card>(i));
+            }
         });
     }
 
@@ -283,6 +287,7 @@ void OverviewDashboardTab::showLastDays(const dovin::Dashboard& board) {
 
 void OverviewDashboardTab::showRecord(const dovin::Dashboard& career, const dovin::Dashboard& range) {
     const dovin::Dashboard::Record& record = career.record;
+    recordRow_ = record.row;
     QString line = record.racesSince == 0 ? texts::kRecordLast.arg(Date(record.day))
                                           : texts::kRecordSince.arg(Date(record.day), Races(record.racesSince));
     if (rangeIsPart())

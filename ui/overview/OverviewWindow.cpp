@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "Calendar.h"
 #include "CareerTexts.h"
 #include "CenteredPlacement.h"
+#include "ChartMenu.h"
 #include "Controls.h"
 #include "CountWords.h"
 #include "DashboardTexts.h"
@@ -58,17 +60,18 @@ QString CountedRaces(std::size_t count) {
                                             : texts::kRaceMany);
 }
 
-QString RangeTitle(const dovin::AnalysedRaces& view) {
+// The first and last date among the races and their count; empty for none.
+QString RangeSpan(const dovin::AnalysedRaces& view) {
     if (view.races.empty())
-        return texts::kOverviewCaption;
+        return {};
     std::int64_t first = view.races.front().day(), last = first;
     for (const dovin::Race& race : view.races) {
         first = std::min(first, race.day());
         last = std::max(last, race.day());
     }
-    return texts::kOverviewCaptionRange.arg(
-        texts::kOverviewCaption, QString::fromStdString(dovin::DateText(dovin::DateOfDay(first))),
-        QString::fromStdString(dovin::DateText(dovin::DateOfDay(last))), CountedRaces(view.races.size()));
+    return texts::kRangeSpan.arg(QString::fromStdString(dovin::DateText(dovin::DateOfDay(first))),
+                                 QString::fromStdString(dovin::DateText(dovin::DateOfDay(last))),
+                                 CountedRaces(view.races.size()));
 }
 
 }  // namespace
@@ -120,6 +123,14 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
     column->addWidget(emptyRange_, 1);
 }
 
+QStringList OverviewWindow::titleParts(const QString& what) const {
+    QStringList parts{what};
+    for (const QString& part : {QFileInfo(statisticsFile_).fileName(), RangeSpan(context_.races)})
+        if (!part.isEmpty())
+            parts << part;
+    return parts;
+}
+
 void OverviewWindow::keepAndApplyRange() {
     Settings settings(settingsFile_);
     settings.keepRange(statisticsFile_, rangeBar_->choice());
@@ -153,8 +164,12 @@ void OverviewWindow::createTabs() {
         tabs_->removeTab(0);
         delete tab;
     }
-    for (const OverviewTabRow& row : OverviewTabRows())
-        tabs_->addTab(row.make(context_), row.title);
+    for (const OverviewTabRow& row : OverviewTabRows()) {
+        QWidget* tab = row.make(context_);
+        tabs_->addTab(tab, row.title);
+        for (PlotMenu* menu : tab->findChildren<PlotMenu*>())
+            menu->pictureTitle = [this, title = row.title] { return titleParts(title); };
+    }
     // The tabs that lead to other tabs or change the range.
     if (auto* dashboard = tab<OverviewDashboardTab>())
         dashboard->openExplaining = [this](OverviewDashboardTab::Card card) { openExplaining(card); };
@@ -176,7 +191,7 @@ void OverviewWindow::createTabs() {
 
 void OverviewWindow::applyRange() {
     context_.races = dovin::SelectRaces(context_.whole, rangeBar_->selection());
-    setWindowTitle(RangeTitle(context_.races));
+    setWindowTitle(titleParts(texts::kOverviewCaption).join(texts::kTitleJoint));
     const bool none = context_.races.races.empty();
     tabs_->setHidden(none);
     emptyRange_->setVisible(none);
@@ -201,6 +216,13 @@ void OverviewWindow::openExplaining(int card) {
         case OverviewDashboardTab::Milestones:
             explaining = tab<OverviewMilestonesTab>();
             break;
+        case OverviewDashboardTab::BestAverage:
+            if (auto* form = tab<OverviewFormTab>()) {
+                tabs_->setCurrentWidget(form);
+                if (form->built())
+                    form->showBestWindowOf(100);
+            }
+            return;
         case OverviewDashboardTab::Week:
             if (auto* periods = tab<OverviewPeriodsTab>()) {
                 if (QComboBox* by = periods->periodSelector())

@@ -3,6 +3,7 @@
 // usage: overview_demo FILE [TAB [SECONDS]]   (TAB counted from 0: 0 "Сводка", 1 "Форма", …)
 // DOVIN_DEMO_ERAS="DATE[=NAME],…" gives the overview eras, as periods --at takes them;
 // DOVIN_DEMO_GOAL="minutes=N" or "races=N" a daily goal.
+// DOVIN_DEMO_CHART_PICTURE=PATH saves the picture of the tab's first chart, as its menu saves it.
 #include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
@@ -11,6 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <qcustomplot.h>
+
+#include "ChartMenu.h"
 #include "FixedFileDialogs.h"
 #include "OverviewWindow.h"
 #include "PeriodsTable.h"
@@ -51,6 +55,13 @@ int main(int argc, char** argv) {
             if (const char* eras = std::getenv("DOVIN_DEMO_ERAS"))
                 overview->setEras(dovin::ParseEraBoundaries(eras, error).value_or(std::vector<dovin::EraBoundary>{}));
             overview->tabs()->setCurrentIndex(tab);
+            if (const char* picture = std::getenv("DOVIN_DEMO_CHART_PICTURE")) {
+                QTimer::singleShot(1000, overview, [overview, path = QString::fromLocal8Bit(picture)] {
+                    if (auto* plot = overview->tabs()->currentWidget()->findChild<QCustomPlot*>())
+                        if (dovin::ui::PlotMenu* menu = dovin::ui::PlotMenu::of(plot))
+                            menu->saveImage(path);
+                });
+            }
         }
     });
     QTimer::singleShot((argc > 3 ? std::atoi(argv[3]) : 10) * 1000, &app, &QApplication::quit);
