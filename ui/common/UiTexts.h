@@ -128,7 +128,7 @@ inline const QString kSaveDays = QStringLiteral("Сохранить в файл"
 inline const QString kOverview = QStringLiteral("Обзор прогресса");
 inline const QString kOverviewShort = QStringLiteral("Обзор");
 inline const QString kOverviewHint =
-    QStringLiteral("Сводка, форма, периоды, календарь, сессии, часы и дни, распределение, вехи и сравнение");
+    QStringLiteral("Сводка, форма, периоды, календарь, сессии, часы и дни, точность, распределение, вехи и сравнение");
 inline const QString kOverviewCaption = QStringLiteral("Обзор прогресса");
 // The caption's range: "Обзор прогресса — 01.01.2024–31.12.2024, 12 345 заездов".
 // The overview's caption, its range and "322 заезда" (the count with its noun).

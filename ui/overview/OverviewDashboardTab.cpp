@@ -11,12 +11,14 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "AccuracyTexts.h"
 #include "Calendar.h"
 #include "ChartMenu.h"
 #include "CompareTable.h"
 #include "Controls.h"
 #include "CountWords.h"
 #include "Dashboard.h"
+#include "DashboardAccuracyCard.h"
 #include "DashboardTexts.h"
 #include "DashboardTrend.h"
 #include "DateSelection.h"
@@ -141,7 +143,8 @@ OverviewDashboardTab::OverviewDashboardTab(OverviewContext& context, QWidget* pa
                                       texts::kOpensTab.arg(texts::kTabForm),
                                       texts::kOpensTab.arg(texts::kTabCalendar),
                                       texts::kOpensTab.arg(texts::kTabMilestones),
-                                      texts::kOpensWeeks};
+                                      texts::kOpensWeeks,
+                                      texts::kOpensTab.arg(texts::kTabAccuracy)};
     auto* inner = new QWidget;
     grid_ = new QGridLayout(inner);
     grid_->setContentsMargins(8, 8, 8, 8);
@@ -190,6 +193,7 @@ void OverviewDashboardTab::build() {
     showStreak(board);
     showMilestones();
     showWeek(board);
+    ShowAccuracyCard(cards_[Accuracy], races(), rangeIsPart());
     showSparkline();
     fitHeight();
 }

@@ -21,6 +21,7 @@
 #include "CountWords.h"
 #include "DashboardTexts.h"
 #include "Eras.h"
+#include "OverviewAccuracyTab.h"
 #include "OverviewCalendarTab.h"
 #include "OverviewCompareTab.h"
 #include "OverviewDashboardTab.h"
@@ -197,6 +198,9 @@ void OverviewWindow::openExplaining(int card) {
                     by->setCurrentIndex(by->findData(QStringLiteral("week")));
                 explaining = periods;
             }
+            break;
+        case OverviewDashboardTab::Accuracy:
+            explaining = tab<OverviewAccuracyTab>();
             break;
         default:
             explaining = tab<OverviewFormTab>();
