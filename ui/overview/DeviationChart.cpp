@@ -52,6 +52,7 @@ DeviationChart MakeDeviationChart(QWidget* parent, Dialogs& dialogs, const QStri
     chart.plot->xAxis->setRange(-0.6, labels.size() - 0.4);
     chart.plot->xAxis->setLabel(axisTitle);
     ShowLegend(chart.plot);
+    ReplotAfterResize(chart.plot);
     // The chart cannot be moved: its full view is the one it shows.
     new PlotMenu(chart.plot, dialogs, [plot = chart.plot] { plot->replot(); });
     return chart;

@@ -105,6 +105,7 @@ OverviewAccuracyTab::OverviewAccuracyTab(OverviewContext& context, QWidget* pare
     periodsPlot_->yAxis->setLabel(texts::kAxisMeanErrorPercent);
     periodsPlot_->xAxis->setLabel(texts::kAxisPeriod);
     ShowLegend(periodsPlot_);
+    ReplotAfterResize(periodsPlot_);
     // The value axes stay as build sets them: the share from 0 to 100, the mean from the periods
     // of kFewRaces races or more.
     showAllPeriods_ = ZoomAlongBottomAxis(
@@ -119,6 +120,10 @@ OverviewAccuracyTab::OverviewAccuracyTab(OverviewContext& context, QWidget* pare
     both->addWidget(over);
     both->setChildrenCollapsible(false);
     both->setHandleWidth(6);
+    // Half each: the periods chart would otherwise take all but what the table asks for.
+    both->setStretchFactor(0, 1);
+    both->setStretchFactor(1, 1);
+    both->setSizes({1000, 1000});
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
     column->addWidget(both, 1);
