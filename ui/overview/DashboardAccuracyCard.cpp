@@ -48,6 +48,10 @@ QString DifferenceSentence(const dovin::RecentAccuracy& recent) {
 void ShowAccuracyCard(DashboardCard* card, const dovin::AnalysedRaces& races, bool rangeIsPart) {
     const dovin::RecentAccuracy recent = dovin::FindRecentAccuracy(races);
     const dovin::AccuracyStretch& last = recent.last;
+    if (!last.errorPercent.mean) {  // no race: the tab shows none either
+        card->setFigures(texts::kDaysNone, QString());
+        return;
+    }
     const QString headline = texts::kAccuracyHeadline.arg(Percent(*last.errorPercent.mean));
     if (!recent.previous) {
         const std::int64_t count = static_cast<std::int64_t>(races.races.size());
