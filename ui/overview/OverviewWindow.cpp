@@ -139,6 +139,9 @@ void OverviewWindow::createTabs() {
     OverviewPeriodsTab* periods = tab<OverviewPeriodsTab>();
     const dovin::CareerOptionValues periodsOptions =
         periods != nullptr ? periods->table()->optionValues() : dovin::CareerOptionValues{};
+    // So does the accuracy tab's.
+    OverviewAccuracyTab* accuracy = tab<OverviewAccuracyTab>();
+    const int accuracyPeriod = accuracy != nullptr ? accuracy->periodSelector()->currentIndex() : -1;
     const int current = std::max(tabs_->currentIndex(), 0);
     while (tabs_->count() > 0) {
         QWidget* tab = tabs_->widget(0);
@@ -163,6 +166,8 @@ void OverviewWindow::createTabs() {
             QTimer::singleShot(0, this, [this, from, to] { rangeBar_->chooseDates(from, to); });
         });
     }
+    if ((accuracy = tab<OverviewAccuracyTab>()) != nullptr && accuracyPeriod >= 0)
+        accuracy->periodSelector()->setCurrentIndex(accuracyPeriod);
     tabs_->setCurrentIndex(current);
 }
 

@@ -169,6 +169,14 @@ class TestOverviewAccuracy : public QObject {
         QCOMPARE(ValuesOf(*tab->meanErrorLine()->data())[0], 105.0 / 75);
         QCOMPARE(ValuesOf(*tab->errorFreeBars()->data())[0], 100.0 * 20 / 75);
         QVERIFY(tab->meanErrorFewPoints()->data()->isEmpty());
+
+        // The choice outlives a change of range, which makes the tabs anew.
+        overview->rangeBar()->rangeBox()->setCurrentIndex(dovin::ui::OverviewRangeBar::kLast30);
+        QCoreApplication::processEvents();
+        tab = overview->tab<OverviewAccuracyTab>();
+        QCOMPARE(tab->periodSelector()->currentData().toString(), QStringLiteral("year"));
+        QCOMPARE(tab->periods().size(), std::size_t{1});
+        QCOMPARE(tab->periods().front().races, 30);
     }
 
     // The check box is off by default and draws nothing on the right axis; on, the right axis
