@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "AccuracyTable.h"
 #include "CareerTexts.h"
 #include "CompareTable.h"
 #include "Cp1251.h"
@@ -211,6 +212,12 @@ std::vector<CareerTable> MakeList() {
          {},
          {"races, means and the speed against the form by the day of the week"},
          Plain<BuildWeekdaysTable>},
+        {"accuracy",
+         "accuracy.csv",
+         {},
+         {"races, means and the speed against the form by band of the error",
+          "percentage: 0, 0-1, 1-2, 2-3, 3-5, 5-10, over 10"},
+         Plain<BuildAccuracyTable>},
         {"distribution",
          "distribution.csv",
          {{.name = "bin",

@@ -70,6 +70,16 @@ DOVIN_CAREER_TEXT(kFriday, "Пятница");
 DOVIN_CAREER_TEXT(kSaturday, "Суббота");
 DOVIN_CAREER_TEXT(kSunday, "Воскресенье");
 
+// The accuracy table: bands of the error percentage, "0–1" with an en dash.
+DOVIN_CAREER_TEXT(kAccuracyColBand, "Ошибок, %");
+DOVIN_CAREER_TEXT(kAccuracyBandZero, "0");
+DOVIN_CAREER_TEXT(kAccuracyBand0To1, "0–1");
+DOVIN_CAREER_TEXT(kAccuracyBand1To2, "1–2");
+DOVIN_CAREER_TEXT(kAccuracyBand2To3, "2–3");
+DOVIN_CAREER_TEXT(kAccuracyBand3To5, "3–5");
+DOVIN_CAREER_TEXT(kAccuracyBand5To10, "5–10");
+DOVIN_CAREER_TEXT(kAccuracyBandOver10, "более 10");
+
 DOVIN_CAREER_TEXT(kDistributionColFrom, "От");
 DOVIN_CAREER_TEXT(kDistributionColTo, "До");
 DOVIN_CAREER_TEXT(kDistributionColRaces, "Заездов");

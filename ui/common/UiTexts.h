@@ -137,7 +137,7 @@ inline const QString kSaveDays = QStringLiteral("Сохранить в файл"
 inline const QString kOverview = QStringLiteral("Обзор прогресса");
 inline const QString kOverviewShort = QStringLiteral("Обзор");
 inline const QString kOverviewHint =
-    QStringLiteral("Сводка, форма, периоды, календарь, сессии, часы и дни, распределение, вехи и сравнение");
+    QStringLiteral("Сводка, форма, периоды, календарь, сессии, часы и дни, точность, распределение, вехи и сравнение");
 inline const QString kOverviewCaption = QStringLiteral("Обзор прогресса");
 // The parts of a title, "Обзор прогресса — veteran.csv — 01.01.2024–31.12.2024, 12 345 заездов",
 // and of a chart's picture, "Форма — veteran.csv — …", are joined by dashes.

@@ -11,12 +11,14 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "AccuracyTexts.h"
 #include "Calendar.h"
 #include "ChartMenu.h"
 #include "CompareTable.h"
 #include "Controls.h"
 #include "CountWords.h"
 #include "Dashboard.h"
+#include "DashboardAccuracyCard.h"
 #include "DashboardTexts.h"
 #include "DashboardTrend.h"
 #include "DateSelection.h"
@@ -144,7 +146,8 @@ OverviewDashboardTab::OverviewDashboardTab(OverviewContext& context, QWidget* pa
                                       texts::kOpensTab.arg(texts::kTabCalendar),
                                       texts::kOpensTab.arg(texts::kTabMilestones),
                                       texts::kOpensWeeks,
-                                      texts::kOpensTab.arg(texts::kTabCalendar)};
+                                      texts::kOpensTab.arg(texts::kTabCalendar),
+                                      texts::kOpensTab.arg(texts::kTabAccuracy)};
     auto* inner = new QWidget;
     grid_ = new QGridLayout(inner);
     grid_->setContentsMargins(8, 8, 8, 8);
@@ -198,6 +201,7 @@ void OverviewDashboardTab::build() {
     showMilestones();
     showWeek(board);
     showGoal();
+    ShowAccuracyCard(cards_[Accuracy], races(), rangeIsPart());
     showSparkline();
     fitHeight();
 }

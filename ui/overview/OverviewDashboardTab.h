@@ -49,7 +49,7 @@ class OverviewDashboardTab : public OverviewTab {
 
   public:
     // The cards, in their order on the tab.
-    enum Card { Form, LastDays, Record, BestAverage, Streak, Milestones, Week, Goal, CardCount };
+    enum Card { Form, LastDays, Record, BestAverage, Streak, Milestones, Week, Goal, Accuracy, CardCount };
 
     explicit OverviewDashboardTab(OverviewContext& context, QWidget* parent = nullptr);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <QTimer>
+
 #include "Controls.h"
 #include "LargeBlocks.h"
 #include "StepTicker.h"
@@ -144,6 +146,29 @@ void FitValueAxis(QCPAxis* axis, bool fromZero) {
         span.lower = std::min(0.0, span.lower);
     const double pad = std::max(span.size() * 0.06, 1.0);
     axis->setRange(fromZero && span.lower == 0 ? 0 : span.lower - pad, span.upper + pad);
+}
+
+namespace {
+
+class ResizeReplotter : public QObject {
+  public:
+    explicit ResizeReplotter(QCustomPlot* plot) : QObject(plot), plot_(plot) { plot->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == plot_ && event->type() == QEvent::Resize)
+            QTimer::singleShot(0, plot_, [plot = plot_] { plot->replot(QCustomPlot::rpQueuedReplot); });
+        return false;
+    }
+
+  private:
+    QCustomPlot* plot_;
+};
+
+}  // namespace
+
+void ReplotAfterResize(QCustomPlot* plot) {
+    new ResizeReplotter(plot);
 }
 
 }  // namespace dovin::ui

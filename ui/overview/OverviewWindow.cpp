@@ -23,6 +23,7 @@
 #include "CountWords.h"
 #include "DashboardTexts.h"
 #include "Eras.h"
+#include "OverviewAccuracyTab.h"
 #include "OverviewCalendarTab.h"
 #include "OverviewCompareTab.h"
 #include "OverviewDashboardTab.h"
@@ -158,6 +159,9 @@ void OverviewWindow::createTabs() {
     OverviewPeriodsTab* periods = tab<OverviewPeriodsTab>();
     const dovin::CareerOptionValues periodsOptions =
         periods != nullptr ? periods->table()->optionValues() : dovin::CareerOptionValues{};
+    // So does the accuracy tab's.
+    OverviewAccuracyTab* accuracy = tab<OverviewAccuracyTab>();
+    const int accuracyPeriod = accuracy != nullptr ? accuracy->periodSelector()->currentIndex() : -1;
     const int current = std::max(tabs_->currentIndex(), 0);
     while (tabs_->count() > 0) {
         QWidget* tab = tabs_->widget(0);
@@ -186,6 +190,8 @@ void OverviewWindow::createTabs() {
             QTimer::singleShot(0, this, [this, from, to] { rangeBar_->chooseDates(from, to); });
         });
     }
+    if ((accuracy = tab<OverviewAccuracyTab>()) != nullptr && accuracyPeriod >= 0)
+        accuracy->periodSelector()->setCurrentIndex(accuracyPeriod);
     tabs_->setCurrentIndex(current);
 }
 
@@ -229,6 +235,9 @@ void OverviewWindow::openExplaining(int card) {
                     by->setCurrentIndex(by->findData(QStringLiteral("week")));
                 explaining = periods;
             }
+            break;
+        case OverviewDashboardTab::Accuracy:
+            explaining = tab<OverviewAccuracyTab>();
             break;
         default:
             explaining = tab<OverviewFormTab>();

@@ -50,7 +50,7 @@ class TestOverviewWindow : public QObject {
         QVERIFY(main->btn8->isVisible());
         QCOMPARE(main->btn8->text(), QStringLiteral("Обзор прогресса"));
         QCOMPARE(dovin::ui::Hint(main->btn8),
-                 QStringLiteral("Сводка, форма, периоды, календарь, сессии, часы и дни, распределение, вехи и сравнение"));
+                 QStringLiteral("Сводка, форма, периоды, календарь, сессии, часы и дни, точность, распределение, вехи и сравнение"));
         QCOMPARE(main->btn8->y(), main->Button1->y());
         QCOMPARE(main->btn8->height(), main->Button1->height());
         const int gap = main->Button1->x() - (main->btn7->x() + main->btn7->width());
