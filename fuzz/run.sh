@@ -29,6 +29,7 @@ mkdir -p "$history_seeds"
 # The Monkeytype target reads its header from the fixture (first byte 4) or adds it.
 { printf '\x05'; cat tests/fixtures/history/monkeytype.csv; } >"$history_seeds/monkeytype"
 { printf '\x03'; tail -n +2 tests/fixtures/history/monkeytype.csv; } >"$history_seeds/monkeytype-rows"
+{ printf '\x0d'; cat tests/fixtures/history/monkeytype-abandoned.csv; } >"$history_seeds/monkeytype-abandoned"
 cp tests/fixtures/history/keybr.json "$history_seeds/keybr"
 { cat tests/fixtures/history/history.csv; printf '\xff'; cat tests/fixtures/history/game-b.csv; } \
     >"$history_seeds/history-merge"
