@@ -6,7 +6,7 @@
 set -u
 export_bin=$1
 here=$(cd "$(dirname "$0")" && pwd)
-history=$here/fixtures/mixed-sources.csv
+history=$here/../fixtures/history/mixed-sources.csv
 # shellcheck source=tests/cli/checks.sh
 source "$here/checks.sh"
 

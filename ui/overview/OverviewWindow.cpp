@@ -58,7 +58,7 @@ QString CountedRaces(std::size_t count) {
                                             : texts::kRaceMany);
 }
 
-QString RangeTitle(const dovin::AnalysedRaces& view) {
+QString RangeTitle(const dovin::AnalysedRaces& view, const QString& source) {
     if (view.races.empty())
         return texts::kOverviewCaption;
     std::int64_t first = view.races.front().day(), last = first;
@@ -66,9 +66,12 @@ QString RangeTitle(const dovin::AnalysedRaces& view) {
         first = std::min(first, race.day());
         last = std::max(last, race.day());
     }
-    return texts::kOverviewCaptionRange.arg(
-        texts::kOverviewCaption, QString::fromStdString(dovin::DateText(dovin::DateOfDay(first))),
-        QString::fromStdString(dovin::DateText(dovin::DateOfDay(last))), CountedRaces(view.races.size()));
+    const QString from = QString::fromStdString(dovin::DateText(dovin::DateOfDay(first)));
+    const QString to = QString::fromStdString(dovin::DateText(dovin::DateOfDay(last)));
+    if (!source.isEmpty())
+        return texts::kOverviewCaptionSource.arg(texts::kOverviewCaption, source, from, to,
+                                                 CountedRaces(view.races.size()));
+    return texts::kOverviewCaptionRange.arg(texts::kOverviewCaption, from, to, CountedRaces(view.races.size()));
 }
 
 }  // namespace
@@ -165,9 +168,25 @@ void OverviewWindow::createTabs() {
     tabs_->setCurrentIndex(current);
 }
 
+void OverviewWindow::takeSource(std::optional<dovin::RaceSource> source) {
+    if (source == careerSource_)
+        return;
+    if (!careerSource_)
+        all_ = std::move(context_.whole);
+    if (source) {
+        context_.whole = dovin::SelectRaces(all_, {.source = source});
+    } else {
+        context_.whole = std::move(all_);
+        all_ = dovin::AnalysedRaces{};
+    }
+    careerSource_ = source;
+}
+
 void OverviewWindow::applyRange() {
-    context_.races = dovin::SelectRaces(context_.whole, rangeBar_->selection());
-    setWindowTitle(RangeTitle(context_.races));
+    const dovin::DateSelection selection = rangeBar_->selection();
+    takeSource(selection.source);
+    context_.races = dovin::SelectRaces(context_.whole, selection);
+    setWindowTitle(RangeTitle(context_.races, rangeBar_->chosenSourceName()));
     const bool none = context_.races.races.empty();
     tabs_->setHidden(none);
     emptyRange_->setVisible(none);
