@@ -15,6 +15,7 @@
 #include "GridOps.h"
 #include "PeriodsTable.h"
 #include "StreaksTable.h"
+#include "DateSelection.h"
 #include "RaceSource.h"
 #include "SummaryJson.h"
 

@@ -68,7 +68,7 @@ refused 2 form "$history" "$work/kept.csv" --source game --source keybr
 refused 2 report "$history" "$work/kept.csv" --source game
 "$export_bin" summary "$history" --source all >/dev/null 2>&1
 check "summary --source all is a usage error" test $? -eq 2
-"$export_bin" help milestones | grep -q -- "--source game|monkeytype|keybr"
+"$export_bin" help milestones | grep -q -- "--source SOURCE"
 check "every career command's help names --source" test $? -eq 0
 
 finish

@@ -33,7 +33,9 @@ inline const QString kMergeCancel = QStringLiteral("Отмена");
 inline const QString kMergeColumnFile = QStringLiteral("Файл");
 inline const QString kMergeColumnKind = QStringLiteral("Вид");
 inline const QString kMergeColumnPreview = QStringLiteral("Что будет");
-inline const QString kMergeColumnTally = QStringLiteral("Результаты по режимам и языкам");
+inline const QString kMergeTalliesCaption = QStringLiteral("Результаты Monkeytype по режимам и языкам:");
+// A download's line under the list: "results.csv: time/60: 412, words/25: 3; english: 410, russian: 5".
+inline const QString kMergeTallyLine = QStringLiteral("%1: %2");
 inline const QString kMergeClockLabel = QStringLiteral("Время результатов:");
 inline const QString kMergeClockLocal = QStringLiteral("местное");
 inline const QString kMergeClockUtc = QStringLiteral("UTC");

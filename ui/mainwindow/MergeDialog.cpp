@@ -66,8 +66,8 @@ QString TallyText(const ResultTally& tally, const QString& emptyName) {
 }
 
 // Offers "all" (no data) and the texts given, their bytes as data, keeping the text chosen when it
-// is among them.
-void OfferTexts(QComboBox* box, const QString& all, const std::set<std::string>& offered) {
+// is among them; false when it is not.
+bool OfferTexts(QComboBox* box, const QString& all, const std::set<std::string>& offered) {
     const QSignalBlocker quiet(box);
     const QByteArray kept = box->currentData().toByteArray();
     box->clear();
@@ -75,6 +75,7 @@ void OfferTexts(QComboBox* box, const QString& all, const std::set<std::string>&
     for (const std::string& text : offered)
         box->addItem(DownloadText(text), QByteArray::fromStdString(text));
     box->setCurrentIndex(std::max(0, box->findData(kept)));
+    return box->currentData().toByteArray() == kept;
 }
 
 std::vector<std::string> PathsBytes(const QStringList& paths) {
@@ -110,8 +111,7 @@ MergeDialog::MergeDialog(Dialogs& dialogs, const QString& historyPath, QWidget* 
     inputList_ = new QTreeWidget(this);
     inputList_->setObjectName(QStringLiteral("inputList"));
     inputList_->setRootIsDecorated(false);
-    inputList_->setHeaderLabels(
-        {texts::kMergeColumnFile, texts::kMergeColumnKind, texts::kMergeColumnPreview, texts::kMergeColumnTally});
+    inputList_->setHeaderLabels({texts::kMergeColumnFile, texts::kMergeColumnKind, texts::kMergeColumnPreview});
     inputList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     inputList_->setMinimumSize(640, 160);
     layout->addWidget(inputList_, 1);
@@ -124,6 +124,12 @@ MergeDialog::MergeDialog(Dialogs& dialogs, const QString& historyPath, QWidget* 
     inputButtons->addWidget(removeButton_);
     inputButtons->addStretch(1);
     layout->addLayout(inputButtons);
+
+    talliesLabel_ = new QLabel(this);
+    talliesLabel_->setObjectName(QStringLiteral("tallies"));
+    talliesLabel_->setWordWrap(true);
+    talliesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(talliesLabel_);
 
     auto* optionsRow = new QHBoxLayout;
     clock_ = new QComboBox(this);
@@ -227,7 +233,7 @@ QString MergeDialog::previewText(int index) const {
 }
 
 QString MergeDialog::tallyText(int index) const {
-    return inputList_->topLevelItem(index)->text(3);
+    return tallies_.value(index);
 }
 
 MergeOptions MergeDialog::options() const {
@@ -240,7 +246,7 @@ MergeOptions MergeDialog::options() const {
     return options;
 }
 
-void MergeDialog::offerChoices(const ResultTally& modes, const ResultTally& languages) {
+bool MergeDialog::offerChoices(const ResultTally& modes, const ResultTally& languages) {
     std::set<std::string> offeredModes, offeredLanguages;
     for (const auto& [mode, count] : modes) {
         offeredModes.insert(mode);
@@ -249,8 +255,8 @@ void MergeDialog::offerChoices(const ResultTally& modes, const ResultTally& lang
     for (const auto& [language, count] : languages)
         if (!language.empty())
             offeredLanguages.insert(language);
-    OfferTexts(mode_, texts::kMergeModeAll, offeredModes);
-    OfferTexts(language_, texts::kMergeLanguageAll, offeredLanguages);
+    const bool modeKept = OfferTexts(mode_, texts::kMergeModeAll, offeredModes);
+    return OfferTexts(language_, texts::kMergeLanguageAll, offeredLanguages) && modeKept;
 }
 
 QString MergeDialog::undoText() const {
@@ -276,8 +282,10 @@ void MergeDialog::chooseInput() {
 // merge will write.
 void MergeDialog::updatePreview() {
     for (int i = 0; i < inputList_->topLevelItemCount(); ++i)
-        for (int column = 1; column <= 3; ++column)
+        for (int column = 1; column <= 2; ++column)
             inputList_->topLevelItem(i)->setText(column, QString());
+    tallies_.clear();
+    talliesLabel_->clear();
     removeButton_->setEnabled(!inputs_.isEmpty());
     totalLabel_->clear();
     QString problem;
@@ -295,16 +303,26 @@ void MergeDialog::updatePreview() {
                 QTreeWidgetItem* item = inputList_->topLevelItem(i);
                 item->setText(1, FromCp1251(counts.format->name));
                 item->setText(2, FromCp1251(PreviewText(counts, chosen.mode || chosen.language)));
-                if (!counts.modes.empty())
-                    item->setText(3, TallyText(counts.modes, QString()) + texts::kMergeTallyGroups +
-                                         TallyText(counts.languages, texts::kMergeLanguageNone));
+                tallies_ << (counts.modes.empty() ? QString()
+                                                  : TallyText(counts.modes, QString()) + texts::kMergeTallyGroups +
+                                                        TallyText(counts.languages, texts::kMergeLanguageNone));
                 for (const auto& [mode, count] : counts.modes)
                     modes[mode] += count;
                 for (const auto& [language, count] : counts.languages)
                     languages[language] += count;
             }
-            offerChoices(modes, languages);
+            // A choice whose results are gone falls back to all, and the counts follow it.
+            if (!offerChoices(modes, languages)) {
+                updatePreview();
+                return;
+            }
             totalLabel_->setText(texts::kMergeTotal.arg(plan.total()));
+            QStringList lines;
+            for (int i = 0; i < tallies_.size(); ++i)
+                if (!tallies_[i].isEmpty())
+                    lines << texts::kMergeTallyLine.arg(QFileInfo(inputs_[i]).fileName(), tallies_[i]);
+            if (!lines.isEmpty())
+                talliesLabel_->setText(texts::kMergeTalliesCaption + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
         } catch (const HistoryError& error) {
             problem = MessageText(error.message());
         } catch (const std::bad_alloc&) {

@@ -37,8 +37,8 @@ class MergeDialog : public QDialog {
     // or empty when the plan failed.
     QString kindText(int index) const;
     QString previewText(int index) const;
-    // A download's results by mode and by language: "time/60: 4, words/25: 1; english: 4,
-    // russian: 2"; empty for a game file.
+    // A download's results by mode and by language, as the line under the list gives them:
+    // "time/60: 4, words/25: 1; english: 4, russian: 2"; empty for a game file.
     QString tallyText(int index) const;
     // "местное" or "UTC"; "все режимы" or a mode the inputs hold; "все языки" or a language.
     QComboBox* clockBox() const { return clock_; }
@@ -69,8 +69,9 @@ class MergeDialog : public QDialog {
     void chooseInput();
     void updatePreview();
     void updateUndo();
-    // The modes and languages the inputs hold, offered with the choice kept where it is still there.
-    void offerChoices(const ResultTally& modes, const ResultTally& languages);
+    // The modes and languages the inputs hold, offered with the choice kept where it is still there;
+    // false when a choice is gone.
+    bool offerChoices(const ResultTally& modes, const ResultTally& languages);
 
     Dialogs& dialogs_;
     QStringList inputs_;
@@ -78,6 +79,8 @@ class MergeDialog : public QDialog {
     QTreeWidget* inputList_;
     QLabel* problemLabel_;
     QLabel* totalLabel_;
+    QLabel* talliesLabel_;
+    QStringList tallies_;  // per input, as tallyText() gives it
     QComboBox* clock_;
     QComboBox* mode_;
     QComboBox* language_;

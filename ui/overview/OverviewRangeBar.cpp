@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 
 #include "Calendar.h"
+#include "CountWords.h"
 #include "DateField.h"
 #include "Eras.h"
 #include "TextCodec.h"
@@ -23,14 +24,6 @@ namespace {
 const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
 const char* const kChoiceKeys[] = {"all", "7", "30", "365", "year", "era", "fromto"};
 const QString kFirstEra = QStringLiteral("before");
-
-// 12345 as "12 345".
-QString GroupedDigits(std::size_t count) {
-    QString digits = QString::number(count);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char(' '));
-    return digits;
-}
 
 QString SourceLabel(dovin::RaceSource source) {
     switch (source) {
@@ -131,7 +124,8 @@ void OverviewRangeBar::offer(const dovin::AnalysedRaces& whole, const RangeChoic
         for (int i = 0; i < dovin::kRaceSourceCount; ++i)
             if (sources[i] > 0)
                 source_->addItem(texts::kSourceCounted.arg(SourceLabel(static_cast<dovin::RaceSource>(i)),
-                                                          GroupedDigits(sources[i])),
+                                                          QString::fromStdString(dovin::GroupedDigits(
+                                                              static_cast<std::int64_t>(sources[i])))),
                                  i);
         for (int i = 1; i < source_->count(); ++i)
             if (kept.source == QLatin1String(dovin::SourceName(

@@ -121,6 +121,9 @@ class TestMergeDialog : public QObject {
         dialog.addInputs({Fixture("monkeytype-abandoned.csv"), Fixture("game-a.csv")});
         QCOMPARE(dialog.tallyText(0), QStringLiteral("time/15: 1, time/60: 4, words/25: 1; english: 4, russian: 2"));
         QVERIFY(dialog.tallyText(1).isEmpty());
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("tallies"))->text(),
+                 QStringLiteral("Результаты Monkeytype по режимам и языкам:\nmonkeytype-abandoned.csv: time/15: 1, "
+                                "time/60: 4, words/25: 1; english: 4, russian: 2"));
         QCOMPARE(dialog.previewText(0), QStringLiteral("добавится 4, уже есть 0, из них расходятся 0, прервано 2"));
         const auto items = [](QComboBox* box) {
             QStringList texts;
@@ -160,6 +163,22 @@ class TestMergeDialog : public QObject {
         QCOMPARE(Bytes(history), QByteArray::fromStdString(expected));
         QVERIFY(Bytes(history).contains("66a0000000000000000000a6;03.07.2024 09:55:00;60;475;11;3.00"));
         QVERIFY(!Bytes(history).contains("00a4;"));
+    }
+
+    // A mode chosen from a download that is taken out again falls back to every mode, and the
+    // counts follow.
+    void choiceOfARemovedDownloadFallsBack() {
+        MergeDialog dialog(dialogs, scratch("new.csv"));
+        dialog.addInputs({Fixture("game-a.csv"), Fixture("monkeytype-abandoned.csv"), Fixture("monkeytype.csv")});
+        dialog.modeBox()->setCurrentIndex(dialog.modeBox()->findText(QStringLiteral("words/25")));
+        QCOMPARE(dialog.previewText(2), QStringLiteral("добавится 1, уже есть 0, из них расходятся 0, пропускается 3"));
+        dialog.removeInput(2);
+        QCOMPARE(dialog.modeBox()->currentText(), QStringLiteral("words/25"));
+        dialog.removeInput(1);
+        QCOMPARE(dialog.modeBox()->currentIndex(), 0);
+        QCOMPARE(dialog.modeBox()->count(), 1);
+        QCOMPARE(dialog.previewText(0), QStringLiteral("добавится 3, уже есть 0, из них расходятся 0"));
+        QVERIFY(!dialog.options().mode.has_value());
     }
 
     // Local time is the machine's, as without --utc.
