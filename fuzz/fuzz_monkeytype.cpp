@@ -41,9 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(tallied == results.results);
     }
     if (options.mode || options.language) {
-        // The same results unfiltered: as many abandoned, the kept races among their races.
-        const dovin::ImportedResults all =
-            dovin::ImportMonkeytypeCsv(bytes, "fuzz.csv", {options.clock, {}, options.nowMillis});
+        // The same results unfiltered: as many abandoned, the kept races among their races. A
+        // result the filters skipped is not read, so it may still be refused here.
+        dovin::ImportedResults all;
+        try {
+            all = dovin::ImportMonkeytypeCsv(bytes, "fuzz.csv", {options.clock, {}, options.nowMillis});
+        } catch (const dovin::HistoryError& error) {
+            FUZZ_CHECK(error.input() == "fuzz.csv");
+            return 0;
+        }
         FUZZ_CHECK(all.abandoned == results.abandoned && all.results == results.results && all.skipped == 0);
         std::size_t next = 0;
         for (const dovin::ImportedRace& race : results.races) {
