@@ -1,6 +1,6 @@
 // Every table of the list of career tables after an analysis of arbitrary bytes, checked
-// against the line rule; the sessions, hours and weekdays, distribution, spread and
-// milestones tables also against properties of their definitions.
+// against the line rule; the sessions, hours and weekdays, distribution, spread, milestones
+// and the streaks of a daily goal also against properties of their definitions.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "AnalysedRaces.h"
 #include "Analysis.h"
 #include "CareerTables.h"
+#include "DailyGoal.h"
 #include "Dashboard.h"
 #include "DashboardTrend.h"
 #include "DateSelection.h"
@@ -26,6 +27,7 @@
 #include "RhythmTables.h"
 #include "SessionsTable.h"
 #include "SpreadTable.h"
+#include "StreaksTable.h"
 #include "TableBuildError.h"
 
 namespace {
@@ -224,6 +226,32 @@ void CheckMilestones(const AnalysedRaces& view) {
         FUZZ_CHECK(!day || *day > latest);
 }
 
+// A goal of minutes and one of races, picked by the input: the goal days are race days, so
+// they never outnumber them, no run of them is longer than they are many or than the plain run
+// it lies in, the current run is never longer than the longest and ends on the latest race
+// date exactly when that day met the goal.
+void CheckGoalStreaks(const AnalysedRaces& view, std::size_t pick) {
+    const Streaks plain = BuildStreaks(view);
+    const auto amount = static_cast<std::int64_t>(pick % 40);
+    for (const DailyGoal& goal :
+         {DailyGoal{GoalKind::Minutes, 1 + amount}, DailyGoal{GoalKind::Races, 1 + amount % 5}}) {
+        const GoalStreaks found = BuildGoalStreaks(view, goal);
+        FUZZ_CHECK(found.goalDays.days <= plain.daysWithRaces.days);
+        FUZZ_CHECK(found.longest.days <= found.goalDays.days && found.current.days <= found.longest.days);
+        FUZZ_CHECK(found.longest.days <= plain.longest.days && found.current.days <= plain.current.days);
+        for (const DayRun& run : {found.goalDays, found.current, found.longest})
+            FUZZ_CHECK(run.days == 0 || (run.first >= plain.daysWithRaces.first &&
+                                         run.last <= plain.daysWithRaces.last && run.first <= run.last));
+        for (const DayRun& run : {found.current, found.longest})
+            FUZZ_CHECK(run.days == 0 || run.last - run.first + 1 == run.days);
+        FUZZ_CHECK((found.current.days > 0) == LatestDayProgress(view, goal).met);
+        FUZZ_CHECK(found.current.days == 0 || found.current.last == plain.daysWithRaces.last);
+        const Table table = BuildStreaksTable(view, goal);
+        FUZZ_CHECK(table.rowCount() == 8);
+        CheckText(table);
+    }
+}
+
 // The dashboard's figures: the week of the latest date lies within its last 30 days, every
 // weekly mean lies within the speeds, the latest week has races, the best 100 in a row is at
 // least the last 100, and projected dates lie after the latest date.
@@ -333,6 +361,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSpread(view);
     CheckMilestones(view);
     CheckDashboard(view);
+    CheckGoalStreaks(view, size);
     CheckSources(view, size);
     // Wide spans of speeds make many bins and milestones: legal but slow, and checked above.
     const auto [low, high] = SpeedSpan(view);

@@ -211,6 +211,16 @@ void OverviewFormTab::showBestWindow(int index) {
     selectSourceRow(row.bestFirstRow);
 }
 
+bool OverviewFormTab::showBestWindowOf(std::int64_t races) {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].window == dovin::FormWindow::LastRaces && rows_[i].size == races && rows_[i].hasBest) {
+            showBestWindow(static_cast<int>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
 // The series of a point per race get the points that draw the visible races on the
 // plot's width: a million races cost what a screen's width of them costs.
 void OverviewFormTab::updateRacePoints() {

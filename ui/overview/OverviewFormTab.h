@@ -39,6 +39,9 @@ class OverviewFormTab : public OverviewTab {
     // below its header) and selects its first race in the main window; nothing for a row
     // without one.
     void showBestWindow(int index);
+    // The same for the best window of the last `races` races' row (100: the best mean of 100
+    // races in a row); false when the table has none.
+    bool showBestWindowOf(std::int64_t races);
     // The whole range.
     void showAll();
     // The last kOpeningRaces races, or all when there are no more: how the chart opens.

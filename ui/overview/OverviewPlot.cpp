@@ -74,8 +74,11 @@ void ShowLegend(QCustomPlot* plot) {
     legend->setMargins(QMargins(4, 2, 4, 0));
     legend->setColumnSpacing(16);
     // Where the row is too narrow for the items side by side, they go one under another.
+    // Measured side by side: a legend still one item under another would always seem to fit,
+    // and every redraw would flip it.
     QObject::connect(plot, &QCustomPlot::beforeReplot, legend, [plot, legend] {
         legend->setWrap(0);
+        legend->setFillOrder(legend->fillOrder(), /*rearrange*/ true);
         const bool narrow = legend->minimumOuterSizeHint().width() > plot->width() - 8;
         legend->setWrap(narrow ? 1 : 0);
         legend->setFillOrder(legend->fillOrder(), /*rearrange*/ true);

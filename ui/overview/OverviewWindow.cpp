@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "Calendar.h"
 #include "CareerTexts.h"
 #include "CenteredPlacement.h"
+#include "ChartMenu.h"
 #include "Controls.h"
 #include "CountWords.h"
 #include "DashboardTexts.h"
@@ -58,20 +60,18 @@ QString CountedRaces(std::size_t count) {
                                             : texts::kRaceMany);
 }
 
-QString RangeTitle(const dovin::AnalysedRaces& view, const QString& source) {
+// The first and last date among the races and their count; empty for none.
+QString RangeSpan(const dovin::AnalysedRaces& view) {
     if (view.races.empty())
-        return texts::kOverviewCaption;
+        return {};
     std::int64_t first = view.races.front().day(), last = first;
     for (const dovin::Race& race : view.races) {
         first = std::min(first, race.day());
         last = std::max(last, race.day());
     }
-    const QString from = QString::fromStdString(dovin::DateText(dovin::DateOfDay(first)));
-    const QString to = QString::fromStdString(dovin::DateText(dovin::DateOfDay(last)));
-    if (!source.isEmpty())
-        return texts::kOverviewCaptionSource.arg(texts::kOverviewCaption, source, from, to,
-                                                 CountedRaces(view.races.size()));
-    return texts::kOverviewCaptionRange.arg(texts::kOverviewCaption, from, to, CountedRaces(view.races.size()));
+    return texts::kRangeSpan.arg(QString::fromStdString(dovin::DateText(dovin::DateOfDay(first))),
+                                 QString::fromStdString(dovin::DateText(dovin::DateOfDay(last))),
+                                 CountedRaces(view.races.size()));
 }
 
 }  // namespace
@@ -88,6 +88,15 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
     setObjectName(QStringLiteral("Overview"));
     setWindowTitle(texts::kOverviewCaption);
     setFont(Tahoma(11));
+
+    context_.goalChanged = [this] {
+        Settings settings(settingsFile_);
+        settings.keepDailyGoal(context_.goal);
+        settings.write();
+        auto* dashboard = tab<OverviewDashboardTab>();
+        if (dashboard != nullptr && dashboard->built())
+            dashboard->showGoal();
+    };
 
     rangeBar_ = new OverviewRangeBar(this);
     connect(rangeBar_, &OverviewRangeBar::changed, this, [this] {
@@ -112,6 +121,15 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
     column->addWidget(rangeBar_);
     column->addWidget(tabs_, 1);
     column->addWidget(emptyRange_, 1);
+}
+
+QStringList OverviewWindow::titleParts(const QString& what) const {
+    QStringList parts{what};
+    for (const QString& part :
+         {QFileInfo(statisticsFile_).fileName(), rangeBar_->chosenSourceName(), RangeSpan(context_.races)})
+        if (!part.isEmpty())
+            parts << part;
+    return parts;
 }
 
 void OverviewWindow::keepAndApplyRange() {
@@ -147,8 +165,12 @@ void OverviewWindow::createTabs() {
         tabs_->removeTab(0);
         delete tab;
     }
-    for (const OverviewTabRow& row : OverviewTabRows())
-        tabs_->addTab(row.make(context_), row.title);
+    for (const OverviewTabRow& row : OverviewTabRows()) {
+        QWidget* tab = row.make(context_);
+        tabs_->addTab(tab, row.title);
+        for (PlotMenu* menu : tab->findChildren<PlotMenu*>())
+            menu->pictureTitle = [this, title = row.title] { return titleParts(title); };
+    }
     // The tabs that lead to other tabs or change the range.
     if (auto* dashboard = tab<OverviewDashboardTab>())
         dashboard->openExplaining = [this](OverviewDashboardTab::Card card) { openExplaining(card); };
@@ -186,7 +208,7 @@ void OverviewWindow::applyRange() {
     const dovin::DateSelection selection = rangeBar_->selection();
     takeSource(selection.source);
     context_.races = dovin::SelectRaces(context_.whole, selection);
-    setWindowTitle(RangeTitle(context_.races, rangeBar_->chosenSourceName()));
+    setWindowTitle(titleParts(texts::kOverviewCaption).join(texts::kTitleJoint));
     const bool none = context_.races.races.empty();
     tabs_->setHidden(none);
     emptyRange_->setVisible(none);
@@ -205,11 +227,19 @@ void OverviewWindow::openExplaining(int card) {
             }
             break;
         case OverviewDashboardTab::Streak:
+        case OverviewDashboardTab::Goal:
             explaining = tab<OverviewCalendarTab>();
             break;
         case OverviewDashboardTab::Milestones:
             explaining = tab<OverviewMilestonesTab>();
             break;
+        case OverviewDashboardTab::BestAverage:
+            if (auto* form = tab<OverviewFormTab>()) {
+                tabs_->setCurrentWidget(form);
+                if (form->built())
+                    form->showBestWindowOf(100);
+            }
+            return;
         case OverviewDashboardTab::Week:
             if (auto* periods = tab<OverviewPeriodsTab>()) {
                 if (QComboBox* by = periods->periodSelector())
@@ -241,6 +271,7 @@ bool OverviewWindow::showAndRaise() {
         {
             Settings settings(settingsFile_);
             context_.eras = settings.eras(statisticsFile_);
+            context_.goal = settings.dailyGoal();
             rangeBar_->setEras(context_.eras);
             rangeBar_->offer(context_.whole, settings.range(statisticsFile_));
         }

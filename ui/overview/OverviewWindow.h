@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -77,6 +78,9 @@ class OverviewWindow : public QWidget {
     void openExplaining(int card);
     // The range bar's choice kept in Settings.ini, then applied.
     void keepAndApplyRange();
+    // A title's parts: `what` (the window, a tab), the file's name, the source chosen and the range's
+    // dates and races.
+    QStringList titleParts(const QString& what) const;
     // The context's career made the source's races (every race for none).
     void takeSource(std::optional<dovin::RaceSource> source);
 

@@ -60,7 +60,9 @@ class TestOverviewWindow : public QObject {
         QVERIFY(overview != nullptr);
         QVERIFY(overview->isVisible());
         QVERIFY(!overview->isModal());
-        QCOMPARE(overview->windowTitle(), QStringLiteral("Обзор прогресса — 03.03.2011–07.03.2011, 12 заездов"));
+        // The title names the file analysed and the range's dates and races.
+        QCOMPARE(overview->windowTitle(),
+                 QStringLiteral("Обзор прогресса — twelve.csv — 03.03.2011–07.03.2011, 12 заездов"));
         QCOMPARE(overview->tabs()->currentWidget(), overview->tab<dovin::ui::OverviewDashboardTab>());
         QCOMPARE(overview->tabs()->tabText(0), QStringLiteral("Сводка"));
         QVERIFY(overview->tab<dovin::ui::OverviewDashboardTab>()->built());
