@@ -22,6 +22,7 @@
 #include "MergeCommand.h"
 #include "CheckCommand.h"
 #include "OptionChecks.h"
+#include "RaceSource.h"
 #include "Output.h"
 #include "Report.h"
 #include "SaveFile.h"
@@ -76,8 +77,8 @@ int Days(const cli::Invocation& call) {
     return 0;
 }
 
-// The options that choose races by date, which every career table and the summary take.
-const char* const kDateOptions[] = {"--from", "--to", "--days"};
+// The options that choose races by source and date, which every career table and the summary take.
+const char* const kDateOptions[] = {"--source", "--from", "--to", "--days"};
 
 std::string CheckDate(const std::string& value) {
     return ParseDateArgument(value) ? "" : "a date DD.MM.YYYY or YYYY-MM-DD";
@@ -88,9 +89,11 @@ std::string CheckDate(const std::string& value) {
     throw cli::UsageError(what, Commands().command(command));
 }
 
-// The races chosen by date; checked before any file is read.
+// The races chosen by source and date; checked before any file is read.
 DateSelection SelectionOf(const std::string& command, const cli::Invocation& call) {
     DateSelection selection;
+    if (call.has("--source"))
+        selection.source = SourceFromName(call.value("--source"));
     if (call.has("--from"))
         selection.from = ParseDateArgument(call.value("--from"));
     if (call.has("--to"))
@@ -139,7 +142,8 @@ int Summary(const cli::Invocation& call) {
     const DateSelection selection = SelectionOf("summary", call);
     const Workspace ws = OpenAndAnalyse(call.positional[0], OptionsOf(call));
     const AnalysedRaces view = ReadAnalysedRaces(ws);
-    const std::string json = SummaryJson(ws, view, SelectedRaces(view, selection), !selection.empty());
+    const std::string json =
+        SummaryJson(ws, view, SelectedRaces(view, selection), !selection.empty(), selection.source);
     if (std::fwrite(json.data(), 1, json.size(), stdout) != json.size() || std::fflush(stdout) != 0)
         throw std::runtime_error(std::string("cannot write to standard output: ") + std::strerror(errno));
     return 0;
@@ -169,6 +173,15 @@ std::vector<cli::Option> CommonOptions() {
          {},
          {},
          cli::CheckColumnLetters},
+        {"--source",
+         "SOURCE",
+         {"only the races of one source, as their IDs tell: monkeytype (IDs",
+          "of 24 hexadecimal digits), keybr (keybr-...) or game (any other);",
+          "taken before the dates (the career tables and summary)"},
+         {std::string(SourceName(RaceSource::Game)), std::string(SourceName(RaceSource::Monkeytype)),
+          std::string(SourceName(RaceSource::Keybr))},
+         {},
+         {}},
         {"--from",
          "DATE",
          {"only the races dated DATE or later, DD.MM.YYYY or YYYY-MM-DD", "(the career tables and summary)"},
@@ -220,7 +233,7 @@ std::vector<cli::Command> AllCommands(const std::vector<CareerTable>& tables) {
          Days},
         {"summary",
          {"STATS"},
-         {"--range", "--from", "--to", "--days"},
+         {"--range", "--source", "--from", "--to", "--days"},
          {"print the summary panel's figures and the form table as one", "JSON object on standard output"},
          Summary},
     };

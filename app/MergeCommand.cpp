@@ -1,5 +1,6 @@
 #include "MergeCommand.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -13,11 +14,21 @@ namespace dovin::exporting {
 
 namespace {
 
+// Monkeytype's language names: "english", "english_1k", "code_c++".
+std::string CheckLanguage(const std::string& value) {
+    const bool fits = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) {
+        return c > ' ' && c < 0x7F && c != ',' && c != '"';
+    });
+    return fits ? "" : "a Monkeytype language name such as english, without blanks";
+}
+
 int Merge(const cli::Invocation& call) {
     MergeOptions options;
     options.clock = call.has("--utc") ? Clock::Utc : Clock::Local;
     if (call.has("--mode"))
         options.mode = ModeFilterOf(call.value("--mode"));
+    if (call.has("--language"))
+        options.language = call.value("--language");
     const std::vector<std::string> inputs(call.positional.begin() + 1, call.positional.end());
     const std::int64_t wait = call.integer("--wait");
     const auto waiting = [&] {
@@ -28,7 +39,7 @@ int Merge(const cli::Invocation& call) {
         const MergePlan plan =
             MergeIntoHistory(call.positional[0], inputs, options, std::chrono::seconds(wait), waiting);
         for (const InputCounts& counts : plan.inputs())
-            PrintMessage(stdout, CountsLine(counts, options.mode.has_value()));
+            PrintMessage(stdout, CountsLine(counts, options.mode || options.language));
         PrintMessage(stdout, TotalLine(plan.total()));
         if (std::ferror(stdout)) {
             std::fprintf(stderr,
@@ -49,7 +60,7 @@ int Merge(const cli::Invocation& call) {
 cli::Command MergeCommand() {
     return {"merge",
             {"HISTORY", "INPUT..."},
-            {"--utc", "--mode", "--wait"},
+            {"--utc", "--mode", "--language", "--wait"},
             {"merge the game's statistics files and the downloads of Monkeytype (CSV)",
              "and keybr (JSON) into the history file HISTORY, a statistics file that",
              "is created when missing; a race whose ID is already there is not added"},
@@ -61,6 +72,13 @@ cli::Command MergeCommand() {
               {},
               {},
               {}},
+             {"--language",
+              "NAME",
+              {"import only the Monkeytype results in this language, as english", "or russian (merge only)"},
+              {},
+              {},
+              {},
+              CheckLanguage},
              {"--wait",
               "SECONDS",
               {"wait up to SECONDS (0 to 86400, default 60) while another merge", "holds the history (merge only)"},

@@ -35,8 +35,9 @@ inline void CheckMergeOf(const std::string& bytes, const ImportedResults& result
     const MergePlan plan = PlanMerge(std::nullopt, {{"a", bytes}, {"b", bytes}}, options);
     FUZZ_CHECK(plan.inputs().size() == 2);
     for (const InputCounts& counts : plan.inputs()) {
-        FUZZ_CHECK(counts.results == results.results && counts.skipped == results.skipped);
-        FUZZ_CHECK(counts.added + counts.already == counts.results - counts.skipped);
+        FUZZ_CHECK(counts.results == results.results && counts.skipped == results.skipped &&
+                   counts.abandoned == results.abandoned);
+        FUZZ_CHECK(counts.added + counts.already == counts.results - counts.skipped - counts.abandoned);
         FUZZ_CHECK(counts.conflicts <= counts.already);
     }
     FUZZ_CHECK(plan.inputs()[1].added == 0);

@@ -25,6 +25,7 @@
 #include "GridOps.h"
 #include "MilestoneProjections.h"
 #include "MilestonesTable.h"
+#include "RaceSource.h"
 #include "RecentAccuracy.h"
 #include "RhythmTables.h"
 #include "SessionsTable.h"
@@ -373,6 +374,34 @@ void CheckEveryListedTable(const AnalysedRaces& view, std::size_t pick) {
     }
 }
 
+// The races of each source: all of that source, the three sources sharing out every race; the last
+// day of a source is its own latest race date; a table over one source builds as over any races.
+void CheckSources(const AnalysedRaces& view, std::size_t pick) {
+    std::size_t total = 0;
+    for (const RaceSource source : {RaceSource::Game, RaceSource::Monkeytype, RaceSource::Keybr}) {
+        const AnalysedRaces selected = SelectRaces(view, {.source = source});
+        for (const Race& race : selected.races)
+            FUZZ_CHECK(race.source == source);
+        total += selected.races.size();
+        const AnalysedRaces lastDay = SelectRaces(view, {.days = 1, .source = source});
+        FUZZ_CHECK(lastDay.races.empty() == selected.races.empty());
+        for (const Race& race : lastDay.races)
+            FUZZ_CHECK(race.source == source && race.day() == LatestDay(selected.races));
+        if (selected.races.empty())
+            continue;
+        if (const auto [low, high] = SpeedSpan(selected); high - low > kQuickSpan)
+            continue;  // legal but slow, as below
+        const CareerTable& entry = CareerTables()[pick % CareerTables().size()];
+        try {
+            CheckText(entry.build(selected));
+        } catch (const TableBuildError&) {
+            FUZZ_CHECK(entry.command == "compare" || entry.command == "distribution" ||
+                       entry.command == "milestones" || entry.command == "sessions" || entry.command == "warmup");
+        }
+    }
+    FUZZ_CHECK(total == view.races.size());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -390,6 +419,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckMilestones(view);
     CheckDashboard(view);
     CheckGoalStreaks(view, size);
+    CheckSources(view, size);
     // Wide spans of speeds make many bins and milestones: legal but slow, and checked above.
     const auto [low, high] = SpeedSpan(view);
     if (high - low <= kQuickSpan)

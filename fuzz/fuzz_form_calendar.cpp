@@ -15,6 +15,8 @@
 #include "GridOps.h"
 #include "PeriodsTable.h"
 #include "StreaksTable.h"
+#include "DateSelection.h"
+#include "RaceSource.h"
 #include "SummaryJson.h"
 
 namespace {
@@ -122,6 +124,26 @@ void CheckStreaksAndCalendar(const dovin::AnalysedRaces& view, std::int64_t dist
 
 }  // namespace
 
+// The summary of each source's races names that source and counts them; the three counts add up
+// to every race, and the summary panel's figures stay the whole range's.
+void CheckSummaryOfSources(const dovin::Workspace& ws, const dovin::AnalysedRaces& view) {
+    std::size_t total = 0;
+    for (const dovin::RaceSource source :
+         {dovin::RaceSource::Game, dovin::RaceSource::Monkeytype, dovin::RaceSource::Keybr}) {
+        const dovin::AnalysedRaces selected = dovin::SelectRaces(view, {.source = source});
+        for (const dovin::Race& race : selected.races)
+            FUZZ_CHECK(race.source == source && dovin::SourceOfId(ws.source.cell(0, race.row)) == source);
+        total += selected.races.size();
+        if (selected.races.empty())
+            continue;
+        const nlohmann::json json = nlohmann::json::parse(dovin::SummaryJson(ws, view, selected, true, source));
+        FUZZ_CHECK(json.at("selection").at("source") == dovin::SourceName(source));
+        FUZZ_CHECK(json.at("selection").at("races") == selected.races.size());
+        FUZZ_CHECK(json.at("races") == view.races.size());
+    }
+    FUZZ_CHECK(total == view.races.size());
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     dovin::Workspace ws;
     ws.collectChart = false;
@@ -144,6 +166,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const nlohmann::json json = nlohmann::json::parse(dovin::SummaryJson(ws, view));
     FUZZ_CHECK(json.at("races") == view.races.size());
     FUZZ_CHECK(json.at("form").size() == dovin::BuildFormRows(view).size());
+    FUZZ_CHECK(!json.contains("selection"));
+    CheckSummaryOfSources(ws, view);
 
     const std::int64_t distinctDays = CheckPeriods(view, dovin::PeriodKind::Day);
     FUZZ_CHECK(CheckPeriods(view, dovin::PeriodKind::Week) == distinctDays);

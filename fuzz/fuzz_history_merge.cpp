@@ -14,12 +14,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input = cut == std::string::npos ? std::string("ID;Date\n") : all.substr(cut + 1);
     dovin::MergeOptions options;
     options.clock = dovin::Clock::Utc;
+    // A download as the input is filtered by mode and language now and then.
+    if (size % 2 == 1)
+        options.language = "english";
+    if (size % 3 == 0)
+        options.mode = dovin::ModeFilterOf("time/60");
     std::string written;
     std::int64_t historyRaces = 0;
     try {
         const dovin::MergePlan plan = dovin::PlanMerge(dovin::MergeSource{"h", history}, {{"g", input}}, options);
         const dovin::InputCounts& counts = plan.inputs().at(0);
-        FUZZ_CHECK(counts.added + counts.already == counts.results - counts.skipped);
+        FUZZ_CHECK(counts.added + counts.already == counts.results - counts.skipped - counts.abandoned);
         FUZZ_CHECK(counts.conflicts <= counts.already);
         written = plan.bytes();
         std::string copy = history;

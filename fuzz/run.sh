@@ -29,9 +29,12 @@ mkdir -p "$history_seeds"
 # The Monkeytype target reads its header from the fixture (first byte 4) or adds it.
 { printf '\x05'; cat tests/fixtures/history/monkeytype.csv; } >"$history_seeds/monkeytype"
 { printf '\x03'; tail -n +2 tests/fixtures/history/monkeytype.csv; } >"$history_seeds/monkeytype-rows"
+{ printf '\x0d'; cat tests/fixtures/history/monkeytype-abandoned.csv; } >"$history_seeds/monkeytype-abandoned"
 cp tests/fixtures/history/keybr.json "$history_seeds/keybr"
 { cat tests/fixtures/history/history.csv; printf '\xff'; cat tests/fixtures/history/game-b.csv; } \
     >"$history_seeds/history-merge"
+{ cat tests/fixtures/history/history.csv; printf '\xff'; cat tests/fixtures/history/monkeytype-abandoned.csv; } \
+    >"$history_seeds/history-merge-monkeytype"
 
 status=0
 for target in fuzz_loader fuzz_analysis fuzz_tables fuzz_form_calendar fuzz_career_tables fuzz_ranges \
@@ -45,11 +48,11 @@ for target in fuzz_loader fuzz_analysis fuzz_tables fuzz_form_calendar fuzz_care
             { printf '12\n'; cat "$f"; } >"$corpus/last12-$(basename "$f")"
         done
     elif [ "$target" = fuzz_monkeytype ]; then
-        cp "$history_seeds/monkeytype" "$history_seeds/monkeytype-rows" "$corpus/"
+        cp "$history_seeds/monkeytype" "$history_seeds/monkeytype-rows" "$history_seeds/monkeytype-abandoned" "$corpus/"
     elif [ "$target" = fuzz_keybr ]; then
         cp "$history_seeds/keybr" "$corpus/"
     elif [ "$target" = fuzz_history_merge ]; then
-        cp "$seeds"/* "$history_seeds/history-merge" "$corpus/"
+        cp "$seeds"/* "$history_seeds/history-merge" "$history_seeds/history-merge-monkeytype" "$corpus/"
     else
         cp "$seeds"/* "$corpus/"
     fi

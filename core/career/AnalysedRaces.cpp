@@ -10,7 +10,7 @@ namespace dovin {
 
 namespace {
 
-constexpr int kColDate = 1, kColTime = 2, kColSpeed = 3, kColErrors = 4, kColPercent = 5;
+constexpr int kColId = 0, kColDate = 1, kColTime = 2, kColSpeed = 3, kColErrors = 4, kColPercent = 5;
 
 template <typename T>
 T Need(const std::optional<T>& value) {
@@ -28,6 +28,7 @@ void TakeKeptRaces(const Workspace& ws, RaceList& races) {
         Race race;
         race.row = range.firstRow + static_cast<std::int32_t>(k);
         race.dateTime = ws.source.cell(kColDate, race.row);
+        race.source = SourceOfId(ws.source.cell(kColId, race.row));
         race.moment = kept.moments[k];
         race.raceTime = kept.raceTimes[k];
         race.speed = kept.speeds[k];
@@ -48,6 +49,7 @@ void ReadRaces(const Workspace& ws, RaceList& races) {
         Race race;
         race.row = row;
         race.dateTime = source.cell(kColDate, row);
+        race.source = SourceOfId(source.cell(kColId, row));
         const DateTime dt = Need(dates.read(race.dateTime));
         // The races of a day follow each other: its day number is worked out once.
         if (row == range.firstRow || dt.day != lastDate.day || dt.month != lastDate.month ||

@@ -6,6 +6,7 @@
 
 #include "Calendar.h"
 #include "LargeBlocks.h"
+#include "RaceSource.h"
 #include "Workspace.h"
 
 namespace dovin {
@@ -19,12 +20,13 @@ struct Race {
     std::int32_t raceTime = 0;  // seconds
     std::int32_t speed = 0;
     std::int32_t errors = 0;
+    RaceSource source = RaceSource::Game;  // as its ID tells
 
     std::int64_t day() const { return DayOfMoment(moment); }              // day number of its date
     std::string dateText() const { return DateText(DateOfDay(day())); }   // ДД.ММ.ГГГГ
 };
 
-// A million races take 48 MB: on huge pages they are written without a page fault
+// A million races take 56 MB: on huge pages they are written without a page fault
 // every 4 KiB.
 using RaceList = LargeVector<Race>;
 

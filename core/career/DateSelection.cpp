@@ -52,14 +52,23 @@ std::int64_t LatestDay(const RaceList& races) {
 }
 
 AnalysedRaces SelectRaces(const AnalysedRaces& view, const DateSelection& selection) {
+    const std::optional<RaceSource> source = selection.source;
+    const auto ofSource = [&](const Race& race) { return !source || race.source == *source; };
     std::optional<std::int64_t> from = selection.from, to = selection.to;
-    if (selection.days && !view.races.empty()) {
-        to = LatestDay(view.races);
-        from = *to - *selection.days + 1;
+    if (selection.days) {
+        // The days count back from the source's own latest race.
+        std::optional<std::int64_t> latest;
+        for (const Race& race : view.races)
+            if (ofSource(race) && (!latest || race.moment > *latest))
+                latest = race.moment;
+        if (latest) {
+            to = DayOfMoment(*latest);
+            from = *to - *selection.days + 1;
+        }
     }
     auto kept = [&](const Race& race) {
         const std::int64_t day = race.day();
-        return !(from && day < *from) && !(to && day > *to);
+        return ofSource(race) && !(from && day < *from) && !(to && day > *to);
     };
     AnalysedRaces selected;
     // Room for all at once: a million races grown by doubling fault in fresh pages at every step,

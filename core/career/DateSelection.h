@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "AnalysedRaces.h"
+#include "RaceSource.h"
 
 namespace dovin {
 
@@ -12,14 +13,16 @@ namespace dovin {
 // nullopt for anything else, or for a date the calendar does not have (31.02.2024).
 std::optional<std::int64_t> ParseDateArgument(std::string_view text);
 
-// Which races of the analysed range a table is built from: those dated from `from` to `to`
-// (day numbers, both included, either end open), or those of the last `days` calendar days
-// that end on the latest race date. `days` never comes with `from` or `to`.
+// Which races of the analysed range a table is built from: those of `source` when it is
+// given, and of them those dated from `from` to `to` (day numbers, both included, either end
+// open), or those of the last `days` calendar days that end on their latest race date.
+// `days` never comes with `from` or `to`.
 struct DateSelection {
-    std::optional<std::int64_t> from, to;
-    std::optional<std::int64_t> days;
+    std::optional<std::int64_t> from{}, to{};
+    std::optional<std::int64_t> days{};
+    std::optional<RaceSource> source{};
 
-    bool empty() const { return !from && !to && !days; }
+    bool empty() const { return !from && !to && !days && !source; }
 };
 
 // The latest date among the races; the races must not be empty.

@@ -113,7 +113,7 @@ Json DashboardJson(const AnalysedRaces& selected) {
     return json;
 }
 
-Json SelectionJson(const AnalysedRaces& selected) {
+Json SelectionJson(const AnalysedRaces& selected, std::optional<RaceSource> source) {
     std::int64_t first = 0, last = 0;
     for (std::size_t i = 0; i < selected.races.size(); ++i) {
         const std::int64_t day = selected.races[i].day();
@@ -122,15 +122,19 @@ Json SelectionJson(const AnalysedRaces& selected) {
         if (i == 0 || day > last)
             last = day;
     }
-    return {{"from", selected.races.empty() ? Json(nullptr) : DateJson(first)},
-            {"to", selected.races.empty() ? Json(nullptr) : DateJson(last)},
-            {"races", selected.races.size()}};
+    Json json;
+    if (source)
+        json["source"] = std::string(SourceName(*source));
+    json["from"] = selected.races.empty() ? Json(nullptr) : DateJson(first);
+    json["to"] = selected.races.empty() ? Json(nullptr) : DateJson(last);
+    json["races"] = selected.races.size();
+    return json;
 }
 
 }  // namespace
 
 std::string SummaryJson(const Workspace& ws, const AnalysedRaces& view, const AnalysedRaces& selected,
-                        bool withSelection) {
+                        bool withSelection, std::optional<RaceSource> source) {
     const Summary& summary = ws.summary;
     auto value = [&](Figure figure) -> std::string_view { return summary[figure].value; };
     std::int64_t seconds = 0;
@@ -162,7 +166,7 @@ std::string SummaryJson(const Workspace& ws, const AnalysedRaces& view, const An
     json["form"] = FormRows(selected);
     json["dashboard"] = DashboardJson(selected);
     if (withSelection)
-        json["selection"] = SelectionJson(selected);
+        json["selection"] = SelectionJson(selected, source);
     // Every text is converted from Windows-1251, so it is valid UTF-8; replace rather
     // than throw should that ever change.
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

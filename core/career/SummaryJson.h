@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "AnalysedRaces.h"
+#include "RaceSource.h"
 #include "Workspace.h"
 
 namespace dovin {
@@ -30,9 +32,10 @@ namespace dovin {
 //   longest}; means with 2 decimals, dates "ДД.ММ.ГГГГ".
 // The form rows and the dashboard are those of `selected`, the races chosen by date
 // among `view`'s; with `withSelection` a last key, selection {from, to, races}, gives the
-// earliest and latest date among them and their count.
+// earliest and latest date among them and their count, led by source (its command-line
+// name) when the races were chosen by `source`.
 std::string SummaryJson(const Workspace& ws, const AnalysedRaces& view, const AnalysedRaces& selected,
-                        bool withSelection);
+                        bool withSelection, std::optional<RaceSource> source = std::nullopt);
 inline std::string SummaryJson(const Workspace& ws, const AnalysedRaces& view) {
     return SummaryJson(ws, view, view, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,13 +21,14 @@ struct ModeFilter {
     std::optional<std::string> mode2;
 };
 
-// How downloaded results become races: the clock of their dates, the Monkeytype mode kept
-// (the other results are skipped), and the time of the merge in milliseconds since
-// 1970-01-01 UTC (0: the system's clock when the merge starts).
+// How downloaded results become races: the clock of their dates, the Monkeytype mode and
+// language kept (the other results are skipped), and the time of the merge in milliseconds
+// since 1970-01-01 UTC (0: the system's clock when the merge starts).
 struct ImportSettings {
     Clock clock = Clock::Local;
     std::optional<ModeFilter> mode;
     std::int64_t nowMillis = 0;
+    std::optional<std::string> language{};
 };
 
 // A race of another typing site, already in the game's units.
@@ -47,12 +49,20 @@ struct ImportedRace {
     std::int64_t sourceLine = 0;
 };
 
-// What a download gave: its races in the input's order, how many results it held and how
-// many of them a mode filter left out.
+// Results counted by a text of theirs (a Monkeytype mode, a language), in the texts' order.
+using ResultTally = std::map<std::string, std::int64_t>;
+
+// What a download gave: its races in the input's order, how many results it held, how many
+// of them a mode or language filter left out, and how many were abandoned tests, which are
+// no races (results = races + skipped + abandoned). A Monkeytype download also counts all
+// its results by mode ("time/60") and by language, whatever the filters.
 struct ImportedResults {
     std::vector<ImportedRace> races;
     std::int64_t results = 0;
     std::int64_t skipped = 0;
+    std::int64_t abandoned = 0;
+    ResultTally modes{};
+    ResultTally languages{};
 };
 
 // The sort key of a date and time to the second: later is larger.

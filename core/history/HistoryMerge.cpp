@@ -78,7 +78,7 @@ struct ReadInput {
     std::shared_ptr<char[]> bytes;              // a game file's, which its races view
     std::unique_ptr<ImportedResults> converted;  // a download's lines, which its races view
     GameFile game;
-    std::int64_t results = 0, skipped = 0;
+    std::int64_t results = 0, skipped = 0, abandoned = 0;
 
     // The race's line as it is written: a game file's with the CR LF that follows it there.
     std::string_view written(const GameRace& race) const {
@@ -110,6 +110,7 @@ ReadInput ReadOneInput(LoadedSource source, const ImportSettings& settings) {
         std::make_unique<ImportedResults>(input.format->convert(source.view(), input.name, settings));
     input.results = input.converted->results;
     input.skipped = input.converted->skipped;
+    input.abandoned = input.converted->abandoned;
     input.game.races.reserve(input.converted->races.size());
     for (const ImportedRace& race : input.converted->races)
         input.game.races.push_back({IdOf(race.line), race.line, race.moment});
@@ -152,6 +153,11 @@ void CollectNewRaces(const std::optional<GameFile>& history, const std::vector<R
     const std::uint32_t* nextEntry = entryOfRace.data();
     for (const ReadInput& input : inputs) {
         InputCounts c{input.name, input.format, input.results, 0, 0, 0, input.skipped};
+        c.abandoned = input.abandoned;
+        if (input.converted) {
+            c.modes = input.converted->modes;
+            c.languages = input.converted->languages;
+        }
         for (const GameRace& race : input.game.races) {
             RaceIds::Entry& entry = ids.entry(*nextEntry++);
             if (!entry.known) {
@@ -282,6 +288,8 @@ Message CountsLine(const InputCounts& counts, bool withSkipped) {
              std::to_string(counts.conflicts) + ")");
     if (withSkipped)
         line.add(texts::kCountSkipped + std::to_string(counts.skipped));
+    if (counts.abandoned > 0)
+        line.add(texts::kCountAbandoned + std::to_string(counts.abandoned));
     return line;
 }
 
@@ -298,6 +306,8 @@ std::string PreviewText(const InputCounts& counts, bool withSkipped) {
                        std::to_string(counts.already) + texts::kPreviewConflicts + std::to_string(counts.conflicts);
     if (withSkipped)
         text += texts::kPreviewSkipped + std::to_string(counts.skipped);
+    if (counts.abandoned > 0)
+        text += texts::kPreviewAbandoned + std::to_string(counts.abandoned);
     return text;
 }
 

@@ -39,7 +39,7 @@ struct LoadedSource {
 // Throws HistoryError.
 std::optional<LoadedSource> ReadSourceFile(const std::string& path, bool mayBeMissing);
 
-// What one input brings: results = added + already + skipped.
+// What one input brings: results = added + already + skipped + abandoned.
 struct InputCounts {
     std::string input;
     const InputFormat* format = nullptr;
@@ -48,6 +48,9 @@ struct InputCounts {
     std::int64_t already = 0;
     std::int64_t conflicts = 0;  // among `already`: the kept line differs
     std::int64_t skipped = 0;
+    std::int64_t abandoned = 0;  // Monkeytype's abandoned tests
+    ResultTally modes{};         // a Monkeytype download's results by mode and by language
+    ResultTally languages{};
 };
 
 // The history as it will be written: the header, then the races ordered by date and
@@ -103,13 +106,15 @@ MergePlan MergeIntoHistory(const std::string& historyPath, const std::vector<std
                            const std::function<void()>& onWait = {});
 
 // "results.csv: Monkeytype, 1000 результатов: добавлено 412, уже были 588 (из них
-// расходятся 3)", with ", пропущено N" when `withSkipped`.
+// расходятся 3)", with ", пропущено N" when `withSkipped` and ", прервано N" when there were
+// abandoned tests.
 Message CountsLine(const InputCounts& counts, bool withSkipped);
 // "Итого в истории: 25120 заездов".
 Message TotalLine(std::int64_t total);
 // "история занята другим объединением, ожидание до 60 с…".
 Message LockWaitingLine(std::int64_t seconds);
-// The dialog's preview: "добавится 412, уже есть 588, из них расходятся 3".
+// The dialog's preview: "добавится 412, уже есть 588, из них расходятся 3", with the skipped
+// and abandoned results as the counts' line has them.
 std::string PreviewText(const InputCounts& counts, bool withSkipped);
 
 }  // namespace dovin

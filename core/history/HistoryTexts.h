@@ -25,11 +25,13 @@ DOVIN_HISTORY_TEXT(kCountAdded, "добавлено ");
 DOVIN_HISTORY_TEXT(kCountAlready, ", уже были ");
 DOVIN_HISTORY_TEXT(kCountConflicts, " (из них расходятся ");
 DOVIN_HISTORY_TEXT(kCountSkipped, ", пропущено ");
+DOVIN_HISTORY_TEXT(kCountAbandoned, ", прервано ");
 DOVIN_HISTORY_TEXT(kHistoryTotal, "Итого в истории: ");
 DOVIN_HISTORY_TEXT(kPreviewAdded, "добавится ");
 DOVIN_HISTORY_TEXT(kPreviewAlready, ", уже есть ");
 DOVIN_HISTORY_TEXT(kPreviewConflicts, ", из них расходятся ");
 DOVIN_HISTORY_TEXT(kPreviewSkipped, ", пропускается ");
+DOVIN_HISTORY_TEXT(kPreviewAbandoned, ", прервано ");
 
 DOVIN_HISTORY_TEXT(kErrUnrecognised, "не распознан: это не CSV Monkeytype, не JSON keybr и не файл статистики игры");
 DOVIN_HISTORY_TEXT(kErrHistoryNotStatistics, "не файл статистики игры: в первой строке нет «;»");

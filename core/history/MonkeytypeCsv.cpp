@@ -17,9 +17,13 @@ constexpr std::size_t kLeftFields = 17;  // up to `lazyMode`, before the spillin
 constexpr std::size_t kRightFields = 6;  // from `language` to `tags`
 constexpr std::uint64_t kLargest = 2147483647;
 
-enum Column { Id, Wpm, Acc, CharStats, Mode, Mode2, TestDuration, Timestamp, ColumnCount };
+// The columns from BailedOut on may be missing: a download without them has no abandoned
+// tests and no language to choose by.
+enum Column { Id, Wpm, Acc, CharStats, Mode, Mode2, TestDuration, Timestamp, BailedOut, Language, ColumnCount };
+constexpr Column kFirstOptional = BailedOut;
 constexpr std::array<std::string_view, ColumnCount> kColumnNames = {
-    "_id", "wpm", "acc", "charStats", "mode", "mode2", "testDuration", "timestamp"};
+    "_id", "wpm", "acc", "charStats", "mode", "mode2", "testDuration", "timestamp", "bailedOut", "language"};
+constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
 
 // The records of a CSV text with their first line numbers; quotes as RFC 4180 has them.
 class CsvRecords {
@@ -80,7 +84,10 @@ struct Row {
     std::int64_t line;
 
     const std::string& text(Column column) const {
+        static const std::string none;
         const std::size_t index = columns[column];
+        if (index == kMissing)
+            return none;
         if (fields.size() == header.size() || index < kLeftFields)
             return fields[index];
         return fields[fields.size() - (header.size() - index)];
@@ -147,8 +154,19 @@ ForeignRace RaceOf(const Row& row) {
     return race;
 }
 
-bool Wanted(const Row& row, const std::optional<ModeFilter>& filter) {
-    return !filter || (row.text(Mode) == filter->mode && (!filter->mode2 || row.text(Mode2) == *filter->mode2));
+bool Wanted(const Row& row, const ImportSettings& settings) {
+    const std::optional<ModeFilter>& filter = settings.mode;
+    return (!filter || (row.text(Mode) == filter->mode && (!filter->mode2 || row.text(Mode2) == *filter->mode2))) &&
+           (!settings.language || row.text(Language) == *settings.language);
+}
+
+// A test ended before its end ("true"); "false", or nothing in a download without the column,
+// is a complete one.
+bool Abandoned(const Row& row) {
+    const std::string& text = row.text(BailedOut);
+    if (text != "true" && text != "false" && !text.empty())
+        row.bad(BailedOut);
+    return text == "true";
 }
 
 }  // namespace
@@ -172,9 +190,9 @@ ImportedResults ImportMonkeytypeCsv(std::string_view bytes, const std::string& i
     std::array<std::size_t, ColumnCount> columns{};
     for (int column = 0; column < ColumnCount; ++column) {
         auto found = std::find(header.begin(), header.end(), kColumnNames[column]);
-        if (found == header.end())
+        if (found == header.end() && column < kFirstOptional)
             throw HistoryError(input, 1, texts::kErrCsvMissingColumn + std::string(kColumnNames[column]));
-        columns[column] = static_cast<std::size_t>(found - header.begin());
+        columns[column] = found == header.end() ? kMissing : static_cast<std::size_t>(found - header.begin());
     }
     ImportedResults results;
     std::vector<std::string> fields;
@@ -184,7 +202,13 @@ ImportedResults ImportMonkeytypeCsv(std::string_view bytes, const std::string& i
             throw HistoryError(input, line, texts::kErrCsvFieldCount);
         const Row row{header, columns, fields, input, line};
         ++results.results;
-        if (!Wanted(row, settings.mode)) {
+        ++results.modes[row.text(Mode2).empty() ? row.text(Mode) : row.text(Mode) + "/" + row.text(Mode2)];
+        ++results.languages[row.text(Language)];
+        if (Abandoned(row)) {
+            ++results.abandoned;
+            continue;
+        }
+        if (!Wanted(row, settings)) {
             ++results.skipped;
             continue;
         }

@@ -19,7 +19,8 @@ bool LooksLikeMonkeytypeCsv(std::string_view bytes);
 // `_id`, date and time from `timestamp` on the clock, race time from `testDuration`,
 // speed from `wpm` × 5, errors from `charStats`, error percentage 100 − `acc`. A row with
 // more fields than the header (an unquoted `funbox`) takes its first 17 fields from the
-// left and its last 6 from the right. Only the results of `settings.mode` when it is given.
+// left and its last 6 from the right. A result with `bailedOut` true is an abandoned test, no
+// race; of the others, only those of `settings.mode` and `settings.language` when given.
 // Throws HistoryError naming `input` and the line.
 ImportedResults ImportMonkeytypeCsv(std::string_view bytes, const std::string& input, const ImportSettings& settings);
 

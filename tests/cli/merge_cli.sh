@@ -38,6 +38,37 @@ check "merge --mode counts the skipped results" contains "$work/out.txt" \
 check "merge in local time" contains "$work/new.csv" "65ec8a0f1c2d3e4f5a6b7c01;09.03.2024 19:00:00;60;492;29;5.92"
 check "merge --mode leaves the other modes out" test "$(grep -c 'c02\|c03' "$work/new.csv")" -eq 0
 
+# Abandoned tests are no races, whatever the filters; a language keeps its results; the time of
+# restarted tests is not the result's.
+abandoned=$fixtures/monkeytype-abandoned.csv
+"$export_bin" merge "$work/abandoned.csv" "$abandoned" --utc >"$work/out.txt"
+check "abandoned tests are counted apart" contains "$work/out.txt" \
+    "Monkeytype, 6 результатов: добавлено 4, уже были 0 (из них расходятся 0), прервано 2"
+check "abandoned tests are left out" test "$(grep -c 'a2;\|a5;' "$work/abandoned.csv")" -eq 0
+check "incompleteTestSeconds changes no time" contains "$work/abandoned.csv" "00000a4;03.07.2024 09:51:40;15;500;0;0.00"
+"$export_bin" merge "$work/english.csv" "$abandoned" --utc --language english >"$work/out.txt"
+check "merge --language exits 0" test $? -eq 0
+check "merge --language counts the other languages as skipped" contains "$work/out.txt" \
+    "добавлено 3, уже были 0 (из них расходятся 0), пропущено 1, прервано 2"
+check "merge --language leaves the other languages out" test "$(grep -c 'a3;' "$work/english.csv")" -eq 0
+"$export_bin" merge "$work/english-60.csv" "$abandoned" --utc --language=english --mode time/60 >"$work/out.txt"
+check "merge --language with --mode" contains "$work/out.txt" "добавлено 2, уже были 0 (из них расходятся 0), пропущено 2, прервано 2"
+# An abandoned test that an earlier version let into a history stays there.
+{ head -n 1 "$fixtures/history.csv"; printf '66a0000000000000000000a2;03.07.2024 09:48:20;21;350;12;9.00\r\n'; } \
+    >"$work/old.csv"
+"$export_bin" merge "$work/old.csv" "$abandoned" --utc >"$work/out.txt"
+check "an abandoned test in the history stays" contains "$work/old.csv" "66a0000000000000000000a2;03.07.2024 09:48:20"
+check "the history holds it and the four races" contains "$work/out.txt" "Итого в истории: 5 заездов"
+for bad in "" "english 1k" "eng,lish"; do
+    cp "$fixtures/history.csv" "$work/keep.csv"
+    "$export_bin" merge "$work/keep.csv" "$abandoned" --language "$bad" 2>"$work/err.txt"
+    check "--language '$bad' is a usage error" test $? -eq 2
+    check "--language '$bad' leaves the history" same_bytes "$work/keep.csv" "$fixtures/history.csv"
+done
+check "the usage error says what --language takes" contains "$work/err.txt" "a Monkeytype language name"
+"$export_bin" help merge | grep -qF -- "--language NAME"
+check "merge's help names --language" test $? -eq 0
+
 # A failing input: exit 1, the input and line named, the history untouched.
 cp "$fixtures/history.csv" "$work/keep.csv"
 printf '[\n{"timeStamp": "2024-03-09T10:00:00Z", "length": 1, "time": 1, "errors": 0, "speed": "fast"}\n]\n' \

@@ -23,6 +23,7 @@ struct RaceSpec {
     double errorPercent = 0;
     int raceTime = 60;
     int errors = 0;
+    std::string id = "1";  // the game's unless it reads as another source's
 };
 
 // Races at the given speeds, all on one day, each with 0.5 % and one error.
@@ -55,6 +56,7 @@ class RaceView {
             race.raceTime = spec.raceTime;
             race.speed = spec.speed;
             race.errors = spec.errors;
+            race.source = SourceOfId(spec.id);
             view_.races.push_back(race);
         }
     }

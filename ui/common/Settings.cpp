@@ -31,6 +31,7 @@ const QString kRangeYear = QStringLiteral("RangeYear");
 const QString kRangeEra = QStringLiteral("RangeEra");
 const QString kRangeFrom = QStringLiteral("RangeFrom");
 const QString kRangeTo = QStringLiteral("RangeTo");
+const QString kRangeSource = QStringLiteral("RangeSource");
 const QStringList kRangeKeys = {kRange, kRangeYear, kRangeEra, kRangeFrom, kRangeTo};
 
 constexpr WindowPlace kMainWindowDefault{QPoint(0, 0), QSize(890, 600)};
@@ -194,7 +195,7 @@ RangeChoice Settings::range(const QString& statisticsFile) {
     const QString at = fileGroup(statisticsFile) + QLatin1Char('/');
     return {ini_.value(at + kRange).toString(), ini_.value(at + kRangeYear).toInt(),
             ini_.value(at + kRangeEra).toString(), ini_.value(at + kRangeFrom).toString(),
-            ini_.value(at + kRangeTo).toString()};
+            ini_.value(at + kRangeTo).toString(), ini_.value(at + kRangeSource).toString()};
 }
 
 void Settings::keepRange(const QString& statisticsFile, const RangeChoice& choice) {
@@ -206,6 +207,10 @@ void Settings::keepRange(const QString& statisticsFile, const RangeChoice& choic
         ini_.setValue(at + kRangeEra, choice.era);
     ini_.setValue(at + kRangeFrom, choice.from);
     ini_.setValue(at + kRangeTo, choice.to);
+    if (choice.source.isEmpty())
+        ini_.remove(at + kRangeSource);
+    else
+        ini_.setValue(at + kRangeSource, choice.source);
 }
 
 std::vector<dovin::EraBoundary> Settings::eras(const QString& statisticsFile) {

@@ -21,6 +21,7 @@ struct RangeChoice {
     QString era;    // the era's first day ДД.ММ.ГГГГ, or "before" for the days before the first
     QString from;   // ДД.ММ.ГГГГ
     QString to;
+    QString source{};  // "game", "monkeytype" or "keybr"; empty for every source
 };
 
 // Everything Dovin keeps in Settings.ini, read and written here alone, with its defaults:
@@ -33,7 +34,8 @@ struct RangeChoice {
 //   [Goal]      Kind ("none", "minutes" or "races"; none when missing or unknown), Minutes
 //               (1 to 1440, default 20) and Races (1 to 100000, default 10): the daily goal.
 //   [Files]     per statistics file N = 1, 2, …: N\Path (its absolute path), the overview's
-//               range N\Range, N\RangeYear, N\RangeEra, N\RangeFrom, N\RangeTo, and its eras
+//               range N\Range, N\RangeYear, N\RangeEra, N\RangeFrom, N\RangeTo, N\RangeSource
+//               (none for every source), and its eras
 //               N\Eras\1, N\Eras\2, … each "ДД.ММ.ГГГГ" or "ДД.ММ.ГГГГ=NAME".
 // Older copies kept one range in [Overview] and one list of eras in [Eras]: the first file
 // whose range or eras are asked for takes them over, and the old keys go.

@@ -33,6 +33,21 @@ inline const QString kMergeCancel = QStringLiteral("Отмена");
 inline const QString kMergeColumnFile = QStringLiteral("Файл");
 inline const QString kMergeColumnKind = QStringLiteral("Вид");
 inline const QString kMergeColumnPreview = QStringLiteral("Что будет");
+inline const QString kMergeTalliesCaption = QStringLiteral("Результаты Monkeytype по режимам и языкам:");
+// A download's line under the list: "results.csv: time/60: 412, words/25: 3; english: 410, russian: 5".
+inline const QString kMergeTallyLine = QStringLiteral("%1: %2");
+inline const QString kMergeClockLabel = QStringLiteral("Время результатов:");
+inline const QString kMergeClockLocal = QStringLiteral("местное");
+inline const QString kMergeClockUtc = QStringLiteral("UTC");
+inline const QString kMergeModeLabel = QStringLiteral("Режим Monkeytype:");
+inline const QString kMergeModeAll = QStringLiteral("все режимы");
+inline const QString kMergeLanguageLabel = QStringLiteral("Язык Monkeytype:");
+inline const QString kMergeLanguageAll = QStringLiteral("все языки");
+inline const QString kMergeLanguageNone = QStringLiteral("(не указан)");
+// A tally's entry ("time/60: 412") and the separators between entries and between the modes and languages.
+inline const QString kMergeTallyEntry = QStringLiteral("%1: %2");
+inline const QString kMergeTallySeparator = QStringLiteral(", ");
+inline const QString kMergeTallyGroups = QStringLiteral("; ");
 inline const QString kMergeNoHistory = QStringLiteral("Выберите файл истории.");
 inline const QString kMergeNoInputs = QStringLiteral("Добавьте файлы для объединения.");
 inline const QString kMergeTotal = QStringLiteral("В истории будет заездов: %1");
@@ -153,6 +168,12 @@ inline const QString kRangeLast365Days = QStringLiteral("Последние 365 
 inline const QString kRangeYear = QStringLiteral("Год");
 inline const QString kRangeEra = QStringLiteral("Эпоха");
 inline const QString kRangeDates = QStringLiteral("С … по …");
+// The range bar's sources, each shown with its race count: "Игра (5 400)".
+inline const QString kSourceAll = QStringLiteral("Все источники");
+inline const QString kSourceGame = QStringLiteral("Игра");
+inline const QString kSourceMonkeytype = QStringLiteral("Monkeytype");
+inline const QString kSourceKeybr = QStringLiteral("keybr");
+inline const QString kSourceCounted = QStringLiteral("%1 (%2)");
 // An ISO week as the overview's tables show it ("2024-W07" → "нед. 7, 2024"), and a label as wide as any.
 inline const QString kWeekLabel = QStringLiteral("нед. %1, %2");
 inline const QString kWidestWeekLabel = QStringLiteral("нед. 00, 0000");

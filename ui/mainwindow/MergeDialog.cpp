@@ -1,7 +1,10 @@
 #include "MergeDialog.h"
 
+#include <algorithm>
 #include <chrono>
+#include <set>
 
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -12,6 +15,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -46,6 +50,32 @@ QString MessageText(const Message& message) {
             text += FromCp1251(piece.bytes);
     }
     return text;
+}
+
+// A Monkeytype download's texts are UTF-8; the filters compare their bytes.
+QString DownloadText(const std::string& bytes) {
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// "time/60: 4, words/25: 1": a tally in its texts' order; an empty text as `emptyName`.
+QString TallyText(const ResultTally& tally, const QString& emptyName) {
+    QStringList entries;
+    for (const auto& [text, count] : tally)
+        entries << texts::kMergeTallyEntry.arg(text.empty() ? emptyName : DownloadText(text)).arg(count);
+    return entries.join(texts::kMergeTallySeparator);
+}
+
+// Offers "all" (no data) and the texts given, their bytes as data, keeping the text chosen when it
+// is among them; false when it is not.
+bool OfferTexts(QComboBox* box, const QString& all, const std::set<std::string>& offered) {
+    const QSignalBlocker quiet(box);
+    const QByteArray kept = box->currentData().toByteArray();
+    box->clear();
+    box->addItem(all, QByteArray());
+    for (const std::string& text : offered)
+        box->addItem(DownloadText(text), QByteArray::fromStdString(text));
+    box->setCurrentIndex(std::max(0, box->findData(kept)));
+    return box->currentData().toByteArray() == kept;
 }
 
 std::vector<std::string> PathsBytes(const QStringList& paths) {
@@ -95,6 +125,35 @@ MergeDialog::MergeDialog(Dialogs& dialogs, const QString& historyPath, QWidget* 
     inputButtons->addStretch(1);
     layout->addLayout(inputButtons);
 
+    talliesLabel_ = new QLabel(this);
+    talliesLabel_->setObjectName(QStringLiteral("tallies"));
+    talliesLabel_->setWordWrap(true);
+    talliesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(talliesLabel_);
+
+    auto* optionsRow = new QHBoxLayout;
+    clock_ = new QComboBox(this);
+    clock_->setObjectName(QStringLiteral("mergeClock"));
+    clock_->addItems({texts::kMergeClockLocal, texts::kMergeClockUtc});
+    mode_ = new QComboBox(this);
+    mode_->setObjectName(QStringLiteral("mergeMode"));
+    mode_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    language_ = new QComboBox(this);
+    language_->setObjectName(QStringLiteral("mergeLanguage"));
+    language_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    OfferTexts(mode_, texts::kMergeModeAll, {});
+    OfferTexts(language_, texts::kMergeLanguageAll, {});
+    optionsRow->addWidget(new QLabel(texts::kMergeClockLabel, this));
+    optionsRow->addWidget(clock_);
+    optionsRow->addSpacing(12);
+    optionsRow->addWidget(new QLabel(texts::kMergeModeLabel, this));
+    optionsRow->addWidget(mode_);
+    optionsRow->addSpacing(12);
+    optionsRow->addWidget(new QLabel(texts::kMergeLanguageLabel, this));
+    optionsRow->addWidget(language_);
+    optionsRow->addStretch(1);
+    layout->addLayout(optionsRow);
+
     problemLabel_ = new QLabel(this);
     problemLabel_->setObjectName(QStringLiteral("problem"));
     problemLabel_->setWordWrap(true);
@@ -132,6 +191,8 @@ MergeDialog::MergeDialog(Dialogs& dialogs, const QString& historyPath, QWidget* 
     connect(mergeButton_, &QPushButton::clicked, this, &MergeDialog::merge);
     connect(undoButton_, &QPushButton::clicked, this, &MergeDialog::undoLastMerge);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    for (QComboBox* box : {clock_, mode_, language_})
+        connect(box, &QComboBox::currentIndexChanged, this, &MergeDialog::updatePreview);
     updatePreview();
 }
 
@@ -171,6 +232,33 @@ QString MergeDialog::previewText(int index) const {
     return inputList_->topLevelItem(index)->text(2);
 }
 
+QString MergeDialog::tallyText(int index) const {
+    return tallies_.value(index);
+}
+
+MergeOptions MergeDialog::options() const {
+    MergeOptions options;
+    options.clock = clock_->currentIndex() == 1 ? Clock::Utc : Clock::Local;
+    if (const QByteArray mode = mode_->currentData().toByteArray(); !mode.isEmpty())
+        options.mode = ModeFilterOf(mode.toStdString());
+    if (const QByteArray language = language_->currentData().toByteArray(); !language.isEmpty())
+        options.language = language.toStdString();
+    return options;
+}
+
+bool MergeDialog::offerChoices(const ResultTally& modes, const ResultTally& languages) {
+    std::set<std::string> offeredModes, offeredLanguages;
+    for (const auto& [mode, count] : modes) {
+        offeredModes.insert(mode);
+        offeredModes.insert(mode.substr(0, mode.find('/')));  // "time" takes every time/N
+    }
+    for (const auto& [language, count] : languages)
+        if (!language.empty())
+            offeredLanguages.insert(language);
+    const bool modeKept = OfferTexts(mode_, texts::kMergeModeAll, offeredModes);
+    return OfferTexts(language_, texts::kMergeLanguageAll, offeredLanguages) && modeKept;
+}
+
 QString MergeDialog::undoText() const {
     return undoLabel_->text();
 }
@@ -193,10 +281,11 @@ void MergeDialog::chooseInput() {
 // The plan is made anew from the files on every change, so that the counts are those the
 // merge will write.
 void MergeDialog::updatePreview() {
-    for (int i = 0; i < inputList_->topLevelItemCount(); ++i) {
-        inputList_->topLevelItem(i)->setText(1, QString());
-        inputList_->topLevelItem(i)->setText(2, QString());
-    }
+    for (int i = 0; i < inputList_->topLevelItemCount(); ++i)
+        for (int column = 1; column <= 2; ++column)
+            inputList_->topLevelItem(i)->setText(column, QString());
+    tallies_.clear();
+    talliesLabel_->clear();
     removeButton_->setEnabled(!inputs_.isEmpty());
     totalLabel_->clear();
     QString problem;
@@ -206,13 +295,34 @@ void MergeDialog::updatePreview() {
         problem = texts::kMergeNoInputs;
     } else {
         try {
-            const MergePlan plan = PlanMergeOfFiles(PathBytes(historyPath()), PathsBytes(inputs_), MergeOptions{});
+            const MergeOptions chosen = options();
+            const MergePlan plan = PlanMergeOfFiles(PathBytes(historyPath()), PathsBytes(inputs_), chosen);
+            ResultTally modes, languages;
             for (int i = 0; i < inputs_.size(); ++i) {
                 const InputCounts& counts = plan.inputs()[static_cast<std::size_t>(i)];
-                inputList_->topLevelItem(i)->setText(1, FromCp1251(counts.format->name));
-                inputList_->topLevelItem(i)->setText(2, FromCp1251(PreviewText(counts, false)));
+                QTreeWidgetItem* item = inputList_->topLevelItem(i);
+                item->setText(1, FromCp1251(counts.format->name));
+                item->setText(2, FromCp1251(PreviewText(counts, chosen.mode || chosen.language)));
+                tallies_ << (counts.modes.empty() ? QString()
+                                                  : TallyText(counts.modes, QString()) + texts::kMergeTallyGroups +
+                                                        TallyText(counts.languages, texts::kMergeLanguageNone));
+                for (const auto& [mode, count] : counts.modes)
+                    modes[mode] += count;
+                for (const auto& [language, count] : counts.languages)
+                    languages[language] += count;
+            }
+            // A choice whose results are gone falls back to all, and the counts follow it.
+            if (!offerChoices(modes, languages)) {
+                updatePreview();
+                return;
             }
             totalLabel_->setText(texts::kMergeTotal.arg(plan.total()));
+            QStringList lines;
+            for (int i = 0; i < tallies_.size(); ++i)
+                if (!tallies_[i].isEmpty())
+                    lines << texts::kMergeTallyLine.arg(QFileInfo(inputs_[i]).fileName(), tallies_[i]);
+            if (!lines.isEmpty())
+                talliesLabel_->setText(texts::kMergeTalliesCaption + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
         } catch (const HistoryError& error) {
             problem = MessageText(error.message());
         } catch (const std::bad_alloc&) {
@@ -255,7 +365,7 @@ void MergeDialog::undoLastMerge() {
 
 void MergeDialog::merge() {
     try {
-        MergeIntoHistory(PathBytes(historyPath()), PathsBytes(inputs_), MergeOptions{}, kLockWait);
+        MergeIntoHistory(PathBytes(historyPath()), PathsBytes(inputs_), options(), kLockWait);
     } catch (const HistoryError& error) {
         dialogs_.error(this, MessageText(error.message()));
         updatePreview();

@@ -5,7 +5,9 @@
 #include <QStringList>
 
 #include "Dialogs.h"
+#include "HistoryMerge.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,8 +16,10 @@ class QTreeWidget;
 namespace dovin::ui {
 
 // "Объединить файлы…": the history file (chosen or new) and the files to merge into it,
-// each with its kind and what it would bring before anything is written; "Объединить"
-// writes the history with the safe save and closes the dialog accepted.
+// each with its kind, what it would bring and a download's results by mode and language
+// before anything is written; the options of `dovin-export merge` (the clock of downloaded
+// results, a Monkeytype mode and language); "Объединить" writes the history with the safe
+// save and closes the dialog accepted.
 class MergeDialog : public QDialog {
     Q_OBJECT
 
@@ -33,6 +37,15 @@ class MergeDialog : public QDialog {
     // or empty when the plan failed.
     QString kindText(int index) const;
     QString previewText(int index) const;
+    // A download's results by mode and by language, as the line under the list gives them:
+    // "time/60: 4, words/25: 1; english: 4, russian: 2"; empty for a game file.
+    QString tallyText(int index) const;
+    // "местное" or "UTC"; "все режимы" or a mode the inputs hold; "все языки" or a language.
+    QComboBox* clockBox() const { return clock_; }
+    QComboBox* modeBox() const { return mode_; }
+    QComboBox* languageBox() const { return language_; }
+    // The options as the command line's --utc, --mode and --language give them.
+    MergeOptions options() const;
     // What is wrong with the inputs, empty when the merge can be done.
     QString problem() const;
     QPushButton* mergeButton() const { return mergeButton_; }
@@ -56,6 +69,9 @@ class MergeDialog : public QDialog {
     void chooseInput();
     void updatePreview();
     void updateUndo();
+    // The modes and languages the inputs hold, offered with the choice kept where it is still there;
+    // false when a choice is gone.
+    bool offerChoices(const ResultTally& modes, const ResultTally& languages);
 
     Dialogs& dialogs_;
     QStringList inputs_;
@@ -63,6 +79,11 @@ class MergeDialog : public QDialog {
     QTreeWidget* inputList_;
     QLabel* problemLabel_;
     QLabel* totalLabel_;
+    QLabel* talliesLabel_;
+    QStringList tallies_;  // per input, as tallyText() gives it
+    QComboBox* clock_;
+    QComboBox* mode_;
+    QComboBox* language_;
     QPushButton* removeButton_;
     QPushButton* mergeButton_;
     QLabel* undoLabel_;

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 
 #include "Calendar.h"
+#include "CountWords.h"
 #include "DateField.h"
 #include "Eras.h"
 #include "TextCodec.h"
@@ -23,6 +24,17 @@ namespace {
 const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
 const char* const kChoiceKeys[] = {"all", "7", "30", "365", "year", "era", "fromto"};
 const QString kFirstEra = QStringLiteral("before");
+
+QString SourceLabel(dovin::RaceSource source) {
+    switch (source) {
+        case dovin::RaceSource::Monkeytype:
+            return texts::kSourceMonkeytype;
+        case dovin::RaceSource::Keybr:
+            return texts::kSourceKeybr;
+        default:
+            return texts::kSourceGame;
+    }
+}
 
 QDate QDateOfDay(std::int64_t day) {
     const dovin::CivilDate date = dovin::DateOfDay(day);
@@ -46,6 +58,10 @@ OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
     era_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     from_ = new DateField(this);
     to_ = new DateField(this);
+    source_ = new QComboBox(this);
+    source_->setObjectName(QStringLiteral("overviewSource"));
+    source_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    source_->hide();
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 4, 0);
@@ -55,6 +71,7 @@ OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
     row->addWidget(era_);
     row->addWidget(from_);
     row->addWidget(to_);
+    row->addWidget(source_);
     row->addStretch(1);
     showFieldsOfChoice();
 
@@ -64,6 +81,7 @@ OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
     });
     connect(year_, &QComboBox::currentIndexChanged, this, [this] { emit changed(); });
     connect(era_, &QComboBox::currentIndexChanged, this, [this] { emit changed(); });
+    connect(source_, &QComboBox::currentIndexChanged, this, [this] { emit changed(); });
     connect(from_, &DateField::dateChanged, this, [this] { emit changed(); });
     connect(to_, &DateField::dateChanged, this, [this] { emit changed(); });
 }
@@ -77,10 +95,13 @@ void OverviewRangeBar::showFieldsOfChoice() {
 }
 
 void OverviewRangeBar::offer(const dovin::AnalysedRaces& whole, const RangeChoice& kept) {
-    const QSignalBlocker blockRange(range_), blockYear(year_), blockEra(era_), blockFrom(from_), blockTo(to_);
+    const QSignalBlocker blockRange(range_), blockYear(year_), blockEra(era_), blockFrom(from_), blockTo(to_),
+        blockSource(source_);
     std::set<int> years;
     std::int64_t first = 0, last = 0;
+    std::size_t sources[dovin::kRaceSourceCount] = {};
     for (const dovin::Race& race : whole.races) {
+        ++sources[static_cast<int>(race.source)];
         const std::int64_t day = race.day();
         if (years.empty() || day < first)
             first = day;
@@ -96,6 +117,22 @@ void OverviewRangeBar::offer(const dovin::AnalysedRaces& whole, const RangeChoic
         to_->setDate(QDateOfDay(last));
         year_->setCurrentIndex(year_->count() - 1);
     }
+
+    source_->clear();
+    if (std::count_if(std::begin(sources), std::end(sources), [](std::size_t n) { return n > 0; }) > 1) {
+        source_->addItem(texts::kSourceAll, -1);
+        for (int i = 0; i < dovin::kRaceSourceCount; ++i)
+            if (sources[i] > 0)
+                source_->addItem(texts::kSourceCounted.arg(SourceLabel(static_cast<dovin::RaceSource>(i)),
+                                                          QString::fromStdString(dovin::GroupedDigits(
+                                                              static_cast<std::int64_t>(sources[i])))),
+                                 i);
+        for (int i = 1; i < source_->count(); ++i)
+            if (kept.source == QLatin1String(dovin::SourceName(
+                                   static_cast<dovin::RaceSource>(source_->itemData(i).toInt()))))
+                source_->setCurrentIndex(i);
+    }
+    source_->setVisible(source_->count() > 0);
 
     for (int i = 0; i < static_cast<int>(std::size(kChoiceKeys)); ++i)
         if (kept.range == QLatin1String(kChoiceKeys[i]))
@@ -130,6 +167,8 @@ RangeChoice OverviewRangeBar::choice() const {
     }
     choice.from = from_->date().toString(kDateFormat);
     choice.to = to_->date().toString(kDateFormat);
+    if (const std::optional<dovin::RaceSource> source = chosenSource())
+        choice.source = QLatin1String(dovin::SourceName(*source));
     return choice;
 }
 
@@ -185,6 +224,17 @@ void OverviewRangeBar::chooseDates(std::int64_t from, std::int64_t to) {
     emit changed();
 }
 
+std::optional<dovin::RaceSource> OverviewRangeBar::chosenSource() const {
+    if (source_->currentIndex() < 0 || source_->currentData().toInt() < 0)
+        return std::nullopt;
+    return static_cast<dovin::RaceSource>(source_->currentData().toInt());
+}
+
+QString OverviewRangeBar::chosenSourceName() const {
+    const std::optional<dovin::RaceSource> source = chosenSource();
+    return source ? SourceLabel(*source) : QString();
+}
+
 dovin::DateSelection OverviewRangeBar::selection() const {
     dovin::DateSelection selection;
     switch (range_->currentIndex()) {
@@ -215,6 +265,8 @@ dovin::DateSelection OverviewRangeBar::selection() const {
         default:
             break;
     }
+    // The era's dates take the whole selection: the source goes on after them.
+    selection.source = chosenSource();
     return selection;
 }
 

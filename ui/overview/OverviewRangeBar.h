@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QWidget>
@@ -15,7 +16,8 @@ namespace dovin::ui {
 
 class DateField;
 
-// "Промежуток:" above the overview's tabs: which races of the analysed range the tabs show.
+// "Промежуток:" above the overview's tabs: which races of the analysed range the tabs show, and,
+// where the range holds races of more than one source, of which source.
 class OverviewRangeBar : public QWidget {
     Q_OBJECT
 
@@ -24,8 +26,9 @@ class OverviewRangeBar : public QWidget {
 
     explicit OverviewRangeBar(QWidget* parent = nullptr);
 
-    // Offers the years of the races and starts the two dates at their first and last day;
-    // then the kept choice, without signalling a change.
+    // Offers the years of the races and starts the two dates at their first and last day, and
+    // the sources with their race counts where there are two or more; then the kept choice,
+    // without signalling a change.
     void offer(const dovin::AnalysedRaces& whole, const RangeChoice& kept);
     // The eras "Эпоха" offers; the era chosen stays when it still exists. Signals a change
     // when the era choice is showing.
@@ -36,10 +39,16 @@ class OverviewRangeBar : public QWidget {
     // The choice as Settings.ini keeps it.
     RangeChoice choice() const;
     dovin::DateSelection selection() const;
+    // The source chosen; none for every source.
+    std::optional<dovin::RaceSource> chosenSource() const;
+    // The source chosen as the selector names it ("Monkeytype"); empty for every source.
+    QString chosenSourceName() const;
 
     QComboBox* rangeBox() const { return range_; }
     QComboBox* yearBox() const { return year_; }
     QComboBox* eraBox() const { return era_; }
+    // "Все источники", then each source with races; empty and hidden for a single source.
+    QComboBox* sourceBox() const { return source_; }
     DateField* fromEdit() const { return from_; }
     DateField* toEdit() const { return to_; }
 
@@ -52,6 +61,7 @@ class OverviewRangeBar : public QWidget {
     QComboBox* range_;
     QComboBox* year_;
     QComboBox* era_;
+    QComboBox* source_;
     std::vector<dovin::EraBoundary> eras_;
     DateField* from_;
     DateField* to_;

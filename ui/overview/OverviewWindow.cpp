@@ -126,7 +126,8 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
 
 QStringList OverviewWindow::titleParts(const QString& what) const {
     QStringList parts{what};
-    for (const QString& part : {QFileInfo(statisticsFile_).fileName(), RangeSpan(context_.races)})
+    for (const QString& part :
+         {QFileInfo(statisticsFile_).fileName(), rangeBar_->chosenSourceName(), RangeSpan(context_.races)})
         if (!part.isEmpty())
             parts << part;
     return parts;
@@ -195,8 +196,24 @@ void OverviewWindow::createTabs() {
     tabs_->setCurrentIndex(current);
 }
 
+void OverviewWindow::takeSource(std::optional<dovin::RaceSource> source) {
+    if (source == careerSource_)
+        return;
+    if (!careerSource_)
+        all_ = std::move(context_.whole);
+    if (source) {
+        context_.whole = dovin::SelectRaces(all_, {.source = source});
+    } else {
+        context_.whole = std::move(all_);
+        all_ = dovin::AnalysedRaces{};
+    }
+    careerSource_ = source;
+}
+
 void OverviewWindow::applyRange() {
-    context_.races = dovin::SelectRaces(context_.whole, rangeBar_->selection());
+    const dovin::DateSelection selection = rangeBar_->selection();
+    takeSource(selection.source);
+    context_.races = dovin::SelectRaces(context_.whole, selection);
     setWindowTitle(titleParts(texts::kOverviewCaption).join(texts::kTitleJoint));
     const bool none = context_.races.races.empty();
     tabs_->setHidden(none);

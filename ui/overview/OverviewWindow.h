@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QString>
 #include <QStringList>
@@ -77,14 +78,21 @@ class OverviewWindow : public QWidget {
     void openExplaining(int card);
     // The range bar's choice kept in Settings.ini, then applied.
     void keepAndApplyRange();
-    // A title's parts: `what` (the window, a tab), the file's name and the range's dates and races.
+    // A title's parts: `what` (the window, a tab), the file's name, the source chosen and the range's
+    // dates and races.
     QStringList titleParts(const QString& what) const;
+    // The context's career made the source's races (every race for none).
+    void takeSource(std::optional<dovin::RaceSource> source);
 
     QWidget* mainWindow_;
     const dovin::Workspace& ws_;
     QString settingsFile_;
     QString statisticsFile_;
     OverviewContext context_;
+    // Every analysed race while a source is chosen (the context's career is then that source's);
+    // empty otherwise, when the career is every race.
+    dovin::AnalysedRaces all_;
+    std::optional<dovin::RaceSource> careerSource_;
     bool shownOnce_ = false;
     OverviewRangeBar* rangeBar_;
     QLabel* emptyRange_;

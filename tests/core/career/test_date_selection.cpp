@@ -83,5 +83,46 @@ TEST(SelectRaces, KeepsTheRacesOfTheDatesInTableOrderWithTheirRecords) {
     EXPECT_EQ(SelectRaces(races.view(), {day("05.03.2011"), {}, {}}).races[1].row, 4);
 }
 
+// Game races on 1 and 3 March, Monkeytype results on 2 and 5 March, a keybr one on 4 March.
+test::RaceView MixedSources() {
+    const char* const kMonkeytype = "65ec8a0f1c2d3e4f5a6b7c01";
+    return test::RaceView({
+        {"01.03.2011 10:00:00", 300, 0, 60, 0, "1001"},
+        {"02.03.2011 10:00:00", 400, 0, 60, 0, kMonkeytype},
+        {"03.03.2011 10:00:00", 310, 0, 60, 0, "1002"},
+        {"04.03.2011 10:00:00", 250, 0, 60, 0, "keybr-1299232800000"},
+        {"05.03.2011 10:00:00", 410, 0, 60, 0, kMonkeytype},
+    });
+}
+
+TEST(SelectRaces, TakesTheSourceBeforeTheDates) {
+    const auto day = [](const char* text) { return *ParseDateArgument(text); };
+    struct Case {
+        DateSelection selection;
+        std::vector<int> speeds;
+    };
+    const Case cases[] = {
+        {{.source = RaceSource::Game}, {300, 310}},
+        {{.source = RaceSource::Monkeytype}, {400, 410}},
+        {{.source = RaceSource::Keybr}, {250}},
+        // The last day is the source's own: 3 March for the game, not 5 March.
+        {{.days = 1, .source = RaceSource::Game}, {310}},
+        {{.days = 2, .source = RaceSource::Keybr}, {250}},
+        {{.days = 1}, {410}},
+        {{.from = day("02.03.2011"), .to = day("04.03.2011"), .source = RaceSource::Game}, {310}},
+        {{.from = day("04.03.2011"), .source = RaceSource::Game}, {}},
+    };
+    const test::RaceView races = MixedSources();
+    for (const Case& c : cases)
+        EXPECT_EQ(Speeds(SelectRaces(races.view(), c.selection)), c.speeds);
+}
+
+TEST(SelectRaces, FindsNoRaceOfASourceTheRangeLacks) {
+    const test::RaceView games(test::RaceSpecsAt({300, 310}));
+    EXPECT_TRUE(SelectRaces(games.view(), {.source = RaceSource::Keybr}).races.empty());
+    EXPECT_TRUE(SelectRaces(games.view(), {.days = 30, .source = RaceSource::Monkeytype}).races.empty());
+    EXPECT_EQ(SelectRaces(games.view(), {.days = 30, .source = RaceSource::Game}).races.size(), 2u);
+}
+
 }  // namespace
 }  // namespace dovin

@@ -1,6 +1,8 @@
 // The conversions of Monkeytype and keybr results to lines of the game's statistics file.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,49 @@ TEST(MonkeytypeImport, ModeFilterSkipsOtherModesAndCountsThem) {
     }
 }
 
+// Six results of a newer download (with `incompleteTestSeconds`): a1 time/60 english, a2 the
+// same abandoned, a3 time/60 russian, a4 words/25 english, a5 time/15 russian abandoned, a6
+// time/60 english.
+TEST(MonkeytypeImport, AbandonedTestsAreNoRacesAndALanguageKeepsItsResults) {
+    std::ifstream in(std::string(DOVIN_FIXTURES_DIR) + "/history/monkeytype-abandoned.csv", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    struct Case {
+        std::optional<std::string> language;
+        std::optional<std::string> mode;
+        std::vector<std::string> ids;
+        std::int64_t skipped;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, std::nullopt, {"a1", "a3", "a4", "a6"}, 0},
+        {"english", std::nullopt, {"a1", "a4", "a6"}, 1},
+        {"russian", std::nullopt, {"a3"}, 3},
+        {"english", "time/60", {"a1", "a6"}, 2},
+        {"german", std::nullopt, {}, 4},
+        {"English", std::nullopt, {}, 4},
+    };
+    for (const Case& c : cases) {
+        ImportSettings settings = Utc(c.mode ? std::optional(ModeFilterOf(*c.mode)) : std::nullopt);
+        settings.language = c.language;
+        const ImportedResults results = ImportMonkeytypeCsv(bytes.str(), "mt.csv", settings);
+        const std::string name = c.language.value_or("-") + " " + c.mode.value_or("-");
+        EXPECT_EQ(results.results, 6) << name;
+        EXPECT_EQ(results.abandoned, 2) << name;
+        EXPECT_EQ(results.skipped, c.skipped) << name;
+        std::vector<std::string> ids;
+        for (const std::string& line : Lines(results))
+            ids.push_back(line.substr(22, 2));
+        EXPECT_EQ(ids, c.ids) << name;
+        // Every result is tallied, abandoned or skipped or not.
+        EXPECT_EQ(results.modes, (ResultTally{{"time/15", 1}, {"time/60", 4}, {"words/25", 1}})) << name;
+        EXPECT_EQ(results.languages, (ResultTally{{"english", 4}, {"russian", 2}})) << name;
+    }
+    // The time of restarted tests before a complete one is not the result's time.
+    const ImportedResults all = ImportMonkeytypeCsv(bytes.str(), "mt.csv", Utc());
+    EXPECT_EQ(Lines(all)[0], "66a0000000000000000000a1;03.07.2024 09:46:40;60;450;15;4.00");
+    EXPECT_EQ(Lines(all)[2], "66a0000000000000000000a4;03.07.2024 09:51:40;15;500;0;0.00");
+}
+
 TEST(MonkeytypeImport, QuotedFieldsAndCrLfRead) {
     const std::string csv = "_id,isPb,wpm,acc,timestamp,testDuration,charStats,mode,mode2\r\n"
                             "\"x\"\"1\",true,\"20\",95,1710000000000,10,\"1;2;3;4\",\"time\",\"10\"\r\n";
@@ -109,6 +154,9 @@ TEST(MonkeytypeImport, BrokenRowsNameTheLine) {
         {kHeader + MonkeytypeRow("50", "99", "1;0;0;0", "time,60", "60", "999999999999999999"), 2, ""},
         {kHeader + good + "\"abc,,50\n", 3, ""},
         {"_id,isPb,wpm,acc,mode\n", 1, "charStats"},
+        {kHeader + good + "abc123,,50,99,100,80,1;0;0;0,time,60,-1,0,60,0,0,yes,false,false,none,english,normal,"
+                          "false,false,1710000000000,\n",
+         3, "bailedOut"},
     };
     for (const Case& c : cases) {
         try {

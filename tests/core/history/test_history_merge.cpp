@@ -174,6 +174,27 @@ TEST(HistoryMerge, CountsAddUpUnderAModeFilter) {
     EXPECT_EQ(plan.total(), 3);
 }
 
+// An abandoned test is neither added nor counted as there already; one that an earlier merge let
+// into the history stays there.
+TEST(HistoryMerge, AbandonedTestsAreCountedApartAndThoseInTheHistoryStay) {
+    const std::string header = Fixture("history.csv").substr(0, Fixture("history.csv").find('\n') + 1);
+    const std::string abandoned = "66a0000000000000000000a2;03.07.2024 09:48:20;21;350;12;9.00\r\n";
+    const MergePlan plan = PlanMerge(MergeSource{"h", header + abandoned}, {Source("monkeytype-abandoned.csv")}, Utc());
+    EXPECT_EQ(CountsOf(plan), (std::vector<Counts>{{6, 4, 0, 0, 0}}));
+    EXPECT_EQ(plan.inputs()[0].abandoned, 2);
+    EXPECT_EQ(plan.total(), 5);
+    EXPECT_NE(plan.bytes().find(abandoned), std::string::npos);
+    std::string line;
+    const Message counts = CountsLine(plan.inputs()[0], false);
+    for (const Message::Piece& piece : counts.pieces())
+        line += piece.bytes;
+    EXPECT_EQ(Utf8FromCp1251(line),
+              "monkeytype-abandoned.csv: Monkeytype, 6 результатов: добавлено 4, уже были 0 (из них расходятся 0), "
+              "прервано 2");
+    EXPECT_EQ(Utf8FromCp1251(PreviewText(plan.inputs()[0], false)),
+              "добавится 4, уже есть 0, из них расходятся 0, прервано 2");
+}
+
 TEST(HistoryMerge, RefusesWhatItCannotRead) {
     struct Case {
         std::optional<MergeSource> history;

@@ -1,5 +1,6 @@
 // The merge dialog: the preview of every input before anything is written, the merge with
 // the command's bytes, refused inputs, dropped files, and its place in the main window.
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
@@ -14,8 +15,10 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "HistoryMerge.h"
 #include "MergeDialog.h"
 #include "StatsToDovin.h"
+#include "TextCodec.h"
 
 using dovin::ui::MergeDialog;
 
@@ -108,6 +111,89 @@ class TestMergeDialog : public QObject {
         // Removing game-a: game-b's races are new now.
         dialog.removeInput(0);
         QCOMPARE(dialog.previewText(0), QStringLiteral("добавится 3, уже есть 0, из них расходятся 0"));
+    }
+
+    // The choices of the command line, offered from what the inputs hold, and each download's results
+    // by mode and language before anything is written; the merge writes what the command writes.
+    void optionsChooseAsTheCommandLineDoes() {
+        const QString history = scratch("new.csv");
+        MergeDialog dialog(dialogs, history);
+        dialog.addInputs({Fixture("monkeytype-abandoned.csv"), Fixture("game-a.csv")});
+        QCOMPARE(dialog.tallyText(0), QStringLiteral("time/15: 1, time/60: 4, words/25: 1; english: 4, russian: 2"));
+        QVERIFY(dialog.tallyText(1).isEmpty());
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("tallies"))->text(),
+                 QStringLiteral("Результаты Monkeytype по режимам и языкам:\nmonkeytype-abandoned.csv: time/15: 1, "
+                                "time/60: 4, words/25: 1; english: 4, russian: 2"));
+        QCOMPARE(dialog.previewText(0), QStringLiteral("добавится 4, уже есть 0, из них расходятся 0, прервано 2"));
+        const auto items = [](QComboBox* box) {
+            QStringList texts;
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+            return texts;
+        };
+        QCOMPARE(items(dialog.modeBox()), (QStringList{QStringLiteral("все режимы"), QStringLiteral("time"),
+                                                      QStringLiteral("time/15"), QStringLiteral("time/60"),
+                                                      QStringLiteral("words"), QStringLiteral("words/25")}));
+        QCOMPARE(items(dialog.languageBox()),
+                 (QStringList{QStringLiteral("все языки"), QStringLiteral("english"), QStringLiteral("russian")}));
+
+        dialog.languageBox()->setCurrentIndex(dialog.languageBox()->findText(QStringLiteral("english")));
+        QCOMPARE(dialog.previewText(0),
+                 QStringLiteral("добавится 3, уже есть 0, из них расходятся 0, пропускается 1, прервано 2"));
+        dialog.modeBox()->setCurrentIndex(dialog.modeBox()->findText(QStringLiteral("time/60")));
+        dialog.clockBox()->setCurrentIndex(1);
+        QCOMPARE(dialog.previewText(0),
+                 QStringLiteral("добавится 2, уже есть 0, из них расходятся 0, пропускается 2, прервано 2"));
+        // The tallies count every result whatever is chosen, and the choices stay offered.
+        QCOMPARE(dialog.tallyText(0), QStringLiteral("time/15: 1, time/60: 4, words/25: 1; english: 4, russian: 2"));
+        QCOMPARE(dialog.modeBox()->currentText(), QStringLiteral("time/60"));
+
+        dovin::MergeOptions command;
+        command.clock = dovin::Clock::Utc;
+        command.mode = dovin::ModeFilterOf("time/60");
+        command.language = "english";
+        const std::string expected =
+            dovin::PlanMergeOfFiles(dovin::ui::PathBytes(history),
+                                    {dovin::ui::PathBytes(Fixture("monkeytype-abandoned.csv")),
+                                     dovin::ui::PathBytes(Fixture("game-a.csv"))},
+                                    command)
+                .bytes();
+        dialog.mergeButton()->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(Bytes(history), QByteArray::fromStdString(expected));
+        QVERIFY(Bytes(history).contains("66a0000000000000000000a6;03.07.2024 09:55:00;60;475;11;3.00"));
+        QVERIFY(!Bytes(history).contains("00a4;"));
+    }
+
+    // A mode chosen from a download that is taken out again falls back to every mode, and the
+    // counts follow.
+    void choiceOfARemovedDownloadFallsBack() {
+        MergeDialog dialog(dialogs, scratch("new.csv"));
+        dialog.addInputs({Fixture("game-a.csv"), Fixture("monkeytype-abandoned.csv"), Fixture("monkeytype.csv")});
+        dialog.modeBox()->setCurrentIndex(dialog.modeBox()->findText(QStringLiteral("words/25")));
+        QCOMPARE(dialog.previewText(2), QStringLiteral("добавится 1, уже есть 0, из них расходятся 0, пропускается 3"));
+        dialog.removeInput(2);
+        QCOMPARE(dialog.modeBox()->currentText(), QStringLiteral("words/25"));
+        dialog.removeInput(1);
+        QCOMPARE(dialog.modeBox()->currentIndex(), 0);
+        QCOMPARE(dialog.modeBox()->count(), 1);
+        QCOMPARE(dialog.previewText(0), QStringLiteral("добавится 3, уже есть 0, из них расходятся 0"));
+        QVERIFY(!dialog.options().mode.has_value());
+    }
+
+    // Local time is the machine's, as without --utc.
+    void localClockFollowsTheZone() {
+        qputenv("TZ", "MSK-3");
+        ::tzset();
+        const QString history = scratch("local.csv");
+        MergeDialog dialog(dialogs, history);
+        dialog.addInputs({Fixture("monkeytype-abandoned.csv")});
+        QCOMPARE(dialog.clockBox()->currentText(), QStringLiteral("местное"));
+        dialog.mergeButton()->click();
+        qputenv("TZ", "UTC");
+        ::tzset();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(Bytes(history).contains("66a0000000000000000000a1;03.07.2024 12:46:40;"));
     }
 
     void mergeWritesWhatTheCommandWrites() {

@@ -4,7 +4,9 @@
 // DOVIN_DEMO_ERAS="DATE[=NAME],…" gives the overview eras, as periods --at takes them;
 // DOVIN_DEMO_GOAL="minutes=N" or "races=N" a daily goal.
 // DOVIN_DEMO_CHART_PICTURE=PATH saves the picture of the tab's first chart, as its menu saves it.
+// DOVIN_DEMO_SOURCE=N chooses the range bar's N-th source (0 "Все источники").
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@
 
 #include "ChartMenu.h"
 #include "FixedFileDialogs.h"
+#include "OverviewRangeBar.h"
 #include "OverviewWindow.h"
 #include "PeriodsTable.h"
 #include "QtTranslation.h"
@@ -62,6 +65,8 @@ int main(int argc, char** argv) {
                             menu->saveImage(path);
                 });
             }
+            if (const char* source = std::getenv("DOVIN_DEMO_SOURCE"))
+                overview->rangeBar()->sourceBox()->setCurrentIndex(std::atoi(source));
         }
     });
     QTimer::singleShot((argc > 3 ? std::atoi(argv[3]) : 10) * 1000, &app, &QApplication::quit);

@@ -218,6 +218,61 @@ class TestOverviewRange : public QObject {
         QCOMPARE(third.openOverview()->windowTitle(), yearTitle);
     }
 
+    // A history merged from the game's statistics and downloads: the bar offers each source with
+    // its count, every tab and save follows the source chosen (the last days being its own), and
+    // the choice is kept for the file; a file of one source shows no selector.
+    void sourceSelectorNarrowsTheTabsAndIsKeptForTheFile() {
+        const QString mixed = QStringLiteral(DOVIN_FIXTURES_DIR "/history/mixed-sources.csv");
+        const auto command = AnalyseAsCommand(mixed, dovin::Cp1251FromUtf8("все"));
+        const dovin::AnalysedRaces selected =
+            dovin::SelectRaces(command->races, {.days = 7, .source = dovin::RaceSource::Game});
+        QCOMPARE(selected.races.size(), std::size_t{14});
+        {
+            MainWindow main(settingsPath());
+            QVERIFY(main.open(mixed));
+            OverviewWindow* overview = main.openOverview();
+            QComboBox* box = overview->rangeBar()->sourceBox();
+            QVERIFY(!box->isHidden());
+            QStringList items;
+            for (int i = 0; i < box->count(); ++i)
+                items << box->itemText(i);
+            QCOMPARE(items, (QStringList{QStringLiteral("Все источники"), QStringLiteral("Игра (14)"),
+                                         QStringLiteral("Monkeytype (4)"), QStringLiteral("keybr (3)")}));
+            QCOMPARE(overview->races().races.size(), std::size_t{21});
+
+            overview->tabs()->setCurrentWidget(overview->tab<dovin::ui::OverviewSessionsTab>());
+            box->setCurrentIndex(1);
+            Choose(overview->rangeBar(), OverviewRangeBar::kLast7);
+            QCOMPARE(overview->races().races.size(), selected.races.size());
+            QCOMPARE(overview->windowTitle(), QStringLiteral("Обзор прогресса — mixed-sources.csv — Игра — 28.02.2011–04.03.2011, 14 заездов"));
+            QCOMPARE(SavedTable(main, overview->tab<dovin::ui::OverviewSessionsTab>()->table()->saveButton(),
+                                dir->filePath("sessions.csv")),
+                     Bytes(dovin::TableText(dovin::BuildSessionsTable(selected))));
+            box->setCurrentIndex(3);
+            QCOMPARE(overview->races().races.size(), std::size_t{3});
+            main.close();
+        }
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("Files/1/RangeSource")).toString(), QStringLiteral("keybr"));
+
+        MainWindow again(settingsPath());
+        QVERIFY(again.open(mixed));
+        OverviewWindow* overview = again.openOverview();
+        QCOMPARE(overview->rangeBar()->sourceBox()->currentText(), QStringLiteral("keybr (3)"));
+        QCOMPARE(overview->races().races.size(), std::size_t{3});
+        // Every source's last 7 days are the history's: the seven results of 09.03.2024.
+        overview->rangeBar()->sourceBox()->setCurrentIndex(0);
+        QCOMPARE(overview->races().races.size(), std::size_t{7});
+        QVERIFY(overview->windowTitle().endsWith(QStringLiteral("— 09.03.2024–09.03.2024, 7 заездов")));
+
+        MainWindow single(settingsPath());
+        QVERIFY(single.open(kNormal));
+        OverviewWindow* plain = single.openOverview();
+        QVERIFY(plain->rangeBar()->sourceBox()->isHidden());
+        QCOMPARE(plain->rangeBar()->sourceBox()->count(), 0);
+        QVERIFY(!plain->rangeBar()->selection().source.has_value());
+    }
+
     // The from and to fields take a date typed whole; one that cannot be read is marked and
     // leaves the range as it was.
     void typedDatesSetTheRange() {
