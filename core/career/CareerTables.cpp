@@ -99,7 +99,7 @@ Table Compare(const AnalysedRaces& view, const CareerOptionValues& values) {
     return CompareTable(FindStretchFigures(a.races), FindStretchFigures(b.races));
 }
 
-Table Sessions(const AnalysedRaces& view, const CareerOptionValues& values) {
+Table SessionsOfGap(const AnalysedRaces& view, const CareerOptionValues& values) {
     return BuildSessionsTable(view, SessionGapFromText(values.at("gap")));
 }
 
@@ -162,7 +162,7 @@ std::vector<CareerTable> MakeList() {
          {SessionGapOption()},
          {"sessions split by a pause longer than the gap: their races,",
           "time, speeds and the means of their first and last five"},
-         Sessions},
+         SessionsOfGap},
         {"warmup",
          "warmup.csv",
          {SessionGapOption()},

@@ -19,7 +19,7 @@ namespace dovin::ui {
 
 namespace {
 
-const char* const kEras = "era";
+const char* const kByEra = "era";
 
 // A label as wide as any period name of the kind.
 QString WidestName(dovin::PeriodKind kind) {
@@ -99,7 +99,7 @@ QComboBox* OverviewPeriodsTab::periodSelector() const {
 }
 
 bool OverviewPeriodsTab::byEras() const {
-    return table_->optionValues().at("by") == kEras;
+    return table_->optionValues().at("by") == kByEra;
 }
 
 void OverviewPeriodsTab::editEras() {
