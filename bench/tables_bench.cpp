@@ -29,6 +29,7 @@
 #include "Loader.h"
 #include "MilestoneProjections.h"
 #include "Numbers.h"
+#include "RecentAccuracy.h"
 #include "SessionsTable.h"
 #include "Texts.h"
 
@@ -158,6 +159,12 @@ std::size_t BenchOverviewTables() {
     }
 
     PrintTimed("form series:", MeasureWithCpu(7, [&] { bytes += dovin::BuildFormSeries(view).mean1000.size(); }),
+               "");
+    // The form chart's error line, made when its box is first checked, and the accuracy card.
+    PrintTimed("form error means:",
+               MeasureWithCpu(7, [&] { bytes += dovin::RollingErrorPercentMeans(view, 100).size(); }), "");
+    PrintTimed("accuracy card:",
+               MeasureWithCpu(7, [&] { bytes += static_cast<std::size_t>(dovin::FindRecentAccuracy(view).last.races); }),
                "");
     // What "Сводка" builds besides the tables: the headline figures, the best 100 in a row, the
     // weekly means of the sparkline and the milestone dates.

@@ -1,7 +1,8 @@
 // Every table of the list of career tables after an analysis of arbitrary bytes, checked
-// against the line rule; the sessions, hours and weekdays, distribution, spread and
-// milestones tables also against properties of their definitions.
+// against the line rule; the sessions, hours and weekdays, accuracy, distribution, spread,
+// milestones and the streaks of a daily goal also against properties of their definitions.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -10,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "AccuracyTable.h"
 #include "AnalysedRaces.h"
 #include "Analysis.h"
 #include "CareerTables.h"
+#include "DailyGoal.h"
 #include "Dashboard.h"
 #include "DashboardTrend.h"
 #include "DateSelection.h"
@@ -22,9 +25,11 @@
 #include "GridOps.h"
 #include "MilestoneProjections.h"
 #include "MilestonesTable.h"
+#include "RecentAccuracy.h"
 #include "RhythmTables.h"
 #include "SessionsTable.h"
 #include "SpreadTable.h"
+#include "StreaksTable.h"
 #include "TableBuildError.h"
 
 namespace {
@@ -87,6 +92,58 @@ void CheckRhythm(const AnalysedRaces& view) {
             FUZZ_CHECK((table.cell(1, r) == "0") == table.cell(2, r).empty());
         CheckText(table);
     }
+}
+
+// Each race in the band whose ends hold it, the counts adding up to the races, and a band's mean
+// error percentage between its ends; a band without races has only its name and count.
+void CheckAccuracy(const AnalysedRaces& view) {
+    const AccuracyBands bands = FindAccuracyBands(view);
+    std::array<std::int64_t, kAccuracyBandCount> counted{};
+    for (const Race& race : view.races) {
+        const double p = race.errorPercent;
+        const std::size_t band = p <= 0 ? 0 : p <= 1 ? 1 : p <= 2 ? 2 : p <= 3 ? 3 : p <= 5 ? 4 : p <= 10 ? 5 : 6;
+        FUZZ_CHECK(AccuracyBandOf(p) == band);
+        ++counted[band];
+    }
+    std::int64_t races = 0;
+    for (std::size_t b = 0; b < kAccuracyBandCount; ++b) {
+        FUZZ_CHECK(bands[b].count == counted[b]);
+        races += bands[b].count;
+        if (bands[b].count == 0)
+            continue;
+        const double mean = bands[b].meanErrorPercent(), slack = 1e-9 * std::max(1.0, std::abs(mean));
+        if (b > 0)
+            FUZZ_CHECK(mean >= kAccuracyBandTops[b - 1] - slack);
+        if (b + 1 < kAccuracyBandCount)
+            FUZZ_CHECK(mean <= kAccuracyBandTops[b] + slack);
+    }
+    FUZZ_CHECK(races == static_cast<std::int64_t>(view.races.size()));
+    const Table table = AccuracyTable(bands);
+    FUZZ_CHECK(table.rowCount() == static_cast<int>(kAccuracyBandCount) + 1);
+    for (int r = 1; r < table.rowCount(); ++r) {
+        FUZZ_CHECK(table.cell(0, r) == AccuracyBandNames()[static_cast<std::size_t>(r - 1)]);
+        FUZZ_CHECK((table.cell(1, r) == "0") == table.cell(2, r).empty());
+    }
+    CheckText(table);
+}
+
+// The card's last 100 races against the 100 before: counts within the races, shares within 0 to
+// 100, the interval around the difference.
+void CheckRecentAccuracy(const AnalysedRaces& view) {
+    const RecentAccuracy recent = FindRecentAccuracy(view);
+    const auto count = static_cast<std::int64_t>(view.races.size());
+    FUZZ_CHECK(recent.last.races == std::min<std::int64_t>(count, kRecentAccuracyRaces));
+    FUZZ_CHECK(recent.previous.has_value() == (count >= 2 * static_cast<std::int64_t>(kRecentAccuracyRaces)));
+    for (const AccuracyStretch* stretch : {&recent.last, recent.previous ? &*recent.previous : nullptr}) {
+        if (stretch == nullptr)
+            continue;
+        FUZZ_CHECK(stretch->errorFree >= 0 && stretch->errorFree <= stretch->races);
+        FUZZ_CHECK(stretch->errorFreeShare() >= 0 && stretch->errorFreeShare() <= 100);
+        FUZZ_CHECK(stretch->errorPercent.mean.has_value());
+    }
+    FUZZ_CHECK(recent.difference.has_value() == recent.previous.has_value());
+    if (recent.interval && std::isfinite(recent.interval->first) && std::isfinite(recent.interval->second))
+        FUZZ_CHECK(recent.interval->first <= *recent.difference && *recent.difference <= recent.interval->second);
 }
 
 // The range's lowest and highest speed.
@@ -223,6 +280,32 @@ void CheckMilestones(const AnalysedRaces& view) {
         FUZZ_CHECK(!day || *day > latest);
 }
 
+// A goal of minutes and one of races, picked by the input: the goal days are race days, so
+// they never outnumber them, no run of them is longer than they are many or than the plain run
+// it lies in, the current run is never longer than the longest and ends on the latest race
+// date exactly when that day met the goal.
+void CheckGoalStreaks(const AnalysedRaces& view, std::size_t pick) {
+    const Streaks plain = BuildStreaks(view);
+    const auto amount = static_cast<std::int64_t>(pick % 40);
+    for (const DailyGoal& goal :
+         {DailyGoal{GoalKind::Minutes, 1 + amount}, DailyGoal{GoalKind::Races, 1 + amount % 5}}) {
+        const GoalStreaks found = BuildGoalStreaks(view, goal);
+        FUZZ_CHECK(found.goalDays.days <= plain.daysWithRaces.days);
+        FUZZ_CHECK(found.longest.days <= found.goalDays.days && found.current.days <= found.longest.days);
+        FUZZ_CHECK(found.longest.days <= plain.longest.days && found.current.days <= plain.current.days);
+        for (const DayRun& run : {found.goalDays, found.current, found.longest})
+            FUZZ_CHECK(run.days == 0 || (run.first >= plain.daysWithRaces.first &&
+                                         run.last <= plain.daysWithRaces.last && run.first <= run.last));
+        for (const DayRun& run : {found.current, found.longest})
+            FUZZ_CHECK(run.days == 0 || run.last - run.first + 1 == run.days);
+        FUZZ_CHECK((found.current.days > 0) == LatestDayProgress(view, goal).met);
+        FUZZ_CHECK(found.current.days == 0 || found.current.last == plain.daysWithRaces.last);
+        const Table table = BuildStreaksTable(view, goal);
+        FUZZ_CHECK(table.rowCount() == 8);
+        CheckText(table);
+    }
+}
+
 // The dashboard's figures: the week of the latest date lies within its last 30 days, every
 // weekly mean lies within the speeds, the latest week has races, the best 100 in a row is at
 // least the last 100, and projected dates lie after the latest date.
@@ -299,11 +382,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     CheckSessions(view, static_cast<int>(size % kMaxSessionGap) + 1);
     CheckRhythm(view);
+    CheckAccuracy(view);
+    CheckRecentAccuracy(view);
     CheckDistribution(view, static_cast<int>(size % kMaxBinWidth) + 1);
     CheckDistribution(view, kMinBinWidth);
     CheckSpread(view);
     CheckMilestones(view);
     CheckDashboard(view);
+    CheckGoalStreaks(view, size);
     // Wide spans of speeds make many bins and milestones: legal but slow, and checked above.
     const auto [low, high] = SpeedSpan(view);
     if (high - low <= kQuickSpan)

@@ -109,6 +109,10 @@ void CheckDashboard(const AnalysedRaces& view) {
     const Dashboard board = BuildDashboard(view);
     const auto count = static_cast<std::int64_t>(view.races.size());
     FUZZ_CHECK(board.record.racesSince >= 0 && board.record.racesSince < count);
+    // The record's row is the race the window selects for it: at the record's speed and day.
+    const Race& record = view.races[static_cast<std::size_t>(count - 1 - board.record.racesSince)];
+    FUZZ_CHECK(record.row == board.record.row && record.speed == board.record.speed &&
+               record.day() == board.record.day);
     FUZZ_CHECK(board.currentStreak >= 1 && board.currentStreak <= board.longestStreak);
     FUZZ_CHECK(board.last30days.races >= 1 && board.last30days.races + board.last30days.previousRaces <= count);
     FUZZ_CHECK(board.last100.has_value() == (count >= 200));

@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "AccuracyTable.h"
 #include "CareerTexts.h"
 #include "CompareTable.h"
 #include "Cp1251.h"
+#include "DailyGoal.h"
 #include "DateSelection.h"
 #include "DistributionTable.h"
 #include "FormTable.h"
@@ -99,6 +101,19 @@ Table Compare(const AnalysedRaces& view, const CareerOptionValues& values) {
     return CompareTable(FindStretchFigures(a.races), FindStretchFigures(b.races));
 }
 
+constexpr const char* kGoalMinutes = "goal-minutes";
+constexpr const char* kGoalRaces = "goal-races";
+
+Table StreaksWithGoal(const AnalysedRaces& view, const CareerOptionValues& values) {
+    return BuildStreaksTable(view, DailyGoalFromTexts(values.at(kGoalMinutes), values.at(kGoalRaces)));
+}
+
+std::optional<std::string> CheckStreaksGiven(const CareerOptionValues& given) {
+    if (given.count(kGoalMinutes) != 0 && given.count(kGoalRaces) != 0)
+        return std::string("--goal-minutes and --goal-races do not go together");
+    return std::nullopt;
+}
+
 Table SessionsOfGap(const AnalysedRaces& view, const CareerOptionValues& values) {
     return BuildSessionsTable(view, SessionGapFromText(values.at("gap")));
 }
@@ -154,9 +169,28 @@ std::vector<CareerTable> MakeList() {
          CheckPeriodsGiven},
         {"streaks",
          "streaks.csv",
-         {},
-         {"days with races, the current and the longest run of days", "with races, the longest break"},
-         Plain<BuildStreaksTable>},
+         {{.name = kGoalMinutes,
+           .valueName = "M",
+           .help = {"a daily goal of M minutes of race time, 1 to 1440: adds the",
+                    "days that met it and their runs (streaks only)"},
+           .values = {},
+           .min = kMinGoal,
+           .max = kMaxGoalMinutes,
+           .defaultValue = {},
+           .label = texts::kOptionGoal,
+           .unit = texts::kOptionMinutes},
+          {.name = kGoalRaces,
+           .valueName = "N",
+           .help = {"a daily goal of N races, 1 to 100000; not with --goal-minutes", "(streaks only)"},
+           .values = {},
+           .min = kMinGoal,
+           .max = kMaxGoalRaces,
+           .defaultValue = {},
+           .label = texts::kOptionGoal}},
+         {"days with races, the current and the longest run of days",
+          "with races, the longest break; with a goal, its days and runs"},
+         StreaksWithGoal,
+         CheckStreaksGiven},
         {"sessions",
          "sessions.csv",
          {SessionGapOption()},
@@ -178,6 +212,12 @@ std::vector<CareerTable> MakeList() {
          {},
          {"races, means and the speed against the form by the day of the week"},
          Plain<BuildWeekdaysTable>},
+        {"accuracy",
+         "accuracy.csv",
+         {},
+         {"races, means and the speed against the form by band of the error",
+          "percentage: 0, 0-1, 1-2, 2-3, 3-5, 5-10, over 10"},
+         Plain<BuildAccuracyTable>},
         {"distribution",
          "distribution.csv",
          {{.name = "bin",

@@ -30,6 +30,10 @@ struct CareerOption {
     std::string label{};
     std::vector<std::string> valueLabels{};
     std::string unit{};
+
+    // An integer option without a default is off unless given (the streaks' daily goal): the
+    // window gives it an editor of its own, as it does a free text.
+    bool offUnlessGiven() const { return !check && values.empty() && defaultValue.empty(); }
 };
 
 // Option name → its value as text; an option left out takes its default.

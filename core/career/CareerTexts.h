@@ -37,6 +37,13 @@ DOVIN_CAREER_TEXT(kStreaksColTo, "По");
 DOVIN_CAREER_TEXT(kStreaksCurrent, "Текущая серия");
 DOVIN_CAREER_TEXT(kStreaksLongest, "Самая длинная серия");
 DOVIN_CAREER_TEXT(kStreaksLongestBreak, "Самый длинный перерыв");
+// The streaks of a daily goal.
+DOVIN_CAREER_TEXT(kGoalDays, "Дней с выполненной целью");
+DOVIN_CAREER_TEXT(kGoalCurrent, "Текущая серия целей");
+DOVIN_CAREER_TEXT(kGoalLongest, "Самая длинная серия целей");
+DOVIN_CAREER_TEXT(kGoalMinutesInvalid, "Цель в минутах задается целым числом от 1 до 1440: ");
+DOVIN_CAREER_TEXT(kGoalRacesInvalid, "Цель в заездах задается целым числом от 1 до 100000: ");
+DOVIN_CAREER_TEXT(kGoalBoth, "Цель задается либо в минутах, либо в заездах, но не тем и другим сразу");
 // The overview's sessions, hours and weekdays, distribution, spread and milestones.
 DOVIN_CAREER_TEXT(kSessionColSession, "Сессия");
 DOVIN_CAREER_TEXT(kSessionColStart, "Начало");
@@ -62,6 +69,16 @@ DOVIN_CAREER_TEXT(kThursday, "Четверг");
 DOVIN_CAREER_TEXT(kFriday, "Пятница");
 DOVIN_CAREER_TEXT(kSaturday, "Суббота");
 DOVIN_CAREER_TEXT(kSunday, "Воскресенье");
+
+// The accuracy table: bands of the error percentage, "0–1" with an en dash.
+DOVIN_CAREER_TEXT(kAccuracyColBand, "Ошибок, %");
+DOVIN_CAREER_TEXT(kAccuracyBandZero, "0");
+DOVIN_CAREER_TEXT(kAccuracyBand0To1, "0–1");
+DOVIN_CAREER_TEXT(kAccuracyBand1To2, "1–2");
+DOVIN_CAREER_TEXT(kAccuracyBand2To3, "2–3");
+DOVIN_CAREER_TEXT(kAccuracyBand3To5, "3–5");
+DOVIN_CAREER_TEXT(kAccuracyBand5To10, "5–10");
+DOVIN_CAREER_TEXT(kAccuracyBandOver10, "более 10");
 
 DOVIN_CAREER_TEXT(kDistributionColFrom, "От");
 DOVIN_CAREER_TEXT(kDistributionColTo, "До");
@@ -155,6 +172,7 @@ DOVIN_CAREER_TEXT(kPeriodEras, "Эпохи");
 DOVIN_CAREER_TEXT(kOptionSessionGap, "Перерыв между сессиями:");
 DOVIN_CAREER_TEXT(kOptionMinutes, " мин");
 DOVIN_CAREER_TEXT(kOptionBinWidth, "Ширина интервала:");
+DOVIN_CAREER_TEXT(kOptionGoal, "Цель на день:");
 
 #undef DOVIN_CAREER_TEXT
 

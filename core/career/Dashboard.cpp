@@ -55,7 +55,7 @@ Dashboard BuildDashboard(const AnalysedRaces& view) {
     if (board.last30days.previousRaces > 0)
         board.last30days.previousMean = ExactMean(previousSum, board.last30days.previousRaces);
 
-    board.record = {races[best].speed, races[best].day(), static_cast<std::int64_t>(count - 1 - best)};
+    board.record = {races[best].speed, races[best].day(), static_cast<std::int64_t>(count - 1 - best), races[best].row};
     const Streaks streaks = BuildStreaks(view);
     board.currentStreak = streaks.current.days;
     board.longestStreak = streaks.longest.days;

@@ -29,6 +29,7 @@ struct Dashboard {
         std::int32_t speed = 0;
         std::int64_t day = 0;
         std::int64_t racesSince = 0;
+        std::int32_t row = 0;  // its row in the source table: "Номер заезда"
     };
     Record record;
 

@@ -53,7 +53,7 @@ std::string PeriodName(std::int64_t firstDay, PeriodKind kind) {
 }
 
 struct PeriodTotals {
-    std::int64_t races = 0, timeSum = 0, speedSum = 0, records = 0, days = 0;
+    std::int64_t races = 0, timeSum = 0, speedSum = 0, records = 0, days = 0, errorFree = 0;
     std::int32_t maxSpeed = 0;
     double percentSum = 0;
 };
@@ -129,6 +129,7 @@ std::vector<PeriodRow> GroupRows(const AnalysedRaces& view, FirstDayOf firstDayO
         t.timeSum += race.raceTime;
         t.speedSum += race.speed;
         t.percentSum += race.errorPercent;
+        t.errorFree += race.errors == 0;
     }
     for (std::int32_t index : view.records)
         ++totals[periodIndex(view.races[static_cast<std::size_t>(index)].day())].records;
@@ -153,6 +154,7 @@ std::vector<PeriodRow> GroupRows(const AnalysedRaces& view, FirstDayOf firstDayO
         row.meanErrorPercent = t.percentSum / static_cast<double>(t.races);
         row.records = t.records;
         row.daysWithRaces = t.days;
+        row.errorFreeRaces = t.errorFree;
         rows.push_back(std::move(row));
     }
     return rows;

@@ -34,6 +34,7 @@ struct PeriodRow {
     double meanErrorPercent = 0;     // the percentages summed in table order, divided by the count
     std::int64_t records = 0;        // the records table's races in the period
     std::int64_t daysWithRaces = 0;  // distinct dates
+    std::int64_t errorFreeRaces = 0;  // races with 0 errors; not a column of the table
 };
 
 // The last day of the period that starts on `firstDay`.

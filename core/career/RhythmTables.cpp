@@ -28,9 +28,38 @@ std::string MeanOf(const RhythmBucket& bucket, double mean) {
     return bucket.count > 0 ? FormatFixed(mean, 2) : std::string();
 }
 
-template <std::size_t N>
-Table BucketTable(const std::string& firstHeader, const std::array<RhythmBucket, N>& buckets,
-                  const std::array<std::string, N>& names) {
+}  // namespace
+
+double RhythmBucket::meanSpeed() const {
+    return count == 0 ? std::nan("") : ExactMean(speedSum, count);
+}
+
+double RhythmBucket::meanErrorPercent() const {
+    return count == 0 ? std::nan("") : errorPercentSum / static_cast<double>(count);
+}
+
+void FillBuckets(const RaceList& races, const std::vector<double>& deviations,
+                 const std::vector<std::uint8_t>& groupOf, std::span<RhythmBucket> buckets) {
+    std::vector<std::vector<double>> groupDeviations(buckets.size());
+    std::vector<std::vector<std::int64_t>> groupDays(buckets.size());
+    for (std::size_t i = 0; i < races.size(); ++i) {
+        const Race& race = races[i];
+        const std::size_t group = groupOf[i];
+        RhythmBucket& bucket = buckets[group];
+        ++bucket.count;
+        bucket.speedSum += race.speed;
+        bucket.errorPercentSum += race.errorPercent;
+        if (!deviations.empty()) {
+            groupDeviations[group].push_back(deviations[i]);
+            groupDays[group].push_back(race.day());
+        }
+    }
+    for (std::size_t g = 0; g < buckets.size(); ++g)
+        buckets[g].deviation = GroupDeviation(groupDeviations[g], groupDays[g]);
+}
+
+Table BucketsTable(const std::string& firstHeader, std::span<const RhythmBucket> buckets,
+                   std::span<const std::string> names) {
     const std::vector<Column<BucketLine>> columns = {
         {firstHeader, [](const BucketLine& l) { return std::string_view(l.name); }},
         {texts::kRhythmColRaces, [](const BucketLine& l) { return IntText(l.bucket.count); }},
@@ -43,47 +72,21 @@ Table BucketTable(const std::string& firstHeader, const std::array<RhythmBucket,
         {texts::kCompareHigh, [](const BucketLine& l) { return DeviationCells(l.bucket.deviation)[2]; }},
     };
     std::vector<BucketLine> lines;
-    for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t i = 0; i < buckets.size(); ++i)
         lines.push_back({names[i], buckets[i]});
     return ColumnsTable(columns, lines);
-}
-
-}  // namespace
-
-double RhythmBucket::meanSpeed() const {
-    return count == 0 ? std::nan("") : ExactMean(speedSum, count);
-}
-
-double RhythmBucket::meanErrorPercent() const {
-    return count == 0 ? std::nan("") : errorPercentSum / static_cast<double>(count);
 }
 
 Rhythm FindRhythm(const AnalysedRaces& view) {
     Rhythm rhythm;
     const std::vector<double> deviations = FormDeviations(view.races);
-    std::array<std::vector<double>, 24> hourDeviations;
-    std::array<std::vector<double>, 7> weekdayDeviations;
-    std::array<std::vector<std::int64_t>, 24> hourDays;
-    std::array<std::vector<std::int64_t>, 7> weekdayDays;
+    std::vector<std::uint8_t> hours(view.races.size()), weekdays(view.races.size());
     for (std::size_t i = 0; i < view.races.size(); ++i) {
-        const Race& race = view.races[i];
-        const int hour = HourOf(race.moment), weekday = Weekday(race.day());
-        for (RhythmBucket* bucket : {&rhythm.hours[hour], &rhythm.weekdays[weekday]}) {
-            ++bucket->count;
-            bucket->speedSum += race.speed;
-            bucket->errorPercentSum += race.errorPercent;
-        }
-        if (!deviations.empty()) {
-            hourDeviations[hour].push_back(deviations[i]);
-            weekdayDeviations[weekday].push_back(deviations[i]);
-            hourDays[hour].push_back(race.day());
-            weekdayDays[weekday].push_back(race.day());
-        }
+        hours[i] = static_cast<std::uint8_t>(HourOf(view.races[i].moment));
+        weekdays[i] = static_cast<std::uint8_t>(Weekday(view.races[i].day()));
     }
-    for (int h = 0; h < 24; ++h)
-        rhythm.hours[h].deviation = GroupDeviation(hourDeviations[h], hourDays[h]);
-    for (int d = 0; d < 7; ++d)
-        rhythm.weekdays[d].deviation = GroupDeviation(weekdayDeviations[d], weekdayDays[d]);
+    FillBuckets(view.races, deviations, hours, rhythm.hours);
+    FillBuckets(view.races, deviations, weekdays, rhythm.weekdays);
     return rhythm;
 }
 
@@ -91,14 +94,14 @@ Table HoursTable(const Rhythm& rhythm) {
     std::array<std::string, 24> names;
     for (int h = 0; h < 24; ++h)
         names[h] = IntText(h);
-    return BucketTable(texts::kRhythmColHour, rhythm.hours, names);
+    return BucketsTable(texts::kRhythmColHour, rhythm.hours, names);
 }
 
 Table WeekdaysTable(const Rhythm& rhythm) {
     const std::array<std::string, 7> names = {texts::kMonday,   texts::kTuesday, texts::kWednesday,
                                               texts::kThursday, texts::kFriday,  texts::kSaturday,
                                               texts::kSunday};
-    return BucketTable(texts::kRhythmColWeekday, rhythm.weekdays, names);
+    return BucketsTable(texts::kRhythmColWeekday, rhythm.weekdays, names);
 }
 
 Table BuildHoursTable(const AnalysedRaces& view) {

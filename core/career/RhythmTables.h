@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "AnalysedRaces.h"
 #include "FormDeviation.h"
@@ -9,7 +12,7 @@
 
 namespace dovin {
 
-// The races of one hour of the day or one weekday.
+// The races of one group: an hour of the day, a weekday, a band of the error percentage.
 struct RhythmBucket {
     std::int64_t count = 0;
     std::int64_t speedSum = 0;
@@ -26,6 +29,16 @@ struct Rhythm {
 };
 
 Rhythm FindRhythm(const AnalysedRaces& view);
+
+// Adds race i of `races` to buckets[groupOf[i]], its deviation deviations[i] (FormDeviations of
+// the same races; empty for fewer than two races) to the bucket's group deviation.
+void FillBuckets(const RaceList& races, const std::vector<double>& deviations,
+                 const std::vector<std::uint8_t>& groupOf, std::span<RhythmBucket> buckets);
+
+// "FIRSTHEADER;Заездов;Ср Скорость;Ср % ошибок;Относительно формы;95% ДИ: от;95% ДИ: до" and a row
+// per bucket, named names[i]; a bucket without races has only its name and a count of 0.
+Table BucketsTable(const std::string& firstHeader, std::span<const RhythmBucket> buckets,
+                   std::span<const std::string> names);
 
 // "Час;Заездов;Ср Скорость;Ср % ошибок;Относительно формы;95% ДИ: от;95% ДИ: до" and
 // the rows 0 to 23; "День недели;…" and the rows Понедельник to Воскресенье. Every row

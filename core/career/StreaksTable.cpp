@@ -65,22 +65,30 @@ std::string RunDate(const DayRun& run, std::int64_t day) {
 
 }  // namespace
 
-Table StreaksTable(const Streaks& streaks) {
+Table StreaksTable(const Streaks& streaks, const GoalStreaks* goal) {
     static const std::vector<Column<StreakLine>> columns = {
         {texts::kStreaksColFigure, [](const StreakLine& l) { return std::string_view(l.name); }},
         {texts::kStreaksColDays, [](const StreakLine& l) { return IntText(l.run.days); }},
         {texts::kStreaksColFrom, [](const StreakLine& l) { return RunDate(l.run, l.run.first); }},
         {texts::kStreaksColTo, [](const StreakLine& l) { return RunDate(l.run, l.run.last); }},
     };
-    const std::vector<StreakLine> lines = {{texts::kOverviewDaysWithRaces, streaks.daysWithRaces},
-                                           {texts::kStreaksCurrent, streaks.current},
-                                           {texts::kStreaksLongest, streaks.longest},
-                                           {texts::kStreaksLongestBreak, streaks.longestBreak}};
+    std::vector<StreakLine> lines = {{texts::kOverviewDaysWithRaces, streaks.daysWithRaces},
+                                     {texts::kStreaksCurrent, streaks.current},
+                                     {texts::kStreaksLongest, streaks.longest},
+                                     {texts::kStreaksLongestBreak, streaks.longestBreak}};
+    if (goal != nullptr) {
+        lines.push_back({texts::kGoalDays, goal->goalDays});
+        lines.push_back({texts::kGoalCurrent, goal->current});
+        lines.push_back({texts::kGoalLongest, goal->longest});
+    }
     return ColumnsTable(columns, lines);
 }
 
-Table BuildStreaksTable(const AnalysedRaces& view) {
-    return StreaksTable(BuildStreaks(view));
+Table BuildStreaksTable(const AnalysedRaces& view, const std::optional<DailyGoal>& goal) {
+    if (!goal)
+        return StreaksTable(BuildStreaks(view));
+    const GoalStreaks goalStreaks = BuildGoalStreaks(view, *goal);
+    return StreaksTable(BuildStreaks(view), &goalStreaks);
 }
 
 }  // namespace dovin

@@ -2,17 +2,14 @@
 
 #include <cstdint>
 
+#include <optional>
+
 #include "AnalysedRaces.h"
+#include "DailyGoal.h"
+#include "DayRun.h"
 #include "Table.h"
 
 namespace dovin {
-
-// A run of calendar days: its length and its first and last day numbers (Calendar.h).
-// `days` is 0 when there is no such run; first and last are then meaningless.
-struct DayRun {
-    std::int64_t days = 0;
-    std::int64_t first = 0, last = 0;
-};
 
 // The player's days with races, as numbers.
 struct Streaks {
@@ -26,10 +23,12 @@ Streaks BuildStreaks(const AnalysedRaces& view);
 
 // "Показатель;Дней;С;По", then the four rows "Дней с заездами", "Текущая серия",
 // "Самая длинная серия", "Самый длинный перерыв": the number of days and the first and
-// last day as ДД.ММ.ГГГГ; a run of no day gives 0 and two empty cells.
-Table StreaksTable(const Streaks& streaks);
+// last day as ДД.ММ.ГГГГ; a run of no day gives 0 and two empty cells. With a goal, three
+// rows after them: "Дней с выполненной целью", "Текущая серия целей", "Самая длинная серия целей".
+Table StreaksTable(const Streaks& streaks, const GoalStreaks* goal = nullptr);
 
-// StreaksTable(BuildStreaks(view)), which the command line and the window save. No options.
-Table BuildStreaksTable(const AnalysedRaces& view);
+// StreaksTable of the range, with the goal's rows where a goal is given: what the command line
+// and the window save.
+Table BuildStreaksTable(const AnalysedRaces& view, const std::optional<DailyGoal>& goal = std::nullopt);
 
 }  // namespace dovin

@@ -56,7 +56,10 @@ check "streaks --range 12 counts the days of the range" contains "$work/s12.csv"
 
 # Bad option values are usage errors that write nothing.
 for bad in "sessions --gap 0" "sessions --gap 1441" "sessions --gap 30m" "distribution --bin 0" \
-    "distribution --bin 1001" "periods --by quarter" "form --gap 5" "hours --bin 5"; do
+    "distribution --bin 1001" "periods --by quarter" "form --gap 5" "hours --bin 5" \
+    "streaks --goal-minutes 0" "streaks --goal-minutes 1441" "streaks --goal-races 100001" \
+    "streaks --goal-races 0" "streaks --goal-minutes 20m" "streaks --goal-minutes 20 --goal-races 5" \
+    "form --goal-minutes 20"; do
     # shellcheck disable=SC2086
     set -- $bad
     command=$1
@@ -66,6 +69,11 @@ for bad in "sessions --gap 0" "sessions --gap 1441" "sessions --gap 30m" "distri
     check "$bad names the option" contains "$work/err.txt" "${1}"
     check "$bad writes nothing" test ! -e "$work/never.csv"
 done
+
+# The goal's options are checked before any file is read: a missing file is not even opened.
+"$export_bin" streaks "$work/missing.csv" "$work/never.csv" --goal-races=5 --goal-minutes=5 2>"$work/err.txt"
+check "both goals are a usage error before the file is read" test $? -eq 2
+check "both goals are named" contains "$work/err.txt" "--goal-minutes and --goal-races do not go together"
 
 # A failed analysis writes nothing and keeps the old file.
 keep_file "$work/keep.csv"

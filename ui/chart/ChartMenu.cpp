@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include "ChartImage.h"
+#include "ChartPicture.h"
 #include "SaveFile.h"
 #include "TextCodec.h"
 #include "UiTexts.h"
@@ -39,8 +40,13 @@ PlotMenu* PlotMenu::of(const QCustomPlot* plot) {
     return plot->findChild<PlotMenu*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+QStringList PlotMenu::titleParts() const {
+    return pictureTitle ? pictureTitle() : QStringList();
+}
+
 bool PlotMenu::saveImage(const QString& path) {
     try {
+        const PictureDressing dressed(*plot_, titleParts());
         SaveChartImage(*plot_, path, plot_->width(), plot_->height());
         return true;
     } catch (const dovin::SaveError& e) {
@@ -57,7 +63,12 @@ void PlotMenu::save() {
 }
 
 void PlotMenu::copyImage() {
-    QGuiApplication::clipboard()->setPixmap(plot_->toPixmap(plot_->width(), plot_->height()));
+    QPixmap picture;
+    {
+        const PictureDressing dressed(*plot_, titleParts());
+        picture = plot_->toPixmap(plot_->width(), plot_->height());
+    }
+    QGuiApplication::clipboard()->setPixmap(picture);
 }
 
 void PlotMenu::showAll() {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QMenu>
+#include <QStringList>
 
 #include "Dialogs.h"
 
@@ -17,7 +18,8 @@ void AddChartActions(QMenu* menu, std::function<void()> save, std::function<void
 
 // The context menu of a plot of its own (the overview's charts): a right click or the menu
 // key opens it. The save asks for a file and writes through SaveChartImage; a failure goes
-// to the error box and leaves any old file as it was.
+// to the error box and leaves any old file as it was. Pictures, saved or copied, are dressed
+// with the title `pictureTitle` gives and a legend (PictureDressing).
 class PlotMenu : public QMenu {
     Q_OBJECT
 
@@ -35,9 +37,12 @@ class PlotMenu : public QMenu {
     void showAll();
 
     FileDialogSettings saveDialog;
+    // The parts of a picture's title: what the plot shows, the file, the range.
+    std::function<QStringList()> pictureTitle;
 
   private:
     void save();
+    QStringList titleParts() const;
 
     QCustomPlot* plot_;
     Dialogs& dialogs_;

@@ -19,6 +19,7 @@
 #include "ChartImage.h"
 #include "ChartMarks.h"
 #include "ChartMenu.h"
+#include "ChartPicture.h"
 #include "Controls.h"
 #include "Formats.h"
 #include "Hints.h"
@@ -185,8 +186,9 @@ void ProgressChart::addLayers() {
     title_->setLayer(titleLayer_);
 
     // The cursor line stands alone on a buffered layer, so moving it repaints nothing else.
-    plot_->addLayer(QStringLiteral("cursor"), plot_->layer(QStringLiteral("overlay")), QCustomPlot::limAbove);
-    cursorLayer_ = plot_->layer(QStringLiteral("cursor"));
+    plot_->addLayer(QLatin1String(dovin::ui::kCursorLayer), plot_->layer(QStringLiteral("overlay")),
+                    QCustomPlot::limAbove);
+    cursorLayer_ = plot_->layer(QLatin1String(dovin::ui::kCursorLayer));
     cursorLayer_->setMode(QCPLayer::lmBuffered);
     cursorLine_ = new QCPItemLine(plot_);
     cursorLine_->setLayer(cursorLayer_);
@@ -561,26 +563,40 @@ void ProgressChart::hideCursorLine() {
     CursorX = -1;
 }
 
+void ProgressChart::setPictureTitle(std::function<QStringList()> title) {
+    pictureTitle_ = std::move(title);
+}
+
+QStringList ProgressChart::pictureTitleParts() const {
+    QStringList parts{texts::kChartTitle};
+    if (pictureTitle_)
+        parts += pictureTitle_();
+    return parts;
+}
+
 QPixmap ProgressChart::picture() {
-    hideCursorLine();
-    const bool shown = titleShown();
-    showTitle(true);
-    QPixmap pixmap = plot_->toPixmap(plot_->width(), plot_->height());
-    showTitle(shown);
+    QPixmap pixmap;
+    drawPicture([this, &pixmap] { pixmap = plot_->toPixmap(plot_->width(), plot_->height()); });
     return pixmap;
 }
 
 void ProgressChart::saveImage(const QString& path) {
-    hideCursorLine();
-    const bool shown = titleShown();
+    drawPicture([this, &path] { dovin::ui::SaveChartImage(*plot_, path, plot_->width(), plot_->height()); });
+}
+
+// The title is drawn in full whatever the readout hides of it on the screen, and takes its
+// screen colour back before the plot is redrawn.
+void ProgressChart::drawPicture(const std::function<void()>& draw) {
+    const dovin::ui::PictureDressing dressed(
+        *plot_, pictureTitleParts(), {{graphs_[0], texts::kPictureSpeeds}, {graphs_[1], texts::kPictureAverage}},
+        title_);
+    struct TitleBack {
+        ProgressChart* chart;
+        bool shown;
+        ~TitleBack() { chart->showTitle(shown); }
+    } back{this, titleShown()};
     showTitle(true);
-    try {
-        dovin::ui::SaveChartImage(*plot_, path, plot_->width(), plot_->height());
-    } catch (...) {
-        showTitle(shown);
-        throw;
-    }
-    showTitle(shown);
+    draw();
 }
 
 bool ProgressChart::titleShown() const {
@@ -612,9 +628,12 @@ void ProgressChart::cht1AfterDraw() {
 
 // ---- events ----
 
+// A chart lower than drawn (a small screen) gets fewer value labels, so that they keep apart.
 void ProgressChart::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     plot_->setGeometry(rect());
+    constexpr int kLowChart = 150;
+    plot_->yAxis->ticker()->setTickCount(height() < kLowChart ? 3 : 5);
 }
 
 bool ProgressChart::eventFilter(QObject* watched, QEvent* event) {

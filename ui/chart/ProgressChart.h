@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 #include <cstdint>
@@ -48,7 +49,11 @@ class ProgressChart : public QWidget {
     void setPointDescription(std::function<QString(int pointIndex)> describe);
     // The chart's context menu: save as an image, copy the image, show the full view.
     QMenu* contextMenu() const { return menu_; }
-    // The picture of the plot as it shows now, without the cursor line.
+    // The parts of a picture's title after the chart's own: the file, and what the chart
+    // shows of it.
+    void setPictureTitle(std::function<QStringList()> title);
+    // The picture of the plot as it shows now, without the cursor line, with a title and a
+    // legend of both series.
     QPixmap picture();
     void copyPicture();
     // Saves the picture at the plot's size in the format of the path's extension (PNG, PDF,
@@ -131,6 +136,8 @@ class ProgressChart : public QWidget {
     void showTitle(bool shown);
     void clickAt(const QPoint& pos);
     void showMenu(const QPoint& globalPos);
+    QStringList pictureTitleParts() const;
+    void drawPicture(const std::function<void()>& draw);
     std::optional<std::int32_t> pointAt(int x) const;
 
     QCustomPlot* plot_;
@@ -158,6 +165,7 @@ class ProgressChart : public QWidget {
     QPoint leftPress_{-1000000, -1000000};
     QMenu* menu_;
     std::function<QString(int)> describe_;
+    std::function<QStringList()> pictureTitle_;
     QString readoutSpeed_;  // the readout's speed part
     AxisSpan panBottom_, panLeft_;
 };

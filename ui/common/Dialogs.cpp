@@ -17,6 +17,10 @@ namespace dovin::ui {
 
 namespace {
 
+// The file a fresh start opens travels in the new process's environment: its command line
+// keeps the meaning it has always had (one parameter shows the parameter help).
+constexpr char kOpenAtStart[] = "DOVIN_OPEN_AT_START";
+
 bool AutoAnswer() {
     return qEnvironmentVariable("DOVIN_AUTO_ANSWER") == QLatin1String("1");
 }
@@ -111,8 +115,21 @@ void Dialogs::error(QWidget* parent, const QString& text) {
     box.exec();
 }
 
-void Dialogs::startProgram(const QString& path) {
-    QProcess::startDetached(path, {});
+void Dialogs::startProgram(const QString& path, const QString& statisticsFile) {
+    QProcess process;
+    process.setProgram(path);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QLatin1String(kOpenAtStart));
+    if (!statisticsFile.isEmpty())
+        environment.insert(QLatin1String(kOpenAtStart), statisticsFile);
+    process.setProcessEnvironment(environment);
+    process.startDetached();
+}
+
+QString TakeFileToOpenAtStart() {
+    const QString path = qEnvironmentVariable(kOpenAtStart);
+    qunsetenv(kOpenAtStart);
+    return path;
 }
 
 Dialogs& PlatformDialogs() {

@@ -33,10 +33,16 @@ class Dialogs {
     // The error box: error icon, one OK button.
     virtual void error(QWidget* parent, const QString& text);
     // Starts a program by its path, no parameters, no shell; whether it started is not examined.
-    virtual void startProgram(const QString& path);
+    // A `statisticsFile` is handed to the new program, which opens it as soon as its window shows
+    // (TakeFileToOpenAtStart).
+    virtual void startProgram(const QString& path, const QString& statisticsFile = QString());
 };
 
 // The real dialogs of the running program.
 Dialogs& PlatformDialogs();
+
+// The statistics file this program was started to open, empty for none; taken once, so that a
+// program it starts in turn does not inherit it.
+QString TakeFileToOpenAtStart();
 
 }  // namespace dovin::ui

@@ -17,6 +17,12 @@ const QString kPosition = QStringLiteral("Position");
 const QString kOverview = QStringLiteral("Overview");
 const QString kChartExtra = QStringLiteral("Layout/ChartExtra");
 const QString kMergeHistory = QStringLiteral("Merge/History");
+const QString kGoalKind = QStringLiteral("Goal/Kind");
+const QString kGoalMinutes = QStringLiteral("Goal/Minutes");
+const QString kGoalRaces = QStringLiteral("Goal/Races");
+const QString kGoalNone = QStringLiteral("none");
+const QString kGoalByMinutes = QStringLiteral("minutes");
+const QString kGoalByRaces = QStringLiteral("races");
 const QString kFiles = QStringLiteral("Files");
 const QString kPath = QStringLiteral("Path");
 const QString kErasKey = QStringLiteral("Eras");
@@ -129,6 +135,31 @@ QString Settings::mergeHistory() const {
 
 void Settings::keepMergeHistory(const QString& path) {
     ini_.setValue(kMergeHistory, path);
+}
+
+GoalChoice Settings::dailyGoal() const {
+    GoalChoice choice;
+    const QString kind = ini_.value(kGoalKind).toString().trimmed();
+    if (kind == kGoalByMinutes)
+        choice.kind = dovin::GoalKind::Minutes;
+    else if (kind == kGoalByRaces)
+        choice.kind = dovin::GoalKind::Races;
+    const auto inRange = [](std::optional<int> value, std::int64_t most) {
+        return value && *value >= dovin::kMinGoal && *value <= most;
+    };
+    if (const std::optional<int> minutes = ReadInt(ini_, kGoalMinutes); inRange(minutes, dovin::kMaxGoalMinutes))
+        choice.minutes = *minutes;
+    if (const std::optional<int> races = ReadInt(ini_, kGoalRaces); inRange(races, dovin::kMaxGoalRaces))
+        choice.races = *races;
+    return choice;
+}
+
+void Settings::keepDailyGoal(const GoalChoice& choice) {
+    ini_.setValue(kGoalKind, !choice.kind                                  ? kGoalNone
+                             : *choice.kind == dovin::GoalKind::Minutes ? kGoalByMinutes
+                                                                        : kGoalByRaces);
+    ini_.setValue(kGoalMinutes, choice.minutes);
+    ini_.setValue(kGoalRaces, choice.races);
 }
 
 QString Settings::fileGroup(const QString& statisticsFile) {

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QString>
 
+#include "GoalChoice.h"
 #include "PeriodsTable.h"
 #include "WindowPlace.h"
 
@@ -29,6 +30,8 @@ struct RangeChoice {
 //   [Overview]  X, Y, W, H of the progress overview, as in [Position], used only when all
 //               four are there.
 //   [Merge]     History: the history file the merge dialog last wrote.
+//   [Goal]      Kind ("none", "minutes" or "races"; none when missing or unknown), Minutes
+//               (1 to 1440, default 20) and Races (1 to 100000, default 10): the daily goal.
 //   [Files]     per statistics file N = 1, 2, …: N\Path (its absolute path), the overview's
 //               range N\Range, N\RangeYear, N\RangeEra, N\RangeFrom, N\RangeTo, and its eras
 //               N\Eras\1, N\Eras\2, … each "ДД.ММ.ГГГГ" or "ДД.ММ.ГГГГ=NAME".
@@ -48,6 +51,9 @@ class Settings {
 
     QString mergeHistory() const;
     void keepMergeHistory(const QString& path);
+
+    GoalChoice dailyGoal() const;
+    void keepDailyGoal(const GoalChoice& choice);
 
     RangeChoice range(const QString& statisticsFile);
     void keepRange(const QString& statisticsFile, const RangeChoice& choice);

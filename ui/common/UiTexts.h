@@ -92,11 +92,20 @@ inline const QString kDurationUnits = QStringLiteral("дчмс");
 // bytes, so it is kept as UTF-8 here and joined to them as Windows-1251.
 inline const char kNotAnIntegerUtf8[] = " не является целым числом";
 inline const QString kSettingsNotWritten = QStringLiteral("Не удалось записать файл ");
+// The summary panel's caption bar names the file analysed.
+inline const QString kSummaryFile = QStringLiteral("Файл статистики: %1");
 
 // Progress chart.
 inline const QString kChartTitle = QStringLiteral("Прогресс");
 inline const QString kChartHint = QStringLiteral("Сдвигается правой кнопкой мыши");
 inline const QString kSpeedSeriesName = QStringLiteral("Speed");
+// A saved or copied picture of the chart: its series in the legend, and what its title adds
+// to the file's name where the chart shows less than the whole file ("заезды 5 501–6 000 из
+// 6 000, 15.02.2014–23.08.2014").
+inline const QString kPictureSpeeds = QStringLiteral("Скорость заезда");
+inline const QString kPictureAverage = QStringLiteral("Средняя скорость (экспоненциальное сглаживание)");
+inline const QString kPictureRaces = QStringLiteral("заезды %1–%2 из %3, %4–%5");
+inline const QString kPictureRace = QStringLiteral("заезд %1 из %2, %3");
 inline const QString kShowMarks = QStringLiteral("Отображать значения скоростей на графике");
 inline const QString kScaleHint = QStringLiteral("Изменить масштаб графика");
 inline const QString kZoomInHint = QStringLiteral("Увеличить график");
@@ -128,11 +137,13 @@ inline const QString kSaveDays = QStringLiteral("Сохранить в файл"
 inline const QString kOverview = QStringLiteral("Обзор прогресса");
 inline const QString kOverviewShort = QStringLiteral("Обзор");
 inline const QString kOverviewHint =
-    QStringLiteral("Сводка, форма, периоды, календарь, сессии, часы и дни, распределение, вехи и сравнение");
+    QStringLiteral("Сводка, форма, периоды, календарь, сессии, часы и дни, точность, распределение, вехи и сравнение");
 inline const QString kOverviewCaption = QStringLiteral("Обзор прогресса");
-// The caption's range: "Обзор прогресса — 01.01.2024–31.12.2024, 12 345 заездов".
-// The overview's caption, its range and "322 заезда" (the count with its noun).
-inline const QString kOverviewCaptionRange = QStringLiteral("%1 — %2–%3, %4");
+// The parts of a title, "Обзор прогресса — veteran.csv — 01.01.2024–31.12.2024, 12 345 заездов",
+// and of a chart's picture, "Форма — veteran.csv — …", are joined by dashes.
+inline const QString kTitleJoint = QStringLiteral(" — ");
+// A range's first and last date and "322 заезда" (the count with its noun).
+inline const QString kRangeSpan = QStringLiteral("%1–%2, %3");
 // The range bar: its label and the ranges it offers, in the order of the range's kinds.
 inline const QString kRangeBarLabel = QStringLiteral("Промежуток:");
 inline const QString kRangeAllRaces = QStringLiteral("Все заезды");

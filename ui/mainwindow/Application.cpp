@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include "Dialogs.h"
 #include "QtTranslation.h"
@@ -16,6 +17,7 @@ int RunApplication(int argc, char** argv) {
     // window title, and the main window's title is its progress line.
     QCoreApplication::setApplicationName(QStringLiteral("Dovin"));
     InstallRussianQtTranslation();
+    const QString opening = TakeFileToOpenAtStart();
 
     TForm1 form1(QCoreApplication::arguments().mid(1), PlatformDialogs());
     TForm2 form2(&form1);
@@ -25,6 +27,9 @@ int RunApplication(int argc, char** argv) {
         return form1.batchExitCode();
 
     form1.show();
+    // A restart with a file chosen (Ctrl+O after an analysis): the fresh window opens it once shown.
+    if (!opening.isEmpty())
+        QTimer::singleShot(0, &form1, [&form1, opening] { form1.openFile(opening); });
     return app.exec();
 }
 

@@ -219,6 +219,7 @@ void TForm1::buildChartPanel() {
     // The plot ends left of the zoom buttons, so they cover none of its newest races.
     cht1->reserveRightEdge(pnl2->width() - btn4->x() + 2);
     cht1->setPointDescription([this](int pointIndex) { return describeRace(pointIndex); });
+    cht1->setPictureTitle([this] { return chartPictureTitle(); });
     connect(cht1, &ProgressChart::raceClicked, this, &TForm1::showRaceOfPoint);
     connect(cht1, &ProgressChart::saveImageRequested, this, &TForm1::saveChartImage);
     SetHint(btn4, texts::kZoomInHint);

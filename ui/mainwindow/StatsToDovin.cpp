@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMimeData>
@@ -84,10 +86,7 @@ TForm1::TForm1(const QStringList& params, dovin::ui::Dialogs& dialogs, const QSt
     buildSummaryPanel();
 
     auto* open = new QShortcut(QKeySequence::Open, this);
-    connect(open, &QShortcut::activated, this, [this] {
-        if (!btn1->isHidden())
-            btn1Click();
-    });
+    connect(open, &QShortcut::activated, this, &TForm1::openShortcut);
     auto* save = new QShortcut(QKeySequence::Save, this);
     connect(save, &QShortcut::activated, this, [this] {
         if (!btn3->isHidden())
@@ -163,8 +162,29 @@ void TForm1::btn5Click() {
 }
 
 void TForm1::btn6Click() {
-    dialogs_.startProgram(QCoreApplication::applicationFilePath());
+    restart(QString());
+}
+
+void TForm1::restart(const QString& statisticsFile) {
+    dialogs_.startProgram(QCoreApplication::applicationFilePath(), statisticsFile);
     close();
+}
+
+void TForm1::openShortcut() {
+    if (!btn1->isHidden()) {
+        btn1Click();
+        return;
+    }
+    if (btn6->isHidden())
+        return;
+    if (!dialogs_.executeOpen(this, dlgOpen1) || dlgOpen1.fileName.isEmpty())
+        return;
+    restart(dlgOpen1.fileName);
+}
+
+void TForm1::openFile(const QString& path) {
+    if (!btn1->isHidden())
+        guarded([this, &path] { openStep(&path); });
 }
 
 void TForm1::btn7Click() {
@@ -250,6 +270,7 @@ void TForm1::openStep(const QString* droppedPath) {
     dovin::ui::RememberOpenedStatistics(file);
     fileEncoding_ = dovin::ui::DetectFileEncoding(file);
     statisticsFile_ = path;
+    summaryPanel_->showFile(path);
     reloadTables();
     strngrd1->show();
     cht1->show();
@@ -394,6 +415,26 @@ QString TForm1::describeRace(int pointIndex) const {
     return texts::kRaceReadout.arg(row).arg(dovin::ui::DecodeFileText(ws_.source.cell(1, row), fileEncoding_));
 }
 
+QStringList TForm1::chartPictureTitle() const {
+    QStringList parts{QFileInfo(statisticsFile_).fileName()};
+    const int races = ws_.source.rowCount() - 1;
+    const auto points = static_cast<double>(ws_.series0.size());
+    const double first = points - ws_.range.count;
+    double from = std::ceil(std::max(cht1->bottomMin(), first));
+    double to = std::floor(std::min(cht1->bottomMax(), points - 1));
+    if (ws_.range.count <= 0 || from > to || (ws_.range.count == races && !cht1->isZoomed()))
+        return parts;
+    const int firstRow = rowOfPoint(static_cast<int>(from));
+    const int lastRow = rowOfPoint(static_cast<int>(to));
+    auto date = [this](int row) {
+        return dovin::ui::DecodeFileText(ws_.source.cell(1, row), fileEncoding_).section(QLatin1Char(' '), 0, 0);
+    };
+    parts << (firstRow == lastRow
+                  ? texts::kPictureRace.arg(firstRow).arg(races).arg(date(firstRow))
+                  : texts::kPictureRaces.arg(firstRow).arg(lastRow).arg(races).arg(date(firstRow), date(lastRow)));
+    return parts;
+}
+
 void TForm1::showRaceOfPoint(int pointIndex) {
     const int row = rowOfPoint(pointIndex);
     if (row != 0)
@@ -438,6 +479,7 @@ void TForm1::FormResize() {
     alignPanels();
     btn4->move(pnl2->width() - btn4->width() - 2, btn4->y());
     btn5->move(pnl2->width() - btn5->width() - 2, btn5->y());
+    keepZoomOutInChart();
     cht1->trckbr1->move(pnl2->width() - cht1->trckbr1->width() - 2, cht1->trckbr1->y());
     btn3->move(pnl3->width() - btn3->width() - 2, btn3->y());
     fitOverviewButton();
@@ -524,8 +566,7 @@ void TForm1::dropEvent(QDropEvent* event) {
     if (btn1->isHidden() || urls.size() != 1 || !urls.front().isLocalFile())
         return;
     event->acceptProposedAction();
-    const QString path = urls.front().toLocalFile();
-    guarded([&] { openStep(&path); });
+    openFile(urls.front().toLocalFile());
 }
 
 // Places the panels as their alignment asks: the bars along the top, the summary along
@@ -542,8 +583,9 @@ void TForm1::alignPanels() {
         top += panel->height();
     }
     if (!pnl1->isHidden()) {
-        bottom -= pnl1->height();
-        pnl1->setGeometry(0, bottom, full, pnl1->height());
+        const int summary = pnl1->heightForWidth(full);
+        bottom -= summary;
+        pnl1->setGeometry(0, bottom, full, summary);
     }
     const bool bandShown = !pnl2->isHidden() || !pnl5->isHidden() || !pnl6->isHidden();
     splitter_->setVisible(bandShown);
@@ -569,20 +611,36 @@ void TForm1::alignMiddleBand() {
         pnl6->setGeometry(0, 0, std::max(0, right), band);
 }
 
-// The chart panel keeps its height up to the window size the form was drawn for and takes
-// half of every pixel beyond it, plus what the user moved the splitter by.
+// The chart panel keeps its height at the window size the form was drawn for and takes half of
+// every pixel beyond it, plus what the user moved the splitter by. A smaller window shrinks
+// the chart and the tables alike, so that the tables still show rows on a small screen.
+int TForm1::chartBaseHeight(int band) {
+    if (band < kBandAtDrawnSize)
+        return std::max(0, band) * kChartPanelHeight / kBandAtDrawnSize;
+    return kChartPanelHeight + (band - kBandAtDrawnSize) / 2;
+}
+
 int TForm1::chartHeightFor(int band) const {
-    const int base = kChartPanelHeight + std::max(0, band - kBandAtDrawnSize) / 2;
+    const int base = chartBaseHeight(band);
     const int most = std::max(0, band - kLeastPaneHeight);
     const int least = std::min(kLeastPaneHeight, most);
     return std::min(std::max(base + chartExtra_, least), most);
 }
 
+// "-" stands at its drawn top where the chart panel is as tall as drawn, and higher up in a
+// lower one, so that it stays on the chart.
+void TForm1::keepZoomOutInChart() {
+    constexpr int kDrawnTop = 140;
+    const int lowest = pnl2->height() - btn5->height() - 4;
+    btn5->move(btn5->x(), std::max(btn4->y() + btn4->height() + 4, std::min(kDrawnTop, lowest)));
+}
+
 void TForm1::splitterMoved() {
     const int band = splitter_->height();
-    const int base = kChartPanelHeight + std::max(0, band - kBandAtDrawnSize) / 2;
+    const int base = chartBaseHeight(band);
     chartExtra_ = pnl2->height() - base;
     alignMiddleBand();
+    keepZoomOutInChart();
     cht1->setGeometry(1, 1, std::max(0, pnl2->width() - 2), std::max(0, pnl2->height() - 2));
 }
 

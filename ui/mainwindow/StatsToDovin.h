@@ -126,6 +126,11 @@ class TForm1 : public QWidget {
     void btn8Click();
     // The merge dialog; a merged history is then opened and analysed like a chosen file.
     void btn9Click();
+    // Ctrl+O: in the start state the open step; after an analysis the open dialog, then
+    // "Заново" with the file chosen, which the fresh window opens.
+    void openShortcut();
+    // Opens and analyses `path` as if chosen in the open dialog, in the start state only.
+    void openFile(const QString& path);
     void lbl22Click();
     void lbl24Click();
     void lbl29Click();
@@ -161,8 +166,9 @@ class TForm1 : public QWidget {
   private:
     static constexpr int kDefaultClientWidth = 890;
     static constexpr int kChartPanelHeight = 194;
-    // The middle band and the chart panel at the window's drawn size: 600 - 41 - 165.
-    static constexpr int kBandAtDrawnSize = 394;
+    // The middle band and the chart panel at the window's drawn size: 600 - 41 - 165, less
+    // the summary's caption bar and the frame around it and the grid.
+    static constexpr int kBandAtDrawnSize = 379;
     static constexpr int kLeastPaneHeight = 40;
 
     void buildTopBar();
@@ -176,13 +182,18 @@ class TForm1 : public QWidget {
     void analysisStep();
     void reportStep();
     void resultHandOver();
+    // "Заново": the program started afresh, opening `statisticsFile` if one is given, and
+    // this window closed.
+    void restart(const QString& statisticsFile);
     // Runs a handler's work and shows an error that leaves it in the error box.
     bool guarded(const std::function<void()>& work);
 
     void alignPanels();
     void alignMiddleBand();
     int chartHeightFor(int band) const;
+    static int chartBaseHeight(int band);
     void splitterMoved();
+    void keepZoomOutInChart();
     void setOuterHeight(int height);
     void setCaption(std::string_view captionCp1251);
     void showWorkspace();
@@ -192,6 +203,9 @@ class TForm1 : public QWidget {
     // analysis are the series' last ones, after those that failed analyses left.
     int rowOfPoint(int pointIndex) const;
     QString describeRace(int pointIndex) const;
+    // What a picture of the chart names: the file and, where the chart shows less than all of
+    // its races (an analysed range of the last N, a zoom), the races it shows.
+    QStringList chartPictureTitle() const;
     void showAnalysedRange();
     void fitOverviewButton();
 

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "Controls.h"
 #include "Hints.h"
@@ -103,14 +108,54 @@ SummaryPanel::SummaryPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("pnl1"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
-    resize(890, 165);
+
+    fileCaption_ = new QLabel(this);
+    fileCaption_->setObjectName(QStringLiteral("lblFile"));
+    fileCaption_->setFixedHeight(kCaptionHeight);
+    fileCaption_->setFont(MsSansSerif(11));
+    fileCaption_->setIndent(8);
+    // A long path is cut at the bar's end rather than widen the window.
+    fileCaption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    SetBackground(fileCaption_, QColor(191, 205, 219));  // as the records table's caption bar
+
+    grid_ = new QWidget;
+    grid_->setObjectName(QStringLiteral("summaryGrid"));
+    // Inside the panel's frame: the labels' room at the drawn width.
+    grid_->setMinimumWidth(kGridWidth - 2 * frameWidth());
+    grid_->setFixedHeight(kGridHeight);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("summaryScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(grid_);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(fileCaption_);
+    column->addWidget(scroll_, 1);
+
+    resize(kGridWidth, heightForWidth(kGridWidth));
     placeLabels(dovin::Summary());
 
-    EtchedLine(this, QFrame::HLine, QRect(2, 0, 900, 3));
+    EtchedLine(grid_, QFrame::HLine, QRect(2, 0, 900, 3));
     for (int y : {27, 54, 81, 108, 134, 158})
-        EtchedLine(this, QFrame::HLine, QRect(2, y, 900, 2));
+        EtchedLine(grid_, QFrame::HLine, QRect(2, y, 900, 2));
     for (int x : {316, 656, 902})
-        EtchedLine(this, QFrame::VLine, QRect(x, 0, 2, 160));
+        EtchedLine(grid_, QFrame::VLine, QRect(x, 0, 2, 160));
+}
+
+int SummaryPanel::heightForWidth(int width) const {
+    const int scrollBar = width < kGridWidth ? scroll_->horizontalScrollBar()->sizeHint().height() : 0;
+    return 2 * frameWidth() + kCaptionHeight + kGridHeight + scrollBar;
+}
+
+void SummaryPanel::showFile(const QString& path) {
+    const QFileInfo file(path);
+    SetLabelText(fileCaption_, texts::kSummaryFile.arg(file.fileName()));
+    SetHint(fileCaption_, QDir::toNativeSeparators(file.absoluteFilePath()));
 }
 
 void SummaryPanel::placeLabels(const dovin::Summary& summary) {
@@ -125,7 +170,7 @@ void SummaryPanel::placeLabels(const dovin::Summary& summary) {
         if (IsGlyph(numbers.caption)) {
             // The two critical speeds, each behind an arrow whose hint names it.
             const bool up = numbers.caption == 35;
-            caption = new QLabel(QString(QChar(up ? 0x2B06 : 0x2B07)), this);
+            caption = new QLabel(QString(QChar(up ? 0x2B06 : 0x2B07)), grid_);
             caption->setObjectName(Name(numbers.caption));
             caption->setGeometry(place.captionX, up ? 136 : 137, 18, 21);
             caption->setFont(Tahoma(19, true));
@@ -133,7 +178,7 @@ void SummaryPanel::placeLabels(const dovin::Summary& summary) {
             SetTextColour(caption, up ? QColor(0, 255, 0) : QColor(255, 0, 0));
             SetHint(caption, FromCp1251(line.caption));
         } else {
-            caption = PlacedLabel(this, qPrintable(Name(numbers.caption)), FromCp1251(line.caption),
+            caption = PlacedLabel(grid_, qPrintable(Name(numbers.caption)), FromCp1251(line.caption),
                                   place.captionX, place.top);
             caption->setFont(bold);
             caption->adjustSize();
@@ -141,9 +186,9 @@ void SummaryPanel::placeLabels(const dovin::Summary& summary) {
         labels_[static_cast<std::size_t>(numbers.caption)] = caption;
 
         const bool clickable = numbers.value == 22 || numbers.value == 24 || numbers.value == 29;
-        QLabel* value = clickable ? PlacedLabel<ClickLabel>(this, qPrintable(Name(numbers.value)),
+        QLabel* value = clickable ? PlacedLabel<ClickLabel>(grid_, qPrintable(Name(numbers.value)),
                                                             FromCp1251(line.value), place.valueX, place.top)
-                                  : PlacedLabel(this, qPrintable(Name(numbers.value)), FromCp1251(line.value),
+                                  : PlacedLabel(grid_, qPrintable(Name(numbers.value)), FromCp1251(line.value),
                                                 place.valueX, place.top);
         value->setFont(clickable ? underlined : bold);
         SetTextColour(value, clickable ? Qt::red : Qt::blue);

@@ -62,5 +62,8 @@ inline const QString kOpensForm = QStringLiteral(
 inline const QString kOpensCompare =
     QStringLiteral("Щелчок открывает вкладку «Сравнение»: 30 дней против предыдущих 30");
 inline const QString kOpensWeeks = QStringLiteral("Щелчок открывает вкладку «Периоды» по неделям");
+inline const QString kSelectsRecordRace = QStringLiteral("Щелчок выбирает заезд рекорда в главном окне");
+inline const QString kOpensBestWindow =
+    QStringLiteral("Щелчок показывает лучшие 100 заездов подряд промежутка на графике вкладки «Форма»");
 
 }  // namespace dovin::ui::texts

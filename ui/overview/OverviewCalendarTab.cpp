@@ -1,20 +1,48 @@
 #include "OverviewCalendarTab.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "Controls.h"
+#include "GoalTexts.h"
 #include "Hints.h"
+#include "Numbers.h"
 #include "OverviewHeatmap.h"
-#include "StreaksTable.h"
+#include "TextCodec.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {
+
+namespace {
+
+constexpr const char* kGoalMinutesOption = "goal-minutes";
+constexpr const char* kGoalRacesOption = "goal-races";
+
+// The streaks table's options for a goal, as the command line gives them.
+dovin::CareerOptionValues GoalOptions(const std::optional<dovin::DailyGoal>& goal) {
+    if (!goal)
+        return {};
+    return {{goal->kind == dovin::GoalKind::Minutes ? kGoalMinutesOption : kGoalRacesOption,
+             std::to_string(goal->amount)}};
+}
+
+// The streaks' option of a goal of the kind given, with its label and unit.
+const dovin::CareerOption& GoalOption(const dovin::CareerTable& streaks, dovin::GoalKind kind) {
+    const std::string name = kind == dovin::GoalKind::Minutes ? kGoalMinutesOption : kGoalRacesOption;
+    for (const dovin::CareerOption& option : streaks.options)
+        if (option.name == name)
+            return option;
+    throw std::out_of_range("streaks have no option " + name);
+}
+
+}  // namespace
 
 OverviewCalendarTab::OverviewCalendarTab(OverviewContext& context, QWidget* parent)
     : OverviewTab(context, parent) {
@@ -23,11 +51,45 @@ OverviewCalendarTab::OverviewCalendarTab(OverviewContext& context, QWidget* pare
     selector->addWidget(new QLabel(texts::kCalendarYear, this));
     year_ = new QComboBox(this);
     selector->addWidget(year_);
+    selector->addSpacing(16);
+    const dovin::CareerTable& streaks = dovin::CareerTableNamed("streaks");
+    auto* goalLabel = new QLabel(FromCp1251(GoalOption(streaks, dovin::GoalKind::Minutes).label), this);
+    SetHint(goalLabel, texts::kGoalEditorHint);
+    selector->addWidget(goalLabel);
+    goalKind_ = new QComboBox(this);
+    goalKind_->setObjectName(QStringLiteral("goalKind"));
+    goalKind_->addItem(texts::kGoalNone);
+    goalKind_->addItem(texts::kGoalByMinutes, static_cast<int>(dovin::GoalKind::Minutes));
+    goalKind_->addItem(texts::kGoalByRaces, static_cast<int>(dovin::GoalKind::Races));
+    selector->addWidget(goalKind_);
+    goalAmount_ = new QSpinBox(this);
+    goalAmount_->setObjectName(QStringLiteral("goalAmount"));
+    // A typed number counts once it is entered, not at every digit.
+    goalAmount_->setKeyboardTracking(false);
+    selector->addWidget(goalAmount_);
+    connect(goalKind_, &QComboBox::currentIndexChanged, this, [this] {
+        GoalChoice choice = goal();
+        const QVariant kind = goalKind_->currentData();
+        choice.kind = kind.isValid() ? std::optional(static_cast<dovin::GoalKind>(kind.toInt())) : std::nullopt;
+        setGoal(choice);
+        showGoal();
+        takeGoal();
+    });
+    connect(goalAmount_, &QSpinBox::valueChanged, this, [this](int amount) {
+        GoalChoice choice = goal();
+        if (!choice.kind)
+            return;
+        (*choice.kind == dovin::GoalKind::Minutes ? choice.minutes : choice.races) = amount;
+        setGoal(choice);
+        takeGoal();
+    });
     auto* hint = new QLabel(texts::kCalendarHint, this);
     SetTextColour(hint, Qt::darkGray);
+    // The hint takes the room the year and the goal leave; where that is narrow it wraps.
+    hint->setWordWrap(true);
+    hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     selector->addSpacing(16);
-    selector->addWidget(hint);
-    selector->addStretch(1);
+    selector->addWidget(hint, 1);
     connect(year_, &QComboBox::currentIndexChanged, this, [this] {
         if (built())
             showYear();
@@ -36,7 +98,7 @@ OverviewCalendarTab::OverviewCalendarTab(OverviewContext& context, QWidget* pare
     heatmap_ = new OverviewHeatmap(this);
     connect(heatmap_, &OverviewHeatmap::raceClicked, this, [this](int row) { selectSourceRow(row); });
 
-    streaks_ = new OverviewTable(dialogs(), dovin::CareerTableNamed("streaks"));
+    streaks_ = new OverviewTable(dialogs(), streaks);
     auto* caption = new QLabel(texts::kStreaksCaption, streaks_);
     caption->setFont(Tahoma(11, true));
     streaks_->bar()->insertWidget(0, caption);
@@ -65,8 +127,57 @@ void OverviewCalendarTab::resizeEvent(QResizeEvent* event) {
     body_->setDirection(width() >= comfortable ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
+void OverviewCalendarTab::showGoal() {
+    const GoalChoice& choice = goal();
+    const QSignalBlocker quietKind(goalKind_);
+    const QSignalBlocker quietAmount(goalAmount_);
+    goalKind_->setCurrentIndex(choice.kind ? goalKind_->findData(static_cast<int>(*choice.kind)) : 0);
+    goalAmount_->setVisible(choice.kind.has_value());
+    if (!choice.kind)
+        return;
+    const bool minutes = *choice.kind == dovin::GoalKind::Minutes;
+    goalAmount_->setRange(static_cast<int>(dovin::kMinGoal),
+                          static_cast<int>(minutes ? dovin::kMaxGoalMinutes : dovin::kMaxGoalRaces));
+    goalAmount_->setSuffix(FromCp1251(GoalOption(streaks_->entry(), *choice.kind).unit));
+    goalAmount_->setValue(minutes ? choice.minutes : choice.races);
+}
+
+void OverviewCalendarTab::takeGoal() {
+    heatmap_->setGoal(goal().goal());
+    if (built())
+        showStreaks();
+}
+
+void OverviewCalendarTab::showStreaks() {
+    streaks_->setTable(streaks_->entry().build(races(), GoalOptions(goal().goal())));
+}
+
+OverviewTable* OverviewCalendarTab::showTable(const std::string& command, const dovin::CareerOptionValues& values) {
+    if (command != streaks_->entry().command)
+        return OverviewTab::showTable(command, values);
+    GoalChoice choice = goal();
+    for (const auto& [option, kind] : {std::pair{kGoalMinutesOption, dovin::GoalKind::Minutes},
+                                       std::pair{kGoalRacesOption, dovin::GoalKind::Races}}) {
+        const auto given = values.find(option);
+        if (given == values.end())
+            continue;
+        const std::optional<std::int32_t> amount = dovin::ParseInt32(given->second);
+        const std::int64_t most = kind == dovin::GoalKind::Minutes ? dovin::kMaxGoalMinutes : dovin::kMaxGoalRaces;
+        if (!amount || *amount < dovin::kMinGoal || *amount > most)
+            continue;  // the command line refuses it
+        choice.kind = kind;
+        (kind == dovin::GoalKind::Minutes ? choice.minutes : choice.races) = *amount;
+    }
+    setGoal(choice);
+    showGoal();
+    takeGoal();
+    return streaks_;
+}
+
 void OverviewCalendarTab::build() {
-    streaks_->setTable(dovin::BuildStreaksTable(races()));
+    showGoal();
+    heatmap_->setGoal(goal().goal());
+    showStreaks();
     if (!races().races.empty()) {
         const auto [first, last] = std::minmax_element(
             races().races.begin(), races().races.end(),

@@ -11,16 +11,20 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "AccuracyTexts.h"
 #include "Calendar.h"
 #include "ChartMenu.h"
 #include "CompareTable.h"
 #include "Controls.h"
 #include "CountWords.h"
 #include "Dashboard.h"
+#include "DashboardAccuracyCard.h"
 #include "DashboardTexts.h"
 #include "DashboardTrend.h"
 #include "DateSelection.h"
 #include "Formats.h"
+#include "GoalProgressText.h"
+#include "GoalTexts.h"
 #include "Hints.h"
 #include "MilestoneProjections.h"
 #include "OverviewCompareTab.h"
@@ -137,11 +141,13 @@ OverviewDashboardTab::OverviewDashboardTab(OverviewContext& context, QWidget* pa
     : OverviewTab(context, parent) {
     const QString opens[CardCount] = {texts::kOpensForm,
                                       texts::kOpensCompare,
-                                      texts::kOpensTab.arg(texts::kTabForm),
-                                      texts::kOpensTab.arg(texts::kTabForm),
+                                      texts::kSelectsRecordRace,
+                                      texts::kOpensBestWindow,
                                       texts::kOpensTab.arg(texts::kTabCalendar),
                                       texts::kOpensTab.arg(texts::kTabMilestones),
-                                      texts::kOpensWeeks};
+                                      texts::kOpensWeeks,
+                                      texts::kOpensTab.arg(texts::kTabCalendar),
+                                      texts::kOpensTab.arg(texts::kTabAccuracy)};
     auto* inner = new QWidget;
     grid_ = new QGridLayout(inner);
     grid_->setContentsMargins(8, 8, 8, 8);
@@ -150,8 +156,12 @@ OverviewDashboardTab::OverviewDashboardTab(OverviewContext& context, QWidget* pa
         auto* card = new DashboardCard(opens[i], inner);
         cards_[static_cast<std::size_t>(i)] = card;
         connect(card, &DashboardCard::clicked, this, [this, i] {
-            if (openExplaining)
+            if (i == Record) {
+                if (recordRow_ > 0)
+                    selectSourceRow(recordRow_);
+            } else if (openExplaining) {
                 openExplaining(static_cast<Card>(i));
+            }
         });
     }
 
@@ -190,6 +200,8 @@ void OverviewDashboardTab::build() {
     showStreak(board);
     showMilestones();
     showWeek(board);
+    showGoal();
+    ShowAccuracyCard(cards_[Accuracy], races(), rangeIsPart());
     showSparkline();
     fitHeight();
 }
@@ -279,6 +291,7 @@ void OverviewDashboardTab::showLastDays(const dovin::Dashboard& board) {
 
 void OverviewDashboardTab::showRecord(const dovin::Dashboard& career, const dovin::Dashboard& range) {
     const dovin::Dashboard::Record& record = career.record;
+    recordRow_ = record.row;
     QString line = record.racesSince == 0 ? texts::kRecordLast.arg(Date(record.day))
                                           : texts::kRecordSince.arg(Date(record.day), Races(record.racesSince));
     if (rangeIsPart())
@@ -338,6 +351,23 @@ void OverviewDashboardTab::showWeek(const dovin::Dashboard& board) {
     cards_[Week]->setFigures(Races(board.weekRaces),
                              texts::kWeekLine.arg(Date(latest - dovin::Weekday(latest)),
                                                   Text(dovin::FormatDuration(board.weekSeconds))));
+}
+
+void OverviewDashboardTab::showGoal() {
+    const std::optional<dovin::DailyGoal> goal = this->goal().goal();
+    DashboardCard* card = cards_[Goal];
+    if (!goal) {
+        card->setFigures(texts::kGoalCardNone, texts::kGoalCardNoneLine);
+    } else {
+        const dovin::GoalProgress latest = dovin::LatestDayProgress(races(), *goal);
+        const dovin::GoalStreaks streaks = dovin::BuildGoalStreaks(races(), *goal);
+        const QString done = GoalProgressText(*goal, latest);
+        card->setFigures(latest.met ? texts::kGoalCardMet : done,
+                         texts::kGoalCardLine.arg(Date(dovin::LatestDay(races().races)), done)
+                             .arg(latest.percent)
+                             .arg(Days(streaks.current.days), Days(streaks.longest.days)));
+    }
+    fitHeight();  // the card's text may take more lines or fewer than before
 }
 
 // A week without races is a gap in the line (NaN), not a point drawn between its neighbours.

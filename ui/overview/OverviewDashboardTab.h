@@ -49,7 +49,7 @@ class OverviewDashboardTab : public OverviewTab {
 
   public:
     // The cards, in their order on the tab.
-    enum Card { Form, LastDays, Record, BestAverage, Streak, Milestones, Week, CardCount };
+    enum Card { Form, LastDays, Record, BestAverage, Streak, Milestones, Week, Goal, Accuracy, CardCount };
 
     explicit OverviewDashboardTab(OverviewContext& context, QWidget* parent = nullptr);
 
@@ -57,8 +57,14 @@ class OverviewDashboardTab : public OverviewTab {
     QCustomPlot* sparkline() const { return sparkline_; }
     int columns() const { return columns_; }
     QScrollArea* scrollArea() const { return scroll_; }
-    // Called with the card clicked; the window opens the tab that explains it.
+    // Called with the card clicked; the window opens the tab that explains it. The record's
+    // card selects the career's record race in the main window instead.
     std::function<void(Card)> openExplaining;
+    // The daily goal's card: the latest race date against the goal and the goal's current run,
+    // or a hint to set one in "Календарь".
+    void showGoal();
+    // The career's record race ("Номер заезда"), once built.
+    int recordRow() const { return recordRow_; }
 
   protected:
     void build() override;
@@ -82,6 +88,7 @@ class OverviewDashboardTab : public OverviewTab {
     QGridLayout* grid_;
     int columns_ = 0;
     bool roomy_ = false;
+    int recordRow_ = 0;
 };
 
 }  // namespace dovin::ui

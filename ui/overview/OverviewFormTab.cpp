@@ -12,11 +12,13 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "AccuracyTexts.h"
 #include "ChartMenu.h"
 #include "ColumnEnvelope.h"
 #include "Controls.h"
 #include "Hints.h"
 #include "ChartMarks.h"
+#include "RecentAccuracy.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {
@@ -36,6 +38,9 @@ const LineLook& Look(int line) {
     };
     return looks[line];
 }
+
+const QColor kErrorLineColour(200, 60, 40);
+constexpr std::size_t kErrorWindow = 100;
 
 QIcon Swatch(const QColor& colour) {
     QPixmap pixmap(12, 12);
@@ -82,6 +87,14 @@ OverviewFormTab::OverviewFormTab(OverviewContext& context, QWidget* parent) : Ov
             }
         });
     }
+    // In the table's bar: the row above the chart has no room for one more box in a narrow window.
+    errorToggle_ = new QCheckBox(texts::kFormErrorPercent, table_);
+    errorToggle_->setIcon(Swatch(kErrorLineColour));
+    table_->bar()->insertWidget(0, errorToggle_);
+    connect(errorToggle_, &QCheckBox::toggled, this, [this](bool shown) {
+        if (built())
+            showErrorPercent(shown);
+    });
     readout_ = new QLabel(chart);
     // The readout takes the room the check boxes leave and asks for none of its own.
     readout_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -164,8 +177,31 @@ void OverviewFormTab::build() {
     cursor_->setSelectable(false);
     cursor_->setVisible(false);
 
+    if (errorToggle_->isChecked())
+        showErrorPercent(true);
     showLatest();
     split_->fitFirstPaneOnce();
+}
+
+// The error line is made the first time it is asked for: its means cost a pass over every
+// window of 100 races.
+void OverviewFormTab::showErrorPercent(bool shown) {
+    if (shown && errorGraph_ == nullptr) {
+        errorMeans_ = dovin::RollingErrorPercentMeans(races(), kErrorWindow);
+        errorGraph_ = plot_->addGraph(plot_->xAxis, plot_->yAxis2);
+        errorGraph_->setName(texts::kFormErrorPercentLine);
+        errorGraph_->setPen(QPen(kErrorLineColour, 1.5));
+        errorGraph_->setAdaptiveSampling(true);
+        ShowRightAxis(plot_, texts::kAxisFormErrorPercent);
+    }
+    if (errorGraph_ == nullptr)
+        return;
+    errorGraph_->setVisible(shown);
+    plot_->yAxis2->setVisible(shown);
+    updateRacePoints();
+    fitValueAxis();
+    if (plot_->isVisible())
+        plot_->replot();
 }
 
 void OverviewFormTab::showAll() {
@@ -211,6 +247,16 @@ void OverviewFormTab::showBestWindow(int index) {
     selectSourceRow(row.bestFirstRow);
 }
 
+bool OverviewFormTab::showBestWindowOf(std::int64_t races) {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].window == dovin::FormWindow::LastRaces && rows_[i].size == races && rows_[i].hasBest) {
+            showBestWindow(static_cast<int>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
 // The series of a point per race get the points that draw the visible races on the
 // plot's width: a million races cost what a screen's width of them costs.
 void OverviewFormTab::updateRacePoints() {
@@ -231,6 +277,10 @@ void OverviewFormTab::updateRacePoints() {
                                           line == Speeds ? EnvelopeStyle::Scatter : EnvelopeStyle::Line),
                            /*alreadySorted*/ true);
     }
+    if (errorGraph_ != nullptr)
+        errorGraph_->data()->set(EnvelopePoints(errorMeans_.data(), errorMeans_.size(), shown.lower, shown.upper,
+                                                columns, EnvelopeStyle::Line),
+                                 /*alreadySorted*/ true);
 }
 
 // The value axis spans what the shown series hold within the visible races.
@@ -257,10 +307,19 @@ void OverviewFormTab::fitValueAxis() {
         span = found ? QCPRange(std::min(span.lower, range.lower), std::max(span.upper, range.upper)) : range;
         found = true;
     }
-    if (!found)
-        return;
-    const double pad = std::max(1.0, span.size() * 0.05);
-    plot_->yAxis->setRange(span.lower - pad, span.upper + pad);
+    if (found) {
+        const double pad = std::max(1.0, span.size() * 0.05);
+        plot_->yAxis->setRange(span.lower - pad, span.upper + pad);
+    }
+    // The error percentage from 0, or from below where a mean lies below it.
+    if (errorGraph_ != nullptr && errorGraph_->visible()) {
+        bool has = false;
+        const QCPRange errors = errorGraph_->getValueRange(has, QCP::sdBoth, plot_->xAxis->range());
+        if (has) {
+            const double low = std::min(0.0, errors.lower);
+            plot_->yAxis2->setRange(low, errors.upper + std::max(0.5, (errors.upper - low) * 0.05));
+        }
+    }
 }
 
 void OverviewFormTab::moveCursor(int x, int y) {

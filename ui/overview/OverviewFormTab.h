@@ -31,6 +31,10 @@ class OverviewFormTab : public OverviewTab {
     QCustomPlot* plot() const { return plot_; }
     QCPGraph* graph(Line line) const { return graphs_[line]; }
     QCheckBox* lineToggle(Line line) const { return toggles_[line]; }
+    // The mean error percentage of the 100-race window on the right axis, off by default; the
+    // graph is made when the box is first checked.
+    QCheckBox* errorToggle() const { return errorToggle_; }
+    QCPGraph* errorGraph() const { return errorGraph_; }
     // The race under the pointer; before the pointer reaches the plot, how to zoom and pan.
     QLabel* readout() const { return readout_; }
     const std::vector<dovin::FormRow>& rows() const { return rows_; }
@@ -39,6 +43,9 @@ class OverviewFormTab : public OverviewTab {
     // below its header) and selects its first race in the main window; nothing for a row
     // without one.
     void showBestWindow(int index);
+    // The same for the best window of the last `races` races' row (100: the best mean of 100
+    // races in a row); false when the table has none.
+    bool showBestWindowOf(std::int64_t races);
     // The whole range.
     void showAll();
     // The last kOpeningRaces races, or all when there are no more: how the chart opens.
@@ -54,12 +61,16 @@ class OverviewFormTab : public OverviewTab {
   private:
     void fitValueAxis();
     void updateRacePoints();
+    void showErrorPercent(bool shown);
 
     OverviewTable* table_;
     QCustomPlot* plot_ = nullptr;
     QLabel* readout_ = nullptr;
     std::array<QCheckBox*, LineCount> toggles_{};
     std::array<QCPGraph*, LineCount> graphs_{};
+    QCheckBox* errorToggle_ = nullptr;
+    QCPGraph* errorGraph_ = nullptr;
+    dovin::LargeVector<double> errorMeans_;  // of the 100-race windows, made with errorGraph_
     QCPItemStraightLine* cursor_ = nullptr;
     QCPItemRect* window_ = nullptr;
     PaneSplitter* split_;

@@ -8,6 +8,8 @@
 #include <QToolTip>
 
 #include "CalendarShades.h"
+#include "GoalProgressText.h"
+#include "GoalTexts.h"
 #include "TextCodec.h"
 #include "UiTexts.h"
 
@@ -21,6 +23,7 @@ constexpr int kCellGap = 2;
 constexpr int kRows = 7;
 constexpr int kMargin = 6;
 constexpr int kWidestYear = 54;  // week columns of the widest year
+constexpr dovin::GoalMark kGoalMarks[] = {dovin::GoalMark::Met, dovin::GoalMark::Partly, dovin::GoalMark::Missed};
 
 }  // namespace
 
@@ -48,6 +51,22 @@ void OverviewHeatmap::setRaceDays(std::int64_t first, std::int64_t last) {
     update();
 }
 
+void OverviewHeatmap::setGoal(const std::optional<dovin::DailyGoal>& goal) {
+    const bool lines = goal.has_value() != goal_.has_value();
+    goal_ = goal;
+    if (lines) {
+        updateGeometry();
+        setFixedHeight(heightForWidth(width()));
+    }
+    update();
+}
+
+std::optional<dovin::GoalMark> OverviewHeatmap::markOf(const dovin::CalendarDay& day) const {
+    if (!goal_ || day.races == 0)
+        return std::nullopt;
+    return dovin::MarkOf(dovin::ProgressOfDay(*goal_, day.races, day.timeSeconds));
+}
+
 int OverviewHeatmap::columns() const {
     return year_ != nullptr ? year_->columns : kWidestYear;
 }
@@ -61,7 +80,7 @@ int OverviewHeatmap::pitchFor(int width) const {
 
 int OverviewHeatmap::heightForWidth(int width) const {
     const QFontMetrics metrics(font());
-    return 2 * (metrics.height() + kMargin) + kRows * pitchFor(width) + kMargin;
+    return (1 + legendLines()) * (metrics.height() + kMargin) + kRows * pitchFor(width) + kMargin;
 }
 
 QPoint OverviewHeatmap::origin() const {
@@ -91,12 +110,15 @@ const dovin::CalendarDay* OverviewHeatmap::dayAt(const QPoint& point) const {
     return year_->at(column, row);
 }
 
-QString OverviewHeatmap::dayTip(const dovin::CalendarDay& day) {
+QString OverviewHeatmap::dayTip(const dovin::CalendarDay& day, const std::optional<dovin::DailyGoal>& goal) {
     if (day.races == 0)
         return texts::kCalendarTipEmpty.arg(FromCp1251(day.dateText));
-    return texts::kCalendarTip.arg(FromCp1251(day.dateText))
-        .arg(day.races)
-        .arg(FromCp1251(day.time), FromCp1251(day.meanSpeedText));
+    QString tip = texts::kCalendarTip.arg(FromCp1251(day.dateText))
+                      .arg(day.races)
+                      .arg(FromCp1251(day.time), FromCp1251(day.meanSpeedText));
+    if (goal)
+        tip += GoalTipLine(*goal, dovin::ProgressOfDay(*goal, day.races, day.timeSeconds));
+    return tip;
 }
 
 QColor OverviewHeatmap::shadeColour(int shade) {
@@ -112,8 +134,8 @@ QSize OverviewHeatmap::sizeHint() const {
 
 QSize OverviewHeatmap::minimumSizeHint() const {
     const QFontMetrics metrics(font());
-    return {std::max(origin().x() + columns() * kLeastPitch, origin().x() + legendWidth()) + kMargin,
-            2 * (metrics.height() + kMargin) + kRows * kLeastPitch + kMargin};
+    return {std::max(origin().x() + columns() * kLeastPitch, origin().x() + legendRect().width()) + kMargin,
+            (1 + legendLines()) * (metrics.height() + kMargin) + kRows * kLeastPitch + kMargin};
 }
 
 int OverviewHeatmap::legendTop() const {
@@ -130,8 +152,21 @@ int OverviewHeatmap::legendWidth() const {
     return width + swatch + 4 + metrics.horizontalAdvance(texts::kCalendarOutside);
 }
 
+int OverviewHeatmap::goalLegendWidth() const {
+    if (!goal_)
+        return 0;
+    const QFontMetrics metrics(font());
+    const int swatch = metrics.height() - 2;
+    int width = metrics.horizontalAdvance(texts::kGoalLegendTitle) + kMargin;
+    for (const QString* text : {&texts::kGoalLegendMet, &texts::kGoalLegendPartly, &texts::kGoalLegendMissed})
+        width += swatch + 4 + metrics.horizontalAdvance(*text) + 2 * kMargin;
+    return width;
+}
+
 QRect OverviewHeatmap::legendRect() const {
-    return {origin().x(), legendTop(), legendWidth(), QFontMetrics(font()).height()};
+    const int line = QFontMetrics(font()).height();
+    return {origin().x(), legendTop(), std::max(legendWidth(), goalLegendWidth()),
+            legendLines() * line + (legendLines() - 1) * kMargin};
 }
 
 void OverviewHeatmap::paintDay(QPainter& painter, const QRect& cell, const dovin::CalendarDay* day) const {
@@ -141,6 +176,50 @@ void OverviewHeatmap::paintDay(QPainter& painter, const QRect& cell, const dovin
         return;
     }
     painter.fillRect(cell, shadeColour(day->shade));
+    if (const std::optional<dovin::GoalMark> mark = markOf(*day))
+        paintMark(painter, cell, *mark);
+}
+
+// A disc in the middle of the cell, ringed dark so that it reads on every shade: filled for a
+// day that met the goal, its left half filled for half of it or more, empty for less.
+void OverviewHeatmap::paintMark(QPainter& painter, const QRect& cell, dovin::GoalMark mark) {
+    // At least 7 pixels, so that half a disc still reads in the smallest cells.
+    const int size = std::min(std::max(7, cell.width() * 3 / 5), cell.width());
+    const QRectF disc(cell.left() + (cell.width() - size) / 2.0, cell.top() + (cell.height() - size) / 2.0, size,
+                      size);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(mark == dovin::GoalMark::Met ? goalColour() : QColor(Qt::white));
+    painter.drawEllipse(disc);
+    if (mark == dovin::GoalMark::Partly) {
+        painter.setBrush(goalColour());
+        painter.drawPie(disc, 90 * 16, 180 * 16);
+    }
+    painter.setPen(QPen(outlineColour(), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(disc);
+    painter.restore();
+}
+
+void OverviewHeatmap::paintGoalLegend(QPainter& painter, int top) const {
+    const QFontMetrics metrics(font());
+    const int swatch = metrics.height() - 2;
+    const int baseline = top + metrics.ascent();
+    int x = origin().x();
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(x, baseline, texts::kGoalLegendTitle);
+    x += metrics.horizontalAdvance(texts::kGoalLegendTitle) + kMargin;
+    const QString* names[] = {&texts::kGoalLegendMet, &texts::kGoalLegendPartly, &texts::kGoalLegendMissed};
+    for (std::size_t i = 0; i < std::size(kGoalMarks); ++i) {
+        const QRect cell(x, top + 1, swatch, swatch);
+        painter.fillRect(cell, shadeColour(2));
+        paintMark(painter, cell, kGoalMarks[i]);
+        x += swatch + 4;
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(x, baseline, *names[i]);
+        x += metrics.horizontalAdvance(*names[i]) + 2 * kMargin;
+    }
 }
 
 void OverviewHeatmap::paintEvent(QPaintEvent*) {
@@ -184,13 +263,15 @@ void OverviewHeatmap::paintEvent(QPaintEvent*) {
     }
     paintDay(painter, QRect(x, legend.top() + 1, swatch, swatch), nullptr);
     painter.drawText(x + swatch + 4, baseline, texts::kCalendarOutside);
+    if (goal_)
+        paintGoalLegend(painter, legend.top() + metrics.height() + kMargin);
 }
 
 bool OverviewHeatmap::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (const dovin::CalendarDay* day = dayAt(help->pos()))
-            QToolTip::showText(help->globalPos(), dayTip(*day), this, cellRect(day->column, day->row));
+            QToolTip::showText(help->globalPos(), dayTip(*day, goal_), this, cellRect(day->column, day->row));
         else
             QToolTip::hideText();
         return true;

@@ -21,21 +21,6 @@ namespace {
 
 const char* const kByEra = "era";
 
-// A label as wide as any period name of the kind.
-QString WidestName(dovin::PeriodKind kind) {
-    switch (kind) {
-        case dovin::PeriodKind::Day:
-            return QStringLiteral("00.00.0000");
-        case dovin::PeriodKind::Week:
-            return texts::kWidestWeekLabel;
-        case dovin::PeriodKind::Month:
-            return QStringLiteral("00.0000");
-        case dovin::PeriodKind::Year:
-            break;
-    }
-    return QStringLiteral("0000");
-}
-
 }  // namespace
 
 OverviewPeriodsTab::OverviewPeriodsTab(OverviewContext& context, QWidget* parent)
@@ -156,7 +141,7 @@ void OverviewPeriodsTab::build() {
     const dovin::PeriodKind by = kind();
     rows_ = eras ? dovin::BuildEraRows(races(), this->eras()) : dovin::BuildPeriodRows(races(), by);
     table_->setTable(dovin::PeriodsTable(rows_));
-    QString widest = WidestName(by);
+    QString widest = WidestPeriodName(by);
     if (eras) {
         const QFontMetrics metrics(plot_->xAxis->tickLabelFont());
         widest.clear();

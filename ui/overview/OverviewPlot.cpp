@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <QTimer>
+
 #include "Controls.h"
 #include "LargeBlocks.h"
 #include "StepTicker.h"
@@ -74,8 +76,11 @@ void ShowLegend(QCustomPlot* plot) {
     legend->setMargins(QMargins(4, 2, 4, 0));
     legend->setColumnSpacing(16);
     // Where the row is too narrow for the items side by side, they go one under another.
+    // Measured side by side: a legend still one item under another would always seem to fit,
+    // and every redraw would flip it.
     QObject::connect(plot, &QCustomPlot::beforeReplot, legend, [plot, legend] {
         legend->setWrap(0);
+        legend->setFillOrder(legend->fillOrder(), /*rearrange*/ true);
         const bool narrow = legend->minimumOuterSizeHint().width() > plot->width() - 8;
         legend->setWrap(narrow ? 1 : 0);
         legend->setFillOrder(legend->fillOrder(), /*rearrange*/ true);
@@ -141,6 +146,29 @@ void FitValueAxis(QCPAxis* axis, bool fromZero) {
         span.lower = std::min(0.0, span.lower);
     const double pad = std::max(span.size() * 0.06, 1.0);
     axis->setRange(fromZero && span.lower == 0 ? 0 : span.lower - pad, span.upper + pad);
+}
+
+namespace {
+
+class ResizeReplotter : public QObject {
+  public:
+    explicit ResizeReplotter(QCustomPlot* plot) : QObject(plot), plot_(plot) { plot->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == plot_ && event->type() == QEvent::Resize)
+            QTimer::singleShot(0, plot_, [plot = plot_] { plot->replot(QCustomPlot::rpQueuedReplot); });
+        return false;
+    }
+
+  private:
+    QCustomPlot* plot_;
+};
+
+}  // namespace
+
+void ReplotAfterResize(QCustomPlot* plot) {
+    new ResizeReplotter(plot);
 }
 
 }  // namespace dovin::ui

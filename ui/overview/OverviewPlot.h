@@ -42,6 +42,11 @@ enum class ValueFit { Data, FromZero, DataAndZero, Kept };
 std::function<void()> ZoomAlongBottomAxis(QCustomPlot* plot, std::function<QCPRange()> keys, ValueFit left,
                                           ValueFit right = ValueFit::Kept);
 
+// QCustomPlot works out a replot's ticks before it lays the plot out anew: after a resize the
+// bottom axis keeps the labels of the old width (too few, or overlapping) until the next replot,
+// which this asks for.
+void ReplotAfterResize(QCustomPlot* plot);
+
 // Fits a value axis to what the axis's visible graphs and bars hold, with a little room,
 // from 0 when `fromZero`.
 void FitValueAxis(QCPAxis* axis, bool fromZero);

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "DeviationChart.h"
 #include "DeviationScale.h"
 #include "OverviewTable.h"
-#include "OverviewPlot.h"
 #include "PaneSplitter.h"
-#include "IndexLabelTicker.h"
 #include "OverviewTab.h"
 #include "RhythmTables.h"
 
@@ -22,17 +21,17 @@ class OverviewRhythmTab : public OverviewTab {
 
     OverviewTable* hoursTable() const { return hours_.table; }
     OverviewTable* weekdaysTable() const { return weekdays_.table; }
-    QCustomPlot* hoursPlot() const { return hours_.plot; }
-    QCustomPlot* weekdaysPlot() const { return weekdays_.plot; }
+    QCustomPlot* hoursPlot() const { return hours_.chart.plot; }
+    QCustomPlot* weekdaysPlot() const { return weekdays_.chart.plot; }
     // The groups of at least kFewRaces races, and the faded ones.
-    QCPBars* hourBars() const { return hours_.bars; }
-    QCPBars* hourFewBars() const { return hours_.fewBars; }
-    QCPBars* weekdayBars() const { return weekdays_.bars; }
-    QCPBars* weekdayFewBars() const { return weekdays_.fewBars; }
-    QCPErrorBars* hourWhiskers() const { return hours_.whiskers; }
-    QCPErrorBars* hourFewWhiskers() const { return hours_.fewWhiskers; }
+    QCPBars* hourBars() const { return hours_.chart.bars; }
+    QCPBars* hourFewBars() const { return hours_.chart.fewBars; }
+    QCPBars* weekdayBars() const { return weekdays_.chart.bars; }
+    QCPBars* weekdayFewBars() const { return weekdays_.chart.fewBars; }
+    QCPErrorBars* hourWhiskers() const { return hours_.chart.whiskers; }
+    QCPErrorBars* hourFewWhiskers() const { return hours_.chart.fewWhiskers; }
     // A mark where a faded group reaches past the value axis.
-    QCPGraph* hourClipMarks() const { return hours_.clipMarks; }
+    QCPGraph* hourClipMarks() const { return hours_.chart.clipMarks; }
 
   protected:
     void build() override;
@@ -40,16 +39,10 @@ class OverviewRhythmTab : public OverviewTab {
   private:
     struct Part {
         OverviewTable* table;
-        QCustomPlot* plot;
-        QCPBars* bars;
-        QCPBars* fewBars;
-        QCPErrorBars* whiskers;
-        QCPErrorBars* fewWhiskers;
-        QCPGraph* clipMarks;
+        DeviationChart chart;
         PaneSplitter* split;
     };
     Part makePart(const dovin::CareerTable& entry, const QString& axisTitle, const QStringList& labels);
-    static void showBuckets(const Part& part, const dovin::RhythmBucket* buckets, int count);
 
     Part hours_, weekdays_;
 };

@@ -8,6 +8,7 @@
 #include "AnalysedRaces.h"
 #include "CareerTables.h"
 #include "Dialogs.h"
+#include "GoalChoice.h"
 #include "PeriodsTable.h"
 
 namespace dovin::ui {
@@ -25,6 +26,9 @@ struct OverviewContext {
     dovin::AnalysedRaces whole;
     // The player's eras, kept in Settings.ini [Eras].
     std::vector<dovin::EraBoundary> eras;
+    // The daily goal, kept in Settings.ini [Goal]; `goalChanged` is called when a tab sets it.
+    GoalChoice goal{};
+    std::function<void()> goalChanged{};
 };
 
 // A tab of the overview: a thin view over core builders, built when it is first shown.
@@ -53,6 +57,12 @@ class OverviewTab : public QWidget {
     const dovin::AnalysedRaces& career() const { return context_.whole; }
     bool rangeIsPart() const { return context_.races.races.size() != context_.whole.races.size(); }
     const std::vector<dovin::EraBoundary>& eras() const { return context_.eras; }
+    const GoalChoice& goal() const { return context_.goal; }
+    void setGoal(const GoalChoice& goal) {
+        context_.goal = goal;
+        if (context_.goalChanged)
+            context_.goalChanged();
+    }
     Dialogs& dialogs() const { return context_.dialogs; }
     void selectSourceRow(int row) const {
         if (context_.selectSourceRow)

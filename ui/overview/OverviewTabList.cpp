@@ -1,5 +1,7 @@
 #include "OverviewTabList.h"
 
+#include "AccuracyTexts.h"
+#include "OverviewAccuracyTab.h"
 #include "OverviewCalendarTab.h"
 #include "OverviewCompareTab.h"
 #include "OverviewDashboardTab.h"
@@ -30,6 +32,7 @@ const std::vector<OverviewTabRow>& OverviewTabRows() {
         {texts::kTabCalendar, Make<OverviewCalendarTab>, {"streaks"}},
         {texts::kTabSessions, Make<OverviewSessionsTab>, {"sessions"}},
         {texts::kTabRhythm, Make<OverviewRhythmTab>, {"hours", "weekdays"}},
+        {texts::kTabAccuracy, Make<OverviewAccuracyTab>, {"accuracy"}},
         {texts::kTabDistribution, Make<OverviewDistributionTab>, {"distribution", "spread"}},
         {texts::kTabMilestones, Make<OverviewMilestonesTab>, {"milestones"}},
         {texts::kTabCompare, Make<OverviewCompareTab>, {"compare"}},

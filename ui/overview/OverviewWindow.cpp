@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,10 +18,12 @@
 #include "Calendar.h"
 #include "CareerTexts.h"
 #include "CenteredPlacement.h"
+#include "ChartMenu.h"
 #include "Controls.h"
 #include "CountWords.h"
 #include "DashboardTexts.h"
 #include "Eras.h"
+#include "OverviewAccuracyTab.h"
 #include "OverviewCalendarTab.h"
 #include "OverviewCompareTab.h"
 #include "OverviewDashboardTab.h"
@@ -58,17 +61,18 @@ QString CountedRaces(std::size_t count) {
                                             : texts::kRaceMany);
 }
 
-QString RangeTitle(const dovin::AnalysedRaces& view) {
+// The first and last date among the races and their count; empty for none.
+QString RangeSpan(const dovin::AnalysedRaces& view) {
     if (view.races.empty())
-        return texts::kOverviewCaption;
+        return {};
     std::int64_t first = view.races.front().day(), last = first;
     for (const dovin::Race& race : view.races) {
         first = std::min(first, race.day());
         last = std::max(last, race.day());
     }
-    return texts::kOverviewCaptionRange.arg(
-        texts::kOverviewCaption, QString::fromStdString(dovin::DateText(dovin::DateOfDay(first))),
-        QString::fromStdString(dovin::DateText(dovin::DateOfDay(last))), CountedRaces(view.races.size()));
+    return texts::kRangeSpan.arg(QString::fromStdString(dovin::DateText(dovin::DateOfDay(first))),
+                                 QString::fromStdString(dovin::DateText(dovin::DateOfDay(last))),
+                                 CountedRaces(view.races.size()));
 }
 
 }  // namespace
@@ -85,6 +89,15 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
     setObjectName(QStringLiteral("Overview"));
     setWindowTitle(texts::kOverviewCaption);
     setFont(Tahoma(11));
+
+    context_.goalChanged = [this] {
+        Settings settings(settingsFile_);
+        settings.keepDailyGoal(context_.goal);
+        settings.write();
+        auto* dashboard = tab<OverviewDashboardTab>();
+        if (dashboard != nullptr && dashboard->built())
+            dashboard->showGoal();
+    };
 
     rangeBar_ = new OverviewRangeBar(this);
     connect(rangeBar_, &OverviewRangeBar::changed, this, [this] {
@@ -109,6 +122,14 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
     column->addWidget(rangeBar_);
     column->addWidget(tabs_, 1);
     column->addWidget(emptyRange_, 1);
+}
+
+QStringList OverviewWindow::titleParts(const QString& what) const {
+    QStringList parts{what};
+    for (const QString& part : {QFileInfo(statisticsFile_).fileName(), RangeSpan(context_.races)})
+        if (!part.isEmpty())
+            parts << part;
+    return parts;
 }
 
 void OverviewWindow::keepAndApplyRange() {
@@ -138,14 +159,21 @@ void OverviewWindow::createTabs() {
     OverviewPeriodsTab* periods = tab<OverviewPeriodsTab>();
     const dovin::CareerOptionValues periodsOptions =
         periods != nullptr ? periods->table()->optionValues() : dovin::CareerOptionValues{};
+    // So does the accuracy tab's.
+    OverviewAccuracyTab* accuracy = tab<OverviewAccuracyTab>();
+    const int accuracyPeriod = accuracy != nullptr ? accuracy->periodSelector()->currentIndex() : -1;
     const int current = std::max(tabs_->currentIndex(), 0);
     while (tabs_->count() > 0) {
         QWidget* tab = tabs_->widget(0);
         tabs_->removeTab(0);
         delete tab;
     }
-    for (const OverviewTabRow& row : OverviewTabRows())
-        tabs_->addTab(row.make(context_), row.title);
+    for (const OverviewTabRow& row : OverviewTabRows()) {
+        QWidget* tab = row.make(context_);
+        tabs_->addTab(tab, row.title);
+        for (PlotMenu* menu : tab->findChildren<PlotMenu*>())
+            menu->pictureTitle = [this, title = row.title] { return titleParts(title); };
+    }
     // The tabs that lead to other tabs or change the range.
     if (auto* dashboard = tab<OverviewDashboardTab>())
         dashboard->openExplaining = [this](OverviewDashboardTab::Card card) { openExplaining(card); };
@@ -162,12 +190,14 @@ void OverviewWindow::createTabs() {
             QTimer::singleShot(0, this, [this, from, to] { rangeBar_->chooseDates(from, to); });
         });
     }
+    if ((accuracy = tab<OverviewAccuracyTab>()) != nullptr && accuracyPeriod >= 0)
+        accuracy->periodSelector()->setCurrentIndex(accuracyPeriod);
     tabs_->setCurrentIndex(current);
 }
 
 void OverviewWindow::applyRange() {
     context_.races = dovin::SelectRaces(context_.whole, rangeBar_->selection());
-    setWindowTitle(RangeTitle(context_.races));
+    setWindowTitle(titleParts(texts::kOverviewCaption).join(texts::kTitleJoint));
     const bool none = context_.races.races.empty();
     tabs_->setHidden(none);
     emptyRange_->setVisible(none);
@@ -186,17 +216,28 @@ void OverviewWindow::openExplaining(int card) {
             }
             break;
         case OverviewDashboardTab::Streak:
+        case OverviewDashboardTab::Goal:
             explaining = tab<OverviewCalendarTab>();
             break;
         case OverviewDashboardTab::Milestones:
             explaining = tab<OverviewMilestonesTab>();
             break;
+        case OverviewDashboardTab::BestAverage:
+            if (auto* form = tab<OverviewFormTab>()) {
+                tabs_->setCurrentWidget(form);
+                if (form->built())
+                    form->showBestWindowOf(100);
+            }
+            return;
         case OverviewDashboardTab::Week:
             if (auto* periods = tab<OverviewPeriodsTab>()) {
                 if (QComboBox* by = periods->periodSelector())
                     by->setCurrentIndex(by->findData(QStringLiteral("week")));
                 explaining = periods;
             }
+            break;
+        case OverviewDashboardTab::Accuracy:
+            explaining = tab<OverviewAccuracyTab>();
             break;
         default:
             explaining = tab<OverviewFormTab>();
@@ -222,6 +263,7 @@ bool OverviewWindow::showAndRaise() {
         {
             Settings settings(settingsFile_);
             context_.eras = settings.eras(statisticsFile_);
+            context_.goal = settings.dailyGoal();
             rangeBar_->setEras(context_.eras);
             rangeBar_->offer(context_.whole, settings.range(statisticsFile_));
         }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QString>
+#include <QStringList>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -76,6 +77,8 @@ class OverviewWindow : public QWidget {
     void openExplaining(int card);
     // The range bar's choice kept in Settings.ini, then applied.
     void keepAndApplyRange();
+    // A title's parts: `what` (the window, a tab), the file's name and the range's dates and races.
+    QStringList titleParts(const QString& what) const;
 
     QWidget* mainWindow_;
     const dovin::Workspace& ws_;

@@ -18,4 +18,18 @@ QString WeekOnScreen(const QString& text) {
     return texts::kWeekLabel.arg(number).arg(m.captured(1));
 }
 
+QString WidestPeriodName(dovin::PeriodKind kind) {
+    switch (kind) {
+        case dovin::PeriodKind::Day:
+            return QStringLiteral("00.00.0000");
+        case dovin::PeriodKind::Week:
+            return texts::kWidestWeekLabel;
+        case dovin::PeriodKind::Month:
+            return QStringLiteral("00.0000");
+        case dovin::PeriodKind::Year:
+            break;
+    }
+    return QStringLiteral("0000");
+}
+
 }  // namespace dovin::ui

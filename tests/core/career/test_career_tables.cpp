@@ -49,13 +49,18 @@ TEST(CareerTables, EveryOfferedValueBuildsAndValuesOutsideTheRangeAreRefused) {
                 EXPECT_TRUE(option.check("x"));
                 continue;
             }
-            std::vector<std::string> accepted = option.values, refused = {"", "x"};
+            // An option off unless given takes "" as left out; the command line refuses "" given.
+            std::vector<std::string> accepted = option.values, refused = {"x"};
+            if (!option.offUnlessGiven())
+                refused.push_back("");
             if (option.values.empty()) {
                 accepted = {std::to_string(option.min), std::to_string(option.max)};
                 refused.push_back(std::to_string(option.min - 1));
                 refused.push_back(std::to_string(option.max + 1));
-                EXPECT_GE(std::stoll(option.defaultValue), option.min);
-                EXPECT_LE(std::stoll(option.defaultValue), option.max);
+                if (!option.offUnlessGiven()) {
+                    EXPECT_GE(std::stoll(option.defaultValue), option.min);
+                    EXPECT_LE(std::stoll(option.defaultValue), option.max);
+                }
             } else {
                 EXPECT_NE(std::find(accepted.begin(), accepted.end(), option.defaultValue), accepted.end());
             }
@@ -87,6 +92,9 @@ TEST(CareerTables, OptionsThatGoTogether) {
         {"compare", {{"b", ".."}}, false},
         {"compare", {{"a", ".."}, {"b", "01.03.2011.."}}, true},
         {"compare", {}, true},
+        {"streaks", {{"goal-minutes", "20"}, {"goal-races", "5"}}, false},
+        {"streaks", {{"goal-minutes", "20"}}, true},
+        {"streaks", {{"goal-races", "5"}}, true},
     };
     for (const Case& c : cases) {
         const CareerTable& entry = CareerTableNamed(c.command);

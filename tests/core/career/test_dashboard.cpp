@@ -43,6 +43,7 @@ TEST(BuildDashboard, HeadlineFiguresOfTheSelection) {
     EXPECT_EQ(board.record.speed, 400);
     EXPECT_EQ(board.record.day, DayNumber({2011, 3, 1}));
     EXPECT_EQ(board.record.racesSince, 49);  // the first race at 400 wins
+    EXPECT_EQ(board.record.row, 151);  // race 150 at source row 151
     EXPECT_EQ(board.currentStreak, 1);
     EXPECT_EQ(board.longestStreak, 2);  // 31.12.2010 and 01.01.2011
     EXPECT_EQ(board.weekRaces, 197);

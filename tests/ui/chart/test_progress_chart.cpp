@@ -11,9 +11,11 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "ChartMarks.h"
 #include "Hints.h"
+#include "PictureProbe.h"
 #include "ProgressChart.h"
 #include "SaveFile.h"
 
@@ -605,6 +607,42 @@ class TestProgressChart : public QObject {
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.size(), chart->plot()->size());
         QCOMPARE(copied.pixelColor(copied.width() / 2, 2), chart->plot()->grab().toImage().pixelColor(copied.width() / 2, 2));
+    }
+
+    // A saved or copied picture has a title naming the file and what the chart shows, a legend
+    // of both series and no cursor line; the chart on the screen is drawn as it was before.
+    void picturesHaveTitleAndLegendButNoCursor() {
+        chart->setPictureTitle([] { return QStringList{QStringLiteral("ui.csv"), QStringLiteral("заезды 3–7")}; });
+        auto* probe = new PictureProbe(chart->plot());
+        const QRect areaBefore = area();
+        const int rowsBefore = chart->plot()->plotLayout()->rowCount();
+        const QString averageName = chart->graph(1)->name();
+        QTemporaryDir dir;
+        const std::function<void()> pictures[] = {
+            [&] { chart->saveImage(dir.filePath(QStringLiteral("chart.png"))); },
+            [&] { chart->contextMenu()->actions()[1]->trigger(); },
+        };
+        for (const std::function<void()>& take : pictures) {
+            chart->cht1MouseMove(area().center().x(), area().center().y());
+            QVERIFY(chart->cursorLineShown());
+            probe->seen.clear();
+            take();
+            QVERIFY(probe->seen.size() >= 2);
+            const PictureProbe::Seen& picture = probe->seen.front();
+            QCOMPARE(picture.title, QStringLiteral("Прогресс — ui.csv — заезды 3–7"));
+            QCOMPARE(picture.legend, (QStringList{QStringLiteral("Скорость заезда"),
+                                                  QStringLiteral("Средняя скорость (экспоненциальное сглаживание)")}));
+            QVERIFY(!picture.cursorDrawn);
+            QCOMPARE(picture.rows, rowsBefore + 1);
+
+            const PictureProbe::Seen& screen = probe->seen.back();
+            QCOMPARE(screen.title, QStringLiteral("Прогресс"));
+            QVERIFY(screen.legend.isEmpty());
+            QCOMPARE(screen.rows, rowsBefore);
+            QCOMPARE(area(), areaBefore);
+            QCOMPARE(chart->graph(0)->name(), QStringLiteral("Speed"));
+            QCOMPARE(chart->graph(1)->name(), averageName);
+        }
     }
 
     void aFailedImageSaveKeepsTheOldFile() {

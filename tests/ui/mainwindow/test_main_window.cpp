@@ -1,12 +1,15 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -23,6 +26,7 @@
 #include "GridView.h"
 #include "Hints.h"
 #include "Loader.h"
+#include "PictureProbe.h"
 #include "ProgressChart.h"
 #include <qcustomplot.h>
 #include "Report.h"
@@ -52,6 +56,7 @@ class ScriptedDialogs : public dovin::ui::Dialogs {
     std::deque<std::optional<QString>> saves;
     QStringList offeredOpen, offeredSave;  // the file name each dialog offered
     QStringList infos, errors, started;
+    QStringList startedOpening;  // the file each started program was handed to open
 
     bool executeOpen(QWidget*, dovin::ui::FileDialogSettings& s) override {
         return answer(opens, offeredOpen, s);
@@ -61,7 +66,10 @@ class ScriptedDialogs : public dovin::ui::Dialogs {
     }
     void information(QWidget*, const QString& text) override { infos << text; }
     void error(QWidget*, const QString& text) override { errors << text; }
-    void startProgram(const QString& path) override { started << path; }
+    void startProgram(const QString& path, const QString& statisticsFile) override {
+        started << path;
+        startedOpening << statisticsFile;
+    }
 
   private:
     static bool answer(std::deque<std::optional<QString>>& answers, QStringList& offered,
@@ -588,12 +596,13 @@ class TestMainWindow : public QObject {
         QCOMPARE(form->cht1->x() + form->cht1->trckbr1->x() + form->cht1->trckbr1->width(), chartRight + 1);
         QCOMPARE(form->cht1->x() + form->cht1->width(), chartRight + 1);
         QCOMPARE(form->btn3->x() + form->btn3->width(), form->pnl3->width() - 2);
-        // At the drawn height the panels stand exactly where the form puts them: the middle band
-        // between the top bar and the 194-pixel chart panel, the summary panel at the bottom.
-        QCOMPARE(inForm(form->pnl6), QRect(0, 41, clientWidth - records, 200));
-        QCOMPARE(inForm(form->pnl5), QRect(clientWidth - records, 41, records, 200));
-        QCOMPARE(inForm(form->pnl2), QRect(0, 241, clientWidth, 194));
-        QCOMPARE(inForm(form->pnl1), QRect(0, 435, clientWidth, 165));
+        // At the drawn height the panels stand where the form puts them: the middle band between
+        // the top bar and the 194-pixel chart panel, the summary panel at the bottom, taller by
+        // its 13-pixel caption bar and its frame, which the middle band gives up.
+        QCOMPARE(inForm(form->pnl6), QRect(0, 41, clientWidth - records, 185));
+        QCOMPARE(inForm(form->pnl5), QRect(clientWidth - records, 41, records, 185));
+        QCOMPARE(inForm(form->pnl2), QRect(0, 226, clientWidth, 194));
+        QCOMPARE(inForm(form->pnl1), QRect(0, 420, clientWidth, 180));
     }
 
     // A taller window shares its extra height between the tables and the chart; the user's
@@ -604,7 +613,7 @@ class TestMainWindow : public QObject {
         form->resize(890, 800);
         QCoreApplication::processEvents();
         QCOMPARE(form->pnl2->height(), 194 + 100);
-        QCOMPARE(form->pnl6->height(), 200 + 100);
+        QCOMPARE(form->pnl6->height(), 185 + 100);
 
         // Drag the handle about 60 pixels up: the chart grows by as much.
         QSplitter* splitter = form->findChild<QSplitter*>(QStringLiteral("splitter"));
@@ -619,7 +628,7 @@ class TestMainWindow : public QObject {
         QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(0, 60));
         const int dragged = form->pnl2->height() - 294;  // the handle's grip is a few pixels tall
         QVERIFY2(dragged >= 56 && dragged <= 64, qPrintable(QString::number(dragged)));
-        QCOMPARE(form->pnl6->height(), 300 - dragged);
+        QCOMPARE(form->pnl6->height(), 285 - dragged);
         QCOMPARE(form->cht1->height(), 294 + dragged - 2);
 
         // Growing the window by 40 gives each side 20.
@@ -640,7 +649,7 @@ class TestMainWindow : public QObject {
         writeSettings(0, 0, 890, 600);
         makeForm();
         open("ui-small.csv");
-        QCOMPARE(inForm(form->pnl2), QRect(0, 241, 890, 194));
+        QCOMPARE(inForm(form->pnl2), QRect(0, 226, 890, 194));
     }
 
     void togglesSwitchTheLeftTableCaptionAndHints_data() {
@@ -829,8 +838,11 @@ class TestMainWindow : public QObject {
         dialogs.opens.push_back(Fixture("ui-small.csv"));
         QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
         verifyResultState();
+        // After the analysis Ctrl+O offers another file; cancelled, the window stays as it is.
         QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(dialogs.offeredOpen.size(), 1);
+        QCOMPARE(dialogs.offeredOpen.size(), 2);
+        QVERIFY(dialogs.started.isEmpty());
+        verifyResultState();
         const QString out = dir->filePath(QStringLiteral("shortcut.csv"));
         dialogs.saves.push_back(out);
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
@@ -880,8 +892,154 @@ class TestMainWindow : public QObject {
         open("ui-small.csv");
         form->btn6Click();
         QCOMPARE(dialogs.started, QStringList{QCoreApplication::applicationFilePath()});
+        QCOMPARE(dialogs.startedOpening, QStringList{QString()});
         QVERIFY(!form->isVisible());
         QVERIFY(QFile::exists(settingsPath()));
+    }
+
+    // Ctrl+O after an analysis is "Заново" with a file: the program starts afresh, handed the
+    // file chosen, and this window closes; the fresh window, in the start state, opens and
+    // analyses that file alone, as the open step does.
+    void ctrlOAfterAnAnalysisRestartsOnTheChosenFile() {
+        makeForm();
+        open("ui-small.csv");
+        dialogs.opens.push_back(Fixture("ui-many.csv"));
+        QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogs.started, QStringList{QCoreApplication::applicationFilePath()});
+        QCOMPARE(dialogs.startedOpening, QStringList{Fixture("ui-many.csv")});
+        QVERIFY(!form->isVisible());
+        QVERIFY(QFile::exists(settingsPath()));
+
+        form.reset();
+        makeForm();
+        verifyStartState();
+        form->openFile(dialogs.startedOpening.front());
+        QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.join('\n')));
+        verifyResultState();
+        verifySummary(CoreAfter({"ui-many.csv"}));
+        QCOMPARE(form->strngrd1->tableModel()->rowCount(), 200);
+        QCOMPARE(form->dlgOpen1.fileName, Fixture("ui-many.csv"));
+    }
+
+    // The file reaches the program started through its environment, and only that program: the
+    // one it starts in turn is handed nothing.
+    void aFreshStartIsHandedItsFileOnce() {
+        const QString seen = dir->filePath(QStringLiteral("seen.txt"));
+        const QString script = dir->filePath(QStringLiteral("started.sh"));
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$DOVIN_OPEN_AT_START\" > '%1.part' && mv '%1.part' '%1'\n")
+                       .arg(seen)
+                       .toUtf8());
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString stats = Fixture("ui-small.csv");
+        dovin::ui::PlatformDialogs().startProgram(script, stats);
+        QTRY_VERIFY(QFile::exists(seen));
+        QCOMPARE(QString::fromUtf8(Bytes(seen)), stats);
+        QVERIFY(!qEnvironmentVariableIsSet("DOVIN_OPEN_AT_START"));
+
+        // The started program takes it on its start, and it is gone from its environment.
+        qputenv("DOVIN_OPEN_AT_START", stats.toUtf8());
+        QCOMPARE(dovin::ui::TakeFileToOpenAtStart(), stats);
+        QVERIFY(!qEnvironmentVariableIsSet("DOVIN_OPEN_AT_START"));
+        QVERIFY(dovin::ui::TakeFileToOpenAtStart().isEmpty());
+    }
+
+    // The summary's caption bar names the file analysed, with its full path as the hint; the
+    // caption of the window stays "Dovin".
+    void summaryNamesTheFileAnalysed() {
+        makeForm();
+        open("ui-small.csv");
+        auto* panel = qobject_cast<dovin::ui::SummaryPanel*>(form->pnl1);
+        QVERIFY(panel != nullptr);
+        QVERIFY(panel->fileCaption()->isVisible());
+        QCOMPARE(panel->fileCaption()->text(), QStringLiteral("Файл статистики: ui-small.csv"));
+        QCOMPARE(dovin::ui::Hint(panel->fileCaption()),
+                 QDir::toNativeSeparators(QFileInfo(Fixture("ui-small.csv")).absoluteFilePath()));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Dovin"));
+    }
+
+    // Narrower than drawn (800 pixels), the summary keeps its columns and scrolls them sideways:
+    // every label can be brought into view whole, and the scroll bar covers none of the grid.
+    // From the drawn width on nothing scrolls and the labels stand where the form puts them.
+    void summaryScrollsRatherThanCutItsColumns_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("800") << 800;
+        QTest::newRow("890") << 890;
+        QTest::newRow("1600") << 1600;
+    }
+    void summaryScrollsRatherThanCutItsColumns() {
+        QFETCH(int, width);
+        makeForm();
+        open("ui-small.csv");
+        form->resize(width, 460);
+        QCoreApplication::processEvents();
+        auto* panel = qobject_cast<dovin::ui::SummaryPanel*>(form->pnl1);
+        QScrollArea* scroll = panel->scrollArea();
+        QScrollBar* bar = scroll->horizontalScrollBar();
+        QCOMPARE(bar->isVisible(), width < 890);
+        QCOMPARE(scroll->viewport()->height(), dovin::ui::SummaryPanel::kGridHeight);
+        QCOMPARE(inForm(form->pnl1).bottom(), form->height() - 1);
+        QCOMPARE(form->pnl1->width(), width);
+        const QList<QLabel*> labels = panel->grid()->findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 38);
+        for (QLabel* label : labels) {
+            scroll->ensureWidgetVisible(label, 0, 0);
+            const QRect shown(label->mapTo(scroll->viewport(), QPoint(0, 0)), label->size());
+            QVERIFY2(scroll->viewport()->rect().contains(shown), qPrintable(label->objectName()));
+        }
+        if (width >= 890) {
+            QCOMPARE(bar->value(), 0);
+            QCOMPARE(form->lbl12->pos(), QPoint(664, 8));
+            QCOMPARE(form->lbl21->pos(), QPoint(808, 8));
+            QCOMPARE(form->lbl36->pos(), QPoint(776, 137));
+            QCOMPARE(form->lbl13->pos(), QPoint(180, 8));
+            const int frame = form->pnl1->frameWidth();
+            QCOMPARE(inForm(panel->grid()).topLeft(),
+                     inForm(form->pnl1).topLeft() + QPoint(frame, frame + dovin::ui::SummaryPanel::kCaptionHeight));
+        }
+    }
+
+    // On a small screen the chart and the tables shrink alike: the tables still show rows (none
+    // showed while the chart kept its drawn height) and the chart keeps room for its points.
+    void aSmallWindowLeavesTheTablesRows() {
+        makeForm();
+        open("ui-many.csv");
+        form->resize(800, 470);  // an 800 × 500 screen, less the window's title bar
+        QCoreApplication::processEvents();
+        const int rows = form->strngrd1->viewport()->height() / form->strngrd1->rowHeight(1);
+        QVERIFY2(rows >= 2, qPrintable(QString::number(rows)));
+        QVERIFY2(form->pnl2->height() >= 100, qPrintable(QString::number(form->pnl2->height())));
+    }
+
+    // A picture of the chart names the file and, where the chart shows less than all of its
+    // races (the last N analysed, a zoom), the races it shows.
+    void chartPictureNamesTheFileAndTheRacesShown() {
+        const QString file = QStringLiteral("ui-many.csv");
+        struct Case {
+            const char* range;
+            double zoom;  // percent, 0 for none
+            QString title;
+        };
+        const Case cases[] = {
+            {"все", 0, QStringLiteral("Прогресс — ui-many.csv")},
+            {"50", 0, QStringLiteral("Прогресс — ui-many.csv — заезды 151–200 из 200, 03.03.2011–04.03.2011")},
+            // 49 points narrowed by 20% at each end: 9.8 … 39.2, races 10 to 39 of the range.
+            {"50", 120, QStringLiteral("Прогресс — ui-many.csv — заезды 161–190 из 200, 03.03.2011–04.03.2011")},
+        };
+        for (const Case& c : cases) {
+            form.reset();
+            makeForm();
+            form->cbb1->setCurrentText(QString::fromUtf8(c.range));
+            open("ui-many.csv");
+            if (c.zoom > 0)
+                form->cht1->zoomByPercent(c.zoom);
+            auto* probe = new PictureProbe(form->cht1->plot());
+            form->cht1->picture();
+            QVERIFY(!probe->seen.empty());
+            QCOMPARE(probe->seen.front().title.replace(QLatin1Char('\n'), QStringLiteral(" — ")), c.title);
+        }
     }
 
     void droppedFileOpensInTheStartStateOnly() {

@@ -40,7 +40,7 @@ class ScriptedDialogs : public dovin::ui::Dialogs {
     bool executeSave(QWidget*, dovin::ui::FileDialogSettings& s) override { return answer(saves, s); }
     void information(QWidget*, const QString&) override {}
     void error(QWidget*, const QString& text) override { errors << text; }
-    void startProgram(const QString&) override {}
+    void startProgram(const QString&, const QString&) override {}
 
   private:
     static bool answer(std::deque<QString>& answers, dovin::ui::FileDialogSettings& s) {

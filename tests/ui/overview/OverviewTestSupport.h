@@ -36,7 +36,7 @@ class ScriptedDialogs : public dovin::ui::Dialogs {
     bool executeSave(QWidget*, dovin::ui::FileDialogSettings& s) override { return answer(saves, s); }
     void information(QWidget*, const QString& text) override { infos << text; }
     void error(QWidget*, const QString& text) override { errors << text; }
-    void startProgram(const QString&) override {}
+    void startProgram(const QString&, const QString&) override {}
 
   private:
     static bool answer(std::deque<QString>& answers, dovin::ui::FileDialogSettings& s) {
@@ -56,6 +56,7 @@ struct Race {
     int speed;
     int seconds = 60;
     const char* errorPercent = "1.5";
+    const char* errors = "2";
 };
 
 inline QString WriteStats(const QTemporaryDir& dir, const QString& name, const std::vector<Race>& races) {
@@ -63,7 +64,7 @@ inline QString WriteStats(const QTemporaryDir& dir, const QString& name, const s
     int id = 5000;
     for (const Race& race : races)
         text += std::to_string(++id) + ";" + race.dateTime + ";" + std::to_string(race.seconds) + ";" +
-                std::to_string(race.speed) + ";2;" + race.errorPercent + "\r\n";
+                std::to_string(race.speed) + ";" + race.errors + ";" + race.errorPercent + "\r\n";
     const QString path = dir.filePath(name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))

@@ -1,7 +1,9 @@
 // Shows the main window with a statistics file opened and the progress overview on one of
 // its tabs, for looking at them and for screenshots.
 // usage: overview_demo FILE [TAB [SECONDS]]   (TAB counted from 0: 0 "Сводка", 1 "Форма", …)
-// DOVIN_DEMO_ERAS="DATE[=NAME],…" gives the overview eras, as periods --at takes them.
+// DOVIN_DEMO_ERAS="DATE[=NAME],…" gives the overview eras, as periods --at takes them;
+// DOVIN_DEMO_GOAL="minutes=N" or "races=N" a daily goal.
+// DOVIN_DEMO_CHART_PICTURE=PATH saves the picture of the tab's first chart, as its menu saves it.
 #include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
@@ -10,10 +12,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <qcustomplot.h>
+
+#include "ChartMenu.h"
 #include "FixedFileDialogs.h"
 #include "OverviewWindow.h"
 #include "PeriodsTable.h"
 #include "QtTranslation.h"
+#include "Settings.h"
 #include "StatsToDovin.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +32,18 @@ int main(int argc, char** argv) {
     }
     dovin::ui::FixedFileDialogs dialogs(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir dir;
+    if (const char* goal = std::getenv("DOVIN_DEMO_GOAL")) {
+        const QStringList kindAndAmount = QString::fromLocal8Bit(goal).split(QLatin1Char('='));
+        dovin::ui::GoalChoice choice;
+        const int amount = kindAndAmount.value(1).toInt();
+        if (kindAndAmount.front() == QStringLiteral("minutes"))
+            choice = {dovin::GoalKind::Minutes, amount, 10};
+        else if (kindAndAmount.front() == QStringLiteral("races"))
+            choice = {dovin::GoalKind::Races, 20, amount};
+        dovin::ui::Settings settings(dir.filePath(QStringLiteral("Settings.ini")));
+        settings.keepDailyGoal(choice);
+        settings.write();
+    }
     TForm1 form({}, dialogs, dir.filePath(QStringLiteral("Settings.ini")));
     form.show();
     const int tab = argc > 2 ? std::atoi(argv[2]) : 0;
@@ -37,6 +55,13 @@ int main(int argc, char** argv) {
             if (const char* eras = std::getenv("DOVIN_DEMO_ERAS"))
                 overview->setEras(dovin::ParseEraBoundaries(eras, error).value_or(std::vector<dovin::EraBoundary>{}));
             overview->tabs()->setCurrentIndex(tab);
+            if (const char* picture = std::getenv("DOVIN_DEMO_CHART_PICTURE")) {
+                QTimer::singleShot(1000, overview, [overview, path = QString::fromLocal8Bit(picture)] {
+                    if (auto* plot = overview->tabs()->currentWidget()->findChild<QCustomPlot*>())
+                        if (dovin::ui::PlotMenu* menu = dovin::ui::PlotMenu::of(plot))
+                            menu->saveImage(path);
+                });
+            }
         }
     });
     QTimer::singleShot((argc > 3 ? std::atoi(argv[3]) : 10) * 1000, &app, &QApplication::quit);

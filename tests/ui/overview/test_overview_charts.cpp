@@ -16,6 +16,7 @@
 #include "OverviewHeatmap.h"
 #include "OverviewPeriodsTab.h"
 #include "OverviewTestSupport.h"
+#include "PictureProbe.h"
 #include "StepTicker.h"
 #include "UiTexts.h"
 
@@ -70,7 +71,8 @@ class TestOverviewCharts : public QObject {
     void cleanup() { dir.reset(); }
 
     // Every chart of every tab opens the main chart's menu, and its save writes a PNG of the
-    // chart through the safe writer.
+    // chart through the safe writer: titled with the tab, the file and the range, with a legend
+    // of its named graphs, without the pointer's cursor; the chart on the screen stays as it was.
     // The value ranges that were rounded into repeated labels: the comparison's histogram of
     // shares (0, 3, 5, 8 … for a step of 2.5), the warm-up's −2 … 2 (2, 1, 1, 0 …), the eras'
     // 656 … 657 (657, 657, 656 …). Every label differs and reads back as its tick.
@@ -128,10 +130,34 @@ class TestOverviewCharts : public QObject {
                 QTRY_VERIFY2(menu->isVisible(), qPrintable(where));
                 menu->close();
 
+                auto* form = dynamic_cast<dovin::ui::OverviewFormTab*>(overview->tabs()->widget(i));
+                if (form != nullptr)
+                    form->moveCursor(plot->axisRect()->rect().center().x(), plot->axisRect()->rect().center().y());
+                auto* probe = new PictureProbe(plot);
+                plot->replot();  // the layout the screen shows at rest
+                const int rows = plot->plotLayout()->rowCount();
+                const bool legend = plot->legend->visible();
+                const QRect area = plot->axisRect()->rect();
+                probe->seen.clear();
+
                 const QString path = dir->filePath(QStringLiteral("chart%1.png").arg(charts));
                 main.dialogs.saves.push_back(path);
                 menu->actions()[0]->trigger();
                 QVERIFY2(main.dialogs.errors.isEmpty(), qPrintable(main.dialogs.errors.join('\n')));
+                QVERIFY2(probe->seen.size() >= 2, qPrintable(where));
+                PictureProbe::Seen picture = probe->seen.front();
+                QCOMPARE(picture.title.replace(QLatin1Char('\n'), dovin::ui::texts::kTitleJoint),
+                         overview->windowTitle().replace(dovin::ui::texts::kOverviewCaption,
+                                                         overview->tabs()->tabText(i)));
+                QVERIFY2(picture.title.contains(QStringLiteral("beginner.csv")), qPrintable(where));
+                QVERIFY2(!picture.cursorDrawn, qPrintable(where));
+                if (plot->objectName() != QStringLiteral("dashboardSparkline"))
+                    QVERIFY2(!picture.legend.isEmpty(), qPrintable(where));
+                if (form != nullptr)
+                    QCOMPARE(picture.legend.size(), int(dovin::ui::OverviewFormTab::LineCount));
+                QCOMPARE(probe->seen.back().rows, rows);
+                QCOMPARE(plot->legend->visible(), legend);
+                QVERIFY2(plot->axisRect()->rect() == area, qPrintable(where));
                 const QImage saved(path);
                 QVERIFY2(!saved.isNull(), qPrintable(where));
                 QCOMPARE(saved.size(), plot->size());

@@ -271,8 +271,8 @@ class TestOverviewDashboard : public QObject {
         QVERIFY(!tab->sparkline()->xAxis->visible() && !tab->sparkline()->yAxis->visible());
     }
 
-    // Each card opens the tab that explains it; the 30 days bring back the comparison's
-    // 30/30 preset, the week the periods by week.
+    // Each card but the record's opens the tab that explains it; the 30 days bring back the
+    // comparison's 30/30 preset, the week the periods by week.
     void aClickOnACardOpensTheTabThatExplainsIt() {
         MainWindow main(settingsPath());
         OverviewDashboardTab* tab = open(main, DailyRaces(250));
@@ -286,11 +286,11 @@ class TestOverviewDashboard : public QObject {
         const std::pair<Card, QWidget*> cases[] = {
             {Card::Form, overview->tab<dovin::ui::OverviewFormTab>()},
             {Card::LastDays, overview->tab<dovin::ui::OverviewCompareTab>()},
-            {Card::Record, overview->tab<dovin::ui::OverviewFormTab>()},
             {Card::BestAverage, overview->tab<dovin::ui::OverviewFormTab>()},
             {Card::Streak, overview->tab<dovin::ui::OverviewCalendarTab>()},
             {Card::Milestones, overview->tab<dovin::ui::OverviewMilestonesTab>()},
             {Card::Week, overview->tab<dovin::ui::OverviewPeriodsTab>()},
+            {Card::Goal, overview->tab<dovin::ui::OverviewCalendarTab>()},
         };
         for (const auto& [card, opened] : cases) {
             overview->tabs()->setCurrentWidget(tab);
@@ -307,6 +307,43 @@ class TestOverviewDashboard : public QObject {
                  QStringLiteral("31.01.2011..01.03.2011"));
         QCOMPARE(overview->tab<dovin::ui::OverviewPeriodsTab>()->kind(), dovin::PeriodKind::Week);
         QVERIFY(overview->tab<dovin::ui::OverviewPeriodsTab>()->built());
+    }
+
+    // The record's card selects the career's record race in the main window, also where the
+    // range leaves it out, and stays on "Сводка"; the best average's card opens "Форма" zoomed
+    // to its 100 races, the first of them selected in the main window.
+    void recordAndBestAverageCardsShowTheirRaces() {
+        MainWindow main(settingsPath());
+        std::vector<Race> races = DailyRaces(250);
+        races[20].speed = 400;  // the record, at row 21
+        OverviewDashboardTab* tab = open(main, races);
+        QVERIFY(tab != nullptr);
+        OverviewWindow* overview = main->overviewWindow();
+        auto* form = overview->tab<dovin::ui::OverviewFormTab>();
+        using Card = OverviewDashboardTab::Card;
+        auto click = [](DashboardCard* card) {
+            QTest::mouseClick(card, Qt::LeftButton, {}, card->headline()->geometry().center());
+            QCoreApplication::processEvents();
+        };
+
+        // Only the last 100 races (positions 150 to 249, rows 151 to 250) hold all ten at 320.
+        QVERIFY(dovin::ui::Hint(tab->card(Card::BestAverage)).contains(QStringLiteral("«Форма»")));
+        click(tab->card(Card::BestAverage));
+        QCOMPARE(overview->tabs()->currentWidget(), form);
+        const QCPRange shown = form->plot()->xAxis->range();
+        QVERIFY2(shown.lower <= 149.5 && shown.lower > 130 && shown.upper >= 249.5 && shown.upper < 270,
+                 qPrintable(QStringLiteral("%1 … %2").arg(shown.lower).arg(shown.upper)));
+        QCOMPARE(main->strngrd1->currentRow(), 151);
+
+        overview->tabs()->setCurrentWidget(tab);
+        overview->rangeBar()->rangeBox()->setCurrentIndex(OverviewRangeBar::kLast30);
+        QCoreApplication::processEvents();
+        tab = overview->tab<dovin::ui::OverviewDashboardTab>();
+        QCOMPARE(overview->races().races.size(), std::size_t{30});
+        QVERIFY(dovin::ui::Hint(tab->card(Card::Record)).contains(QStringLiteral("главном окне")));
+        click(tab->card(Card::Record));
+        QCOMPARE(main->strngrd1->currentRow(), 21);
+        QCOMPARE(overview->tabs()->currentWidget(), tab);
     }
 
     // Four columns at 1600 pixels, two at 800; no label cut at either size, and at 800 × 500

@@ -156,14 +156,15 @@ class TestOverviewRange : public QObject {
         const QString noun = form == dovin::CountForm::One   ? QStringLiteral(" заезд")
                              : form == dovin::CountForm::Few ? QStringLiteral(" заезда")
                                                              : QStringLiteral(" заездов");
-        QCOMPARE(overview->windowTitle(), QStringLiteral("Обзор прогресса — ") + span + QStringLiteral(", ") + count + noun);
+        QCOMPARE(overview->windowTitle(),
+                 QStringLiteral("Обзор прогресса — normal.csv — ") + span + QStringLiteral(", ") + count + noun);
     }
 
     void allRacesTitleGroupsThousands() {
         MainWindow main(settingsPath());
         QVERIFY(main.open(kNormal));
         QCOMPARE(main.openOverview()->windowTitle(),
-                 QStringLiteral("Обзор прогресса — 01.03.2011–04.08.2012, 2 500 заездов"));
+                 QStringLiteral("Обзор прогресса — normal.csv — 01.03.2011–04.08.2012, 2 500 заездов"));
     }
 
     // The count's noun agrees with it: "322 заезда", "21 заезд", "111 заездов".

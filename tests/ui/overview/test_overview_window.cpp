@@ -50,7 +50,7 @@ class TestOverviewWindow : public QObject {
         QVERIFY(main->btn8->isVisible());
         QCOMPARE(main->btn8->text(), QStringLiteral("Обзор прогресса"));
         QCOMPARE(dovin::ui::Hint(main->btn8),
-                 QStringLiteral("Сводка, форма, периоды, календарь, сессии, часы и дни, распределение, вехи и сравнение"));
+                 QStringLiteral("Сводка, форма, периоды, календарь, сессии, часы и дни, точность, распределение, вехи и сравнение"));
         QCOMPARE(main->btn8->y(), main->Button1->y());
         QCOMPARE(main->btn8->height(), main->Button1->height());
         const int gap = main->Button1->x() - (main->btn7->x() + main->btn7->width());
@@ -60,7 +60,9 @@ class TestOverviewWindow : public QObject {
         QVERIFY(overview != nullptr);
         QVERIFY(overview->isVisible());
         QVERIFY(!overview->isModal());
-        QCOMPARE(overview->windowTitle(), QStringLiteral("Обзор прогресса — 03.03.2011–07.03.2011, 12 заездов"));
+        // The title names the file analysed and the range's dates and races.
+        QCOMPARE(overview->windowTitle(),
+                 QStringLiteral("Обзор прогресса — twelve.csv — 03.03.2011–07.03.2011, 12 заездов"));
         QCOMPARE(overview->tabs()->currentWidget(), overview->tab<dovin::ui::OverviewDashboardTab>());
         QCOMPARE(overview->tabs()->tabText(0), QStringLiteral("Сводка"));
         QVERIFY(overview->tab<dovin::ui::OverviewDashboardTab>()->built());
