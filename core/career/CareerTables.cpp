@@ -114,7 +114,7 @@ std::optional<std::string> CheckStreaksGiven(const CareerOptionValues& given) {
     return std::nullopt;
 }
 
-Table Sessions(const AnalysedRaces& view, const CareerOptionValues& values) {
+Table SessionsOfGap(const AnalysedRaces& view, const CareerOptionValues& values) {
     return BuildSessionsTable(view, SessionGapFromText(values.at("gap")));
 }
 
@@ -196,7 +196,7 @@ std::vector<CareerTable> MakeList() {
          {SessionGapOption()},
          {"sessions split by a pause longer than the gap: their races,",
           "time, speeds and the means of their first and last five"},
-         Sessions},
+         SessionsOfGap},
         {"warmup",
          "warmup.csv",
          {SessionGapOption()},

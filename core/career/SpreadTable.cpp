@@ -90,7 +90,7 @@ struct SpreadLine {
     std::string speed, errorPercent;
 };
 
-std::string Fixed(const std::optional<double>& value) {
+std::string FixedOrBlank(const std::optional<double>& value) {
     return value ? FormatFixed(*value, 2) : std::string();
 }
 
@@ -111,7 +111,7 @@ std::vector<SpreadLine> SpreadLines(const Spread& spread) {
     };
     set(ranked, FormatFixed(spread.speed.mean, 2), FormatFixed(spread.errorPercent.mean, 2));
     set(ranked + 1, FormatFixed(spread.speed.deviation, 2), FormatFixed(spread.errorPercent.deviation, 2));
-    set(ranked + 2, Fixed(spread.speed.variation), Fixed(spread.errorPercent.variation));
+    set(ranked + 2, FixedOrBlank(spread.speed.variation), FixedOrBlank(spread.errorPercent.variation));
     for (std::size_t i = 0; i < ranked; ++i)
         set(i, IntText(spread.speed.ranked[i]), FormatFixed(spread.errorPercent.ranked[i], 2));
     return lines;

@@ -14,7 +14,7 @@ namespace dovin {
 
 namespace {
 
-constexpr double kLargest = 2147483647;
+constexpr double kLargestJsonNumber = 2147483647;
 
 bool IsBlank(char ch) {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
@@ -80,7 +80,7 @@ class ResultReader {
         if (found == result_.end() || !found->is_number())
             bad(std::string(field) + " is not a number");
         const double value = found->get<double>();
-        if (!(value >= 0 && value <= kLargest))
+        if (!(value >= 0 && value <= kLargestJsonNumber))
             bad(std::string(field) + " is out of range");
         return *found;
     }

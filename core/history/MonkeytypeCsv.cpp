@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kSignature = "_id,isPb,wpm,acc,";
 constexpr std::size_t kLeftFields = 17;  // up to `lazyMode`, before the spilling `funbox`
 constexpr std::size_t kRightFields = 6;  // from `language` to `tags`
-constexpr std::uint64_t kLargest = 2147483647;
+constexpr std::uint64_t kLargestCsvNumber = 2147483647;
 
 // The columns from BailedOut on may be missing: a download without them has no abandoned
 // tests and no language to choose by.
@@ -105,7 +105,7 @@ struct Row {
 };
 
 std::uint64_t Checked(const Row& row, Column column, std::uint64_t value) {
-    if (value > kLargest)
+    if (value > kLargestCsvNumber)
         row.bad(column);
     return value;
 }

@@ -36,7 +36,7 @@ constexpr int kMarkArrowLength = 8;
 constexpr int kMinZoomDrag = 16;                      // a smaller drag is a click, not a zoom rectangle
 constexpr int kClickSlop = 4;
 constexpr int kTitleGap = 8;                         // a press and release this close are a click
-constexpr int kAxisLabelGap = 8;                      // pixels between two date labels of the bottom axis
+constexpr int kDateLabelGap = 8;                      // pixels between two date labels of the bottom axis
 const QColor kFormColours[2] = {Qt::red, Qt::green};  // series colours until points bring their own
 
 QColor ColourFromCode(std::uint32_t code) {
@@ -51,7 +51,7 @@ class PointLabelTicker : public QCPAxisTicker {
   protected:
     double getTickStep(const QCPRange& range) override {
         QFontMetrics metrics(axis_->tickLabelFont());
-        int labelWidth = metrics.horizontalAdvance(QStringLiteral("00.00.00.")) + kAxisLabelGap;
+        int labelWidth = metrics.horizontalAdvance(QStringLiteral("00.00.00.")) + kDateLabelGap;
         int fit = std::max(1, axis_->axisRect()->width() / labelWidth);
         return std::max(1.0, std::ceil(range.size() / fit));
     }

@@ -25,7 +25,7 @@ const QString kGoalByMinutes = QStringLiteral("minutes");
 const QString kGoalByRaces = QStringLiteral("races");
 const QString kFiles = QStringLiteral("Files");
 const QString kPath = QStringLiteral("Path");
-const QString kEras = QStringLiteral("Eras");
+const QString kErasKey = QStringLiteral("Eras");
 const QString kRange = QStringLiteral("Range");
 const QString kRangeYear = QStringLiteral("RangeYear");
 const QString kRangeEra = QStringLiteral("RangeEra");
@@ -184,10 +184,10 @@ QString Settings::fileGroup(const QString& statisticsFile) {
             ini_.setValue(group + QLatin1Char('/') + name, ini_.value(old));
         ini_.remove(old);
     }
-    const std::vector<dovin::EraBoundary> oldEras = ReadEras(ini_, kEras);
+    const std::vector<dovin::EraBoundary> oldEras = ReadEras(ini_, kErasKey);
     if (!oldEras.empty())
-        KeepEras(ini_, group + QLatin1Char('/') + kEras, oldEras);
-    ini_.remove(kEras);
+        KeepEras(ini_, group + QLatin1Char('/') + kErasKey, oldEras);
+    ini_.remove(kErasKey);
     return group;
 }
 
@@ -214,11 +214,11 @@ void Settings::keepRange(const QString& statisticsFile, const RangeChoice& choic
 }
 
 std::vector<dovin::EraBoundary> Settings::eras(const QString& statisticsFile) {
-    return ReadEras(ini_, fileGroup(statisticsFile) + QLatin1Char('/') + kEras);
+    return ReadEras(ini_, fileGroup(statisticsFile) + QLatin1Char('/') + kErasKey);
 }
 
 void Settings::keepEras(const QString& statisticsFile, const std::vector<dovin::EraBoundary>& eras) {
-    KeepEras(ini_, fileGroup(statisticsFile) + QLatin1Char('/') + kEras, eras);
+    KeepEras(ini_, fileGroup(statisticsFile) + QLatin1Char('/') + kErasKey, eras);
 }
 
 bool Settings::write() {

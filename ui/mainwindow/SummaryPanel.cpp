@@ -74,13 +74,13 @@ QString Name(int number) {
 }
 
 // A pair's place: caption label at captionX, value label at valueX, both at top.
-struct Place {
+struct FigurePlace {
     dovin::Figure figure;
     int top;
     int captionX;
     int valueX;
 };
-constexpr Place kPlaces[] = {
+constexpr FigurePlace kPlaces[] = {
     {dovin::Figure::Races, 8, 8, 180},
     {dovin::Figure::TimeSpent, 34, 8, 180},
     {dovin::Figure::AverageSpeed, 62, 8, 180},
@@ -163,7 +163,7 @@ void SummaryPanel::placeLabels(const dovin::Summary& summary) {
     QFont underlined = bold;
     underlined.setUnderline(true);
 
-    for (const Place& place : kPlaces) {
+    for (const FigurePlace& place : kPlaces) {
         const FigureLabels& numbers = LabelsOf(place.figure);
         const dovin::SummaryLine& line = summary[place.figure];
         QLabel* caption;
@@ -240,7 +240,7 @@ void SummaryPanel::showSummary(const dovin::Summary& summary) {
 // next separator line (the window's edge for the last column at the drawn width), moves left
 // into the space its caption leaves.
 void SummaryPanel::keepValuesClear() {
-    for (const Place& place : kPlaces) {
+    for (const FigurePlace& place : kPlaces) {
         const FigureLabels& numbers = LabelsOf(place.figure);
         QLabel* caption = label(numbers.caption);
         QLabel* value = label(numbers.value);

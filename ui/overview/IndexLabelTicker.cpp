@@ -7,7 +7,7 @@ namespace dovin::ui {
 
 namespace {
 
-constexpr int kAxisLabelGap = 12;  // pixels between two labels of the bottom axis
+constexpr int kIndexLabelGap = 12;  // pixels between two labels of the bottom axis
 
 }  // namespace
 
@@ -18,7 +18,7 @@ IndexLabelTicker::IndexLabelTicker(const QCPAxis* axis, std::int64_t count,
 
 double IndexLabelTicker::getTickStep(const QCPRange& range) {
     const QFontMetrics metrics(axis_->tickLabelFont());
-    const int labelWidth = metrics.horizontalAdvance(widest_) + kAxisLabelGap;
+    const int labelWidth = metrics.horizontalAdvance(widest_) + kIndexLabelGap;
     const int fit = std::max(1, axis_->axisRect()->width() / std::max(1, labelWidth));
     return std::max(1.0, std::ceil(range.size() / fit));
 }

@@ -16,7 +16,7 @@ struct Group {
     double left = 0;
 };
 
-void Place(Group& group, double from, double to) {
+void PlaceGroup(Group& group, double from, double to) {
     const double left = group.wanted / static_cast<double>(group.count);
     group.left = std::max(from, std::min(left, to - group.width));
 }
@@ -28,14 +28,14 @@ std::vector<double> SpreadLabels(const std::vector<double>& anchors, const std::
     std::vector<Group> groups;
     for (std::size_t i = 0; i < anchors.size() && i < widths.size(); ++i) {
         Group next{1, widths[i], anchors[i] - widths[i] / 2, 0};
-        Place(next, from, to);
+        PlaceGroup(next, from, to);
         while (!groups.empty() && groups.back().left + groups.back().width + gap > next.left) {
             const Group before = groups.back();
             groups.pop_back();
             const double shift = before.width + gap;
             next = Group{before.count + next.count, shift + next.width,
                          before.wanted + next.wanted - shift * static_cast<double>(next.count), 0};
-            Place(next, from, to);
+            PlaceGroup(next, from, to);
         }
         groups.push_back(next);
     }

@@ -24,8 +24,8 @@ namespace dovin::ui {
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
-const QDate kDayZero(1970, 1, 1);
+const QString kBoundaryDateFormat = QStringLiteral("dd.MM.yyyy");
+const QDate kBoundaryDayZero(1970, 1, 1);
 
 }  // namespace
 
@@ -65,7 +65,7 @@ OverviewErasDialog::OverviewErasDialog(const std::vector<dovin::EraBoundary>& bo
     column->addWidget(buttons);
 
     for (const dovin::EraBoundary& boundary : boundaries)
-        addRow(kDayZero.addDays(boundary.day), FromCp1251(boundary.name));
+        addRow(kBoundaryDayZero.addDays(boundary.day), FromCp1251(boundary.name));
 
     connect(add_, &QPushButton::clicked, this, [this] {
         // A new era starts the day after the last one starts.
@@ -121,7 +121,7 @@ std::optional<std::vector<dovin::EraBoundary>> OverviewErasDialog::boundaries() 
         }
         if (!text.empty())
             text += ',';
-        text += day.toString(kDateFormat).toStdString();
+        text += day.toString(kBoundaryDateFormat).toStdString();
         if (!utf8.empty())
             text += '=' + utf8;
     }

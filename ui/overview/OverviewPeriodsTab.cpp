@@ -19,7 +19,7 @@ namespace dovin::ui {
 
 namespace {
 
-const char* const kEras = "era";
+const char* const kByEra = "era";
 
 }  // namespace
 
@@ -84,7 +84,7 @@ QComboBox* OverviewPeriodsTab::periodSelector() const {
 }
 
 bool OverviewPeriodsTab::byEras() const {
-    return table_->optionValues().at("by") == kEras;
+    return table_->optionValues().at("by") == kByEra;
 }
 
 void OverviewPeriodsTab::editEras() {

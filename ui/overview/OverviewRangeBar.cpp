@@ -21,7 +21,7 @@ namespace dovin::ui {
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
+const QString kRangeDateFormat = QStringLiteral("dd.MM.yyyy");
 const char* const kChoiceKeys[] = {"all", "7", "30", "365", "year", "era", "fromto"};
 const QString kFirstEra = QStringLiteral("before");
 
@@ -145,8 +145,8 @@ void OverviewRangeBar::offer(const dovin::AnalysedRaces& whole, const RangeChoic
                                                      : QString::fromStdString(dovin::DateText(dovin::DateOfDay(
                                                            eras_[static_cast<std::size_t>(era_->itemData(i).toInt())].day)))))
             era_->setCurrentIndex(i);
-    const QDate keptFrom = QDate::fromString(kept.from, kDateFormat);
-    const QDate keptTo = QDate::fromString(kept.to, kDateFormat);
+    const QDate keptFrom = QDate::fromString(kept.from, kRangeDateFormat);
+    const QDate keptTo = QDate::fromString(kept.to, kRangeDateFormat);
     if (keptFrom.isValid())
         from_->setDate(keptFrom);
     if (keptTo.isValid())
@@ -165,8 +165,8 @@ RangeChoice OverviewRangeBar::choice() const {
                              : QString::fromStdString(
                                    dovin::DateText(dovin::DateOfDay(eras_[static_cast<std::size_t>(era)].day)));
     }
-    choice.from = from_->date().toString(kDateFormat);
-    choice.to = to_->date().toString(kDateFormat);
+    choice.from = from_->date().toString(kRangeDateFormat);
+    choice.to = to_->date().toString(kRangeDateFormat);
     if (const std::optional<dovin::RaceSource> source = chosenSource())
         choice.source = QLatin1String(dovin::SourceName(*source));
     return choice;
