@@ -367,7 +367,15 @@ class TestOverviewDashboard : public QObject {
                     QVERIFY(label->width() <= card->width());
                 }
             }
-            QVERIFY(!tab->scrollArea()->verticalScrollBar()->isVisible());
+            // Nine cards fit a large screen; on a small one the last rows scroll into view whole.
+            if (size.height() >= 1000)
+                QVERIFY(!tab->scrollArea()->verticalScrollBar()->isVisible());
+            const auto lastCard = static_cast<OverviewDashboardTab::Card>(OverviewDashboardTab::CardCount - 1);
+            DashboardCard* last = tab->card(lastCard);
+            tab->scrollArea()->ensureWidgetVisible(last, 0, 0);
+            QCoreApplication::processEvents();
+            const QRect shown(last->mapTo(tab->scrollArea()->viewport(), QPoint(0, 0)), last->size());
+            QVERIFY(tab->scrollArea()->viewport()->rect().contains(shown));
         }
     }
 };
