@@ -85,13 +85,23 @@ void GridView::reload() {
     }
 }
 
+void GridView::widenColumnsToContents() {
+    for (int c = 0; c < model_->columnCount(); ++c)
+        setColumnWidth(c, std::max(columnWidth(c), contentWidth(c)));
+}
+
 int GridView::contentWidth(int col) const {
     const QFontMetrics cells = fontMetrics();
     const int cellPadding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
     const int rows = std::min(model_->rowCount(), kRowsMeasured);
     int widest = 0;
-    for (int r = 0; r < rows; ++r)
-        widest = std::max(widest, cells.horizontalAdvance(model_->index(r, col).data().toString()) + cellPadding);
+    for (int r = 0; r < rows; ++r) {
+        const QModelIndex cell = model_->index(r, col);
+        const QVariant font = cell.data(Qt::FontRole);  // a marked row's bold is wider
+        const QFontMetrics metrics = font.isValid() ? QFontMetrics(font.value<QFont>()) : cells;
+        const int advance = metrics.horizontalAdvance(cell.data().toString());
+        widest = std::max(widest, advance + cellPadding);
+    }
     const QFontMetrics header = horizontalHeader()->fontMetrics();
     const int headerPadding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
     const QString title = model_->headerData(col, Qt::Horizontal).toString();

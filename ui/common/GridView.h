@@ -33,6 +33,8 @@ class GridView : public QTableView {
     int specifiedWidth(int col) const;
     // The width that shows the column's header and its widest cell among the first rows.
     int contentWidth(int col) const;
+    // Widens every column whose cells, in their own fonts, no longer fit it.
+    void widenColumnsToContents();
     static constexpr int kRowsMeasured = 1000;
 
     // The table changed as a whole: new rows, columns and widths, each column at least its

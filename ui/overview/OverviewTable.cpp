@@ -171,6 +171,7 @@ void OverviewTable::markRows(const std::vector<int>& rows) {
     QFont bold = grid_->font();
     bold.setBold(true);
     grid_->tableModel()->setMarkedRows(std::move(tableRows), bold);
+    grid_->widenColumnsToContents();
 }
 
 dovin::Table OverviewTable::savedTable() const {

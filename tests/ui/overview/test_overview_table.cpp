@@ -8,6 +8,8 @@
 #include "CareerTables.h"
 #include "Cp1251.h"
 #include "Dialogs.h"
+#include "GridView.h"
+#include "TableModel.h"
 #include "OverviewTable.h"
 
 using dovin::ui::OverviewTable;
@@ -112,6 +114,27 @@ class TestOverviewTable : public QObject {
         dovin::ui::Dialogs dialogs;
         OverviewTable periods(dialogs, dovin::CareerTableNamed("periods"));
         QCOMPARE(periods.choiceSelector("by")->itemText(0), QStringLiteral("день"));
+    }
+
+    // A row shown bold widens the columns its wider letters no longer fit.
+    void boldRowsAreNotCut() {
+        dovin::ui::Dialogs dialogs;
+        OverviewTable milestones(dialogs, dovin::CareerTableNamed("milestones"));
+        dovin::Table table(2, 3);
+        table.setCell(0, 0, "A");
+        table.setCell(1, 0, "B");
+        table.setCell(0, 1, dovin::Cp1251FromUtf8("Среднее 100 заездов 500"));
+        table.setCell(1, 1, "20.10.2012");
+        table.setCell(0, 2, "1");
+        table.setCell(1, 2, "2");
+        milestones.setTable(table);
+        milestones.markRows({0});
+        const auto* model = milestones.grid()->tableModel();
+        for (int c = 0; c < 2; ++c) {
+            const QFontMetrics bold(model->data(model->index(0, c), Qt::FontRole).value<QFont>());
+            const QString text = model->data(model->index(0, c)).toString();
+            QVERIFY(milestones.grid()->columnWidth(c) > bold.horizontalAdvance(text));
+        }
     }
 };
 
