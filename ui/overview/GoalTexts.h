@@ -30,6 +30,9 @@ inline const QString kGoalTipShare = QStringLiteral("\nЦель: %1 (%2 %)");
 inline const QString kGoalCardMet = QStringLiteral("выполнена");
 inline const QString kGoalCardLine = QStringLiteral(
     "цель на день за %1, последний день с заездами: %2 (%3 %); серия целей — %4, самая длинная — %5");
+inline const QString kGoalCardLineInRange =
+    QStringLiteral("цель на день за %1, последний день промежутка с заездами: %2 (%3 %); серия целей — %4, "
+                   "самая длинная в промежутке — %5");
 inline const QString kGoalCardNone = QStringLiteral("цель не задана");
 inline const QString kGoalCardNoneLine =
     QStringLiteral("задайте цель на день, минуты или заезды, во вкладке «Календарь»");

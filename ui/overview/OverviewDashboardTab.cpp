@@ -363,7 +363,8 @@ void OverviewDashboardTab::showGoal() {
         const dovin::GoalStreaks streaks = dovin::BuildGoalStreaks(races(), *goal);
         const QString done = GoalProgressText(*goal, latest);
         card->setFigures(latest.met ? texts::kGoalCardMet : done,
-                         texts::kGoalCardLine.arg(Date(dovin::LatestDay(races().races)), done)
+                         (rangeIsPart() ? texts::kGoalCardLineInRange : texts::kGoalCardLine)
+                             .arg(Date(dovin::LatestDay(races().races)), done)
                              .arg(latest.percent)
                              .arg(Days(streaks.current.days), Days(streaks.longest.days)));
     }

@@ -6,11 +6,13 @@
 #include <QSpinBox>
 
 #include "CareerTables.h"
+#include "DateSelection.h"
 #include "GoalProgressText.h"
 #include "GridOps.h"
 #include "OverviewCalendarTab.h"
 #include "OverviewDashboardTab.h"
 #include "OverviewHeatmap.h"
+#include "OverviewRangeBar.h"
 #include "OverviewTable.h"
 #include "OverviewTestSupport.h"
 #include "Settings.h"
@@ -284,6 +286,17 @@ class TestOverviewGoal : public QObject {
         QCOMPARE(card->line()->text(), QStringLiteral("цель на день за 07.03.2011, последний день с заездами: "
                                                       "4 из 5 мин (80 %); серия целей — 0 дней, самая длинная — "
                                                       "1 день"));
+        // Over a range its last day and its runs are the range's, and named so.
+        overview->rangeBar()->chooseDates(*dovin::ParseDateArgument("03.03.2011"),
+                                          *dovin::ParseDateArgument("05.03.2011"));
+        overview->tabs()->setCurrentWidget(overview->tab<OverviewDashboardTab>());
+        QCoreApplication::processEvents();
+        card = overview->tab<OverviewDashboardTab>()->card(OverviewDashboardTab::Goal);
+        QVERIFY2(card->line()->text().startsWith(QStringLiteral(
+                     "цель на день за 05.03.2011, последний день промежутка с заездами: ")),
+                 qPrintable(card->line()->text()));
+        QVERIFY(card->line()->text().endsWith(QStringLiteral("самая длинная в промежутке — 1 день")));
+        calendar = overview->tab<OverviewCalendarTab>();
         ChooseGoal(calendar, std::nullopt);
         QCOMPARE(card->headline()->text(), QStringLiteral("цель не задана"));
     }
