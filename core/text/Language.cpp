@@ -1,0 +1,46 @@
+#include "Language.h"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+namespace dovin {
+
+Language LanguageOfLocaleName(std::string_view name) {
+    // "ru_RU.UTF-8@euro" → "ru"; "C.UTF-8" → "C".
+    const std::string_view code = name.substr(0, name.find_first_of("_.@-"));
+    if (code.empty() || code == "C" || code == "POSIX")
+        return Language::Russian;
+    for (const std::string_view russian : {"ru", "uk", "be", "kk"})
+        if (code == russian)
+            return Language::Russian;
+    return Language::English;
+}
+
+Language LanguageOfEnvironment() {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0')
+            continue;
+        std::string_view setting(value);
+        setting = setting.substr(0, setting.find(':'));  // LANGUAGE lists languages by preference
+        if (!setting.empty())
+            return LanguageOfLocaleName(setting);
+    }
+    return Language::Russian;
+}
+
+namespace {
+Language shownLanguage = Language::Russian;
+}  // namespace
+
+Language ShownLanguage() { return shownLanguage; }
+
+void SetShownLanguage(Language language) { shownLanguage = language; }
+
+std::string Shown(std::string_view programText) {
+    // The English catalog of the program's texts is still to come; until then every text shows as written.
+    return std::string(programText);
+}
+
+}  // namespace dovin
