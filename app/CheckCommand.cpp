@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "CommandTexts.h"
 #include "ConsolePrinter.h"
 #include "HistoryCheck.h"
 #include "HistoryError.h"
@@ -29,10 +30,7 @@ cli::Command CheckCommand() {
     return {"check",
             {"HISTORY"},
             {},
-            {"read the statistics file HISTORY as every command reads it and list",
-             "each line no command can read (its line, field and text), each",
-             "repeated race ID and each race earlier than the one before it; exit",
-             "status 0 when there is none, 1 otherwise"},
+            cli::HelpLines(texts::kHelpCheck),
             Check};
 }
 

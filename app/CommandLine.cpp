@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <charconv>
 
+#include "CommandTexts.h"
 #include "QuotedExcerpt.h"
 
 namespace dovin::cli {
 
 namespace {
 
-// "a", "a and b", "a, b and c".
+// "a", "a and b", "a, b and c", with the joint ("and", "or") in the shown language.
 std::string Enumeration(const std::vector<std::string>& items, const std::string& lastJoint) {
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0)
-            text += i + 1 == items.size() ? " " + lastJoint + " " : ", ";
+            text += i + 1 == items.size() ? " " + Say(lastJoint) + " " : ", ";
         text += items[i];
     }
     return text;
@@ -45,6 +46,12 @@ void AppendList(std::string& text,
             text += '\n';
         }
     }
+}
+
+// The characters of a UTF-8 text, which the console shows one to a column.
+std::size_t Columns(const std::string& utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 bool LooksLikeAnOption(const std::string& arg) {
@@ -142,9 +149,10 @@ std::string CommandTable::synopsis(const Command& command) const {
 }
 
 std::string CommandTable::usage() const {
+    const std::string prefix = Say(texts::kUsagePrefix);
     std::string text;
     for (const Command& command : commands_) {
-        text += text.empty() ? "usage: " : "       ";
+        text += text.empty() ? prefix : std::string(Columns(prefix), ' ');
         text += synopsis(command) + '\n';
     }
     std::vector<std::pair<std::string, std::vector<std::string>>> entries;
@@ -179,8 +187,8 @@ std::string CommandTable::usage(const Command& command) const {
 
 std::string CommandTable::usageLine(const Command* command) const {
     if (command != nullptr)
-        return "usage: " + synopsis(*command);
-    return "usage: " + program_ + " COMMAND ARGUMENTS [OPTIONS] (" + program_ + " --help lists the commands)";
+        return Say(texts::kUsagePrefix) + synopsis(*command);
+    return Say(texts::kUsagePrefix) + Say(texts::kUsageOfTool, {program_});
 }
 
 const Command* CommandTable::commandNamedIn(const std::vector<std::string>& args) const {
@@ -203,7 +211,8 @@ std::optional<std::string> CommandTable::help(const std::vector<std::string>& ar
             return usage();
         const Command* named = args.size() == 2 ? command(args[1]) : nullptr;
         if (named == nullptr)
-            throw UsageError(args.size() == 2 ? "unknown command " + args[1] : "help takes one command");
+            throw UsageError(args.size() == 2 ? Say(texts::kUnknownCommand, {args[1]})
+                                              : Say(texts::kHelpTakesOneCommand));
         return usage(*named);
     }
     for (const std::string& arg : args) {
@@ -223,24 +232,24 @@ void CommandTable::check(const Command& command, const std::string& name, const 
         for (const Command& other : commands_)
             if (std::find(other.options.begin(), other.options.end(), name) != other.options.end())
                 takers.push_back(other.name);
-        throw UsageError(name + " is for " + Enumeration(takers, "and") + " only");
+        throw UsageError(Say(texts::kOptionIsForOthers, {name, Enumeration(takers, texts::kAnd)}));
     }
     const Option& given = *option(command, name);
     if (!given.choices.empty() &&
         std::find(given.choices.begin(), given.choices.end(), value) == given.choices.end())
-        throw UsageError(given.name + " takes " + Enumeration(given.choices, "or") + ", not \"" +
-                         QuotedExcerpt(value) + "\"");
+        throw UsageError(
+            Say(texts::kOptionTakes, {given.name, Enumeration(given.choices, texts::kOr), QuotedExcerpt(value)}));
     if (given.integerRange) {
         const auto [lowest, highest] = *given.integerRange;
         std::optional<std::int64_t> number = Integer(value);
         if (!number || *number < lowest || *number > highest)
-            throw UsageError(given.name + " takes an integer from " + std::to_string(lowest) + " to " +
-                             std::to_string(highest) + ", not \"" + QuotedExcerpt(value) + "\"");
+            throw UsageError(Say(texts::kOptionTakesInteger, {given.name, std::to_string(lowest),
+                                                              std::to_string(highest), QuotedExcerpt(value)}));
     }
     if (given.check) {
         const std::string wanted = given.check(value);
         if (!wanted.empty())
-            throw UsageError(given.name + " takes " + wanted + ", not \"" + QuotedExcerpt(value) + "\"");
+            throw UsageError(Say(texts::kOptionTakes, {given.name, wanted, QuotedExcerpt(value)}));
     }
 }
 
@@ -271,38 +280,38 @@ std::pair<const Command*, Invocation> CommandTable::parseFor(const std::vector<s
         const auto [name, attached] = SplitAttachedValue(arg);
         const Option* known = option(name);
         if (known == nullptr)
-            throw UsageError("unknown option " + name);
+            throw UsageError(Say(texts::kUnknownOption, {name}));
         if (invocation.has(name))
-            throw UsageError(name + " is given more than once");
+            throw UsageError(Say(texts::kOptionRepeated, {name}));
         if (known->valueName.empty()) {
             if (attached)
-                throw UsageError(name + " takes no value");
+                throw UsageError(Say(texts::kOptionTakesNoValue, {name}));
             invocation.given[name] = "";
         } else if (attached) {
             invocation.given[name] = *attached;
         } else if (i + 1 < args.size()) {
             invocation.given[name] = args[++i];
         } else {
-            throw UsageError(name + " needs a value");
+            throw UsageError(Say(texts::kOptionNeedsValue, {name}));
         }
     }
     if (positional.empty()) {
         std::vector<std::string> names;
         for (const Command& listed : commands_)
             names.push_back(listed.name);
-        throw UsageError("expected a command: " + Enumeration(names, "or"));
+        throw UsageError(Say(texts::kExpectedCommand, {Enumeration(names, texts::kOr)}));
     }
     const Command* named = command(positional.front());
     if (named == nullptr)
-        throw UsageError("unknown command " + positional.front());
+        throw UsageError(Say(texts::kUnknownCommand, {positional.front()}));
     const std::vector<std::string>& wanted = named->positional;
     const std::size_t arguments = positional.size() - 1;
     const bool fits = !wanted.empty() && Repeats(wanted.back()) ? arguments >= wanted.size()
                                                                 : arguments == wanted.size();
     if (!fits) {
-        std::vector<std::string> expected{"a command"};
+        std::vector<std::string> expected{Say(texts::kACommand)};
         expected.insert(expected.end(), wanted.begin(), wanted.end());
-        throw UsageError("expected " + Enumeration(expected, "and"), named);
+        throw UsageError(Say(texts::kExpected, {Enumeration(expected, texts::kAnd)}), named);
     }
     for (const auto& [name, value] : invocation.given)
         check(*named, name, value);

@@ -15,12 +15,12 @@ namespace dovin::cli {
 struct Option {
     std::string name;                  // "--range"
     std::string valueName;             // "N" in the usage; empty for a flag
-    std::vector<std::string> help;     // its lines in the option list
+    std::vector<std::string> help;     // its lines in the option list, in the shown language
     std::vector<std::string> choices;  // when given, the value must be one of these
     std::optional<std::pair<std::int64_t, std::int64_t>> integerRange;  // when given, an integer in it
     std::string defaultValue;  // what the command reads when the option is not given
-    // When given, checks the value: "" when it is fit, else what the option takes
-    // ("a whole number from 1 to 100"), which the usage error shows.
+    // When given, checks the value: "" when it is fit, else what the option takes ("a whole
+    // number from 1 to 100"), in the shown language, which the usage error shows.
     std::function<std::string(const std::string&)> check{};
 };
 
@@ -47,7 +47,7 @@ struct Command {
     // takes one or more arguments.
     std::vector<std::string> positional;
     std::vector<std::string> options;           // names of the options it takes, in the usage's order
-    std::vector<std::string> help;              // its lines in the command list
+    std::vector<std::string> help;              // its lines in the command list, in the shown language
     std::function<int(const Invocation&)> run;  // returns the exit status
     // Options this command defines itself: for this command they take the place of a shared option
     // of the same name, so two commands may give one name different values.

@@ -1,6 +1,7 @@
 #include "ConsolePrinter.h"
 
 #include "Cp1251.h"
+#include "Language.h"
 
 namespace dovin {
 
@@ -9,7 +10,12 @@ std::string ConsoleText(const Message& message) {
     for (const Message::Piece& piece : message.pieces()) {
         const bool asItIs = piece.source == Message::Source::Path ||
                             (piece.source == Message::Source::FileText && IsValidUtf8(piece.bytes));
-        text += asItIs ? piece.bytes : Utf8FromCp1251(piece.bytes);
+        if (asItIs)
+            text += piece.bytes;
+        else if (piece.source == Message::Source::Program)
+            text += Utf8FromCp1251(Shown(piece.bytes));
+        else
+            text += Utf8FromCp1251(piece.bytes);
     }
     std::string lines;
     lines.reserve(text.size());

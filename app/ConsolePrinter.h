@@ -10,8 +10,9 @@
 namespace dovin {
 
 // The message as a console shows it: UTF-8, each CR LF break a line break. The program's
-// words are decoded from Windows-1251, a path is written as the system gave it, and a text
-// of the statistics file as UTF-8 when it is that already, else from Windows-1251.
+// words are shown in the shown language and decoded from Windows-1251, a path is written as
+// the system gave it, and a text of the statistics file as UTF-8 when it is that already, else
+// from Windows-1251.
 std::string ConsoleText(const Message& message);
 
 // Prints the message and a line break, `prefix` before its first line.

@@ -6,7 +6,9 @@
 
 #include "Application.h"
 #include "Batch.h"
+#include "CommandTexts.h"
 #include "ConsolePrinter.h"
+#include "Language.h"
 #include "Texts.h"
 
 namespace {
@@ -22,16 +24,14 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    dovin::SetShownLanguage(dovin::LanguageOfEnvironment());
     std::vector<std::string> params(argv + 1, argv + argc);
     if (!DisplayAvailable()) {
         if (params.size() >= 2)
             return dovin::RunBatch(params, dovin::ConsoleMessages());
         if (params.size() == 1)
             dovin::PrintMessage(stdout, dovin::Message(dovin::texts::ParameterHelp()));
-        std::fputs(
-            "dovin: no display to show the window on (set DISPLAY, or give the statistics file and the "
-            "report path to run without a window)\n",
-            stderr);
+        std::fprintf(stderr, "dovin: %s\n", dovin::cli::Say(dovin::texts::kNoDisplay).c_str());
         return 1;
     }
     return dovin::ui::RunApplication(argc, argv);

@@ -21,6 +21,7 @@
 #include "GridOps.h"
 #include "MergeCommand.h"
 #include "CheckCommand.h"
+#include "CommandTexts.h"
 #include "OptionChecks.h"
 #include "RaceSource.h"
 #include "Output.h"
@@ -81,7 +82,7 @@ int Days(const cli::Invocation& call) {
 const char* const kDateOptions[] = {"--source", "--from", "--to", "--days"};
 
 std::string CheckDate(const std::string& value) {
-    return ParseDateArgument(value) ? "" : "a date DD.MM.YYYY or YYYY-MM-DD";
+    return ParseDateArgument(value) ? "" : cli::Say(texts::kTakesDate);
 }
 
 // A usage error of `command`, whose usage line it shows.
@@ -101,9 +102,9 @@ DateSelection SelectionOf(const std::string& command, const cli::Invocation& cal
     if (call.has("--days"))
         selection.days = call.integer("--days");
     if (selection.days && (selection.from || selection.to))
-        Refuse(command, "--days goes without --from and --to");
+        Refuse(command, cli::Say(texts::kDaysWithoutDates));
     if (selection.from && selection.to && *selection.from > *selection.to)
-        Refuse(command, "--from " + call.value("--from") + " is later than --to " + call.value("--to"));
+        Refuse(command, cli::Say(texts::kFromAfterTo, {call.value("--from"), call.value("--to")}));
     return selection;
 }
 
@@ -145,7 +146,7 @@ int Summary(const cli::Invocation& call) {
     const std::string json =
         SummaryJson(ws, view, SelectedRaces(view, selection), !selection.empty(), selection.source);
     if (std::fwrite(json.data(), 1, json.size(), stdout) != json.size() || std::fflush(stdout) != 0)
-        throw std::runtime_error(std::string("cannot write to standard output: ") + std::strerror(errno));
+        throw std::runtime_error(texts::kCannotWriteOutput + std::strerror(errno));
     return 0;
 }
 
@@ -157,43 +158,39 @@ cli::Option CommandOption(const CareerOption& option) {
         check = [check = option.check](const std::string& value) { return check(value).value_or(""); };
     else if (option.values.empty())
         range = std::pair{option.min, option.max};
-    return {
-        OptionFlag(option), option.valueName, option.help, option.values, range, option.defaultValue, check};
+    return {OptionFlag(option), option.valueName, cli::HelpLines(option.help), option.values, range,
+            option.defaultValue,  check};
 }
 
 std::vector<cli::Option> CommonOptions() {
     std::vector<cli::Option> options = {
-        {"--range", "N", {"analyse the last N races (default: all races)"}, {}, {}, {}, cli::CheckRaceCount},
-        {"--drop-empty", "", {"leave out the speeds no race reached (collection only)"}, {}, {}, {}},
+        {"--range", "N", cli::HelpLines(texts::kHelpRange), {}, {}, {}, cli::CheckRaceCount},
+        {"--drop-empty", "", cli::HelpLines(texts::kHelpDropEmpty), {}, {}, {}},
         {"--columns",
          "LETTERS",
-         {"records-table columns to keep, as the third command-line",
-          "parameter of dovin: I, D, T, S, E, P (default: all)"},
+         cli::HelpLines(texts::kHelpColumns),
          {},
          {},
          {},
          cli::CheckColumnLetters},
         {"--source",
          "SOURCE",
-         {"only the races of one source, as their IDs tell: monkeytype (IDs",
-          "of 24 hexadecimal digits), keybr (keybr-...) or game (any other);",
-          "taken before the dates (the career tables and summary)"},
+         cli::HelpLines(texts::kHelpSource),
          {std::string(SourceName(RaceSource::Game)), std::string(SourceName(RaceSource::Monkeytype)),
           std::string(SourceName(RaceSource::Keybr))},
          {},
          {}},
         {"--from",
          "DATE",
-         {"only the races dated DATE or later, DD.MM.YYYY or YYYY-MM-DD", "(the career tables and summary)"},
+         cli::HelpLines(texts::kHelpFrom),
          {},
          {},
          {},
          CheckDate},
-        {"--to", "DATE", {"only the races dated DATE or earlier"}, {}, {}, {}, CheckDate},
+        {"--to", "DATE", cli::HelpLines(texts::kHelpTo), {}, {}, {}, CheckDate},
         {"--days",
          "N",
-         {"only the races of the last N calendar days up to the latest race",
-          "date; not with --from or --to"},
+         cli::HelpLines(texts::kHelpLastDays),
          {},
          std::pair<std::int64_t, std::int64_t>{1, 100000000},
          {}},
@@ -218,23 +215,22 @@ std::vector<cli::Command> AllCommands(const std::vector<CareerTable>& tables) {
         {"report",
          {"STATS", "OUT"},
          {"--range", "--columns"},
-         {"analyse the statistics file STATS and write the records report to OUT,",
-          "byte for byte as the program's batch run writes it"},
+         cli::HelpLines(texts::kHelpReport),
          Report},
         {"collection",
          {"STATS", "OUT"},
          {"--range", "--drop-empty"},
-         {"analyse STATS and write its speed collection to OUT, as the", "collection window saves it"},
+         cli::HelpLines(texts::kHelpCollection),
          Collection},
         {"days",
          {"STATS", "OUT"},
          {"--range"},
-         {"analyse STATS and write its daily activity to OUT, as the daily", "activity window saves it"},
+         cli::HelpLines(texts::kHelpDayTable),
          Days},
         {"summary",
          {"STATS"},
          {"--range", "--source", "--from", "--to", "--days"},
-         {"print the summary panel's figures and the form table as one", "JSON object on standard output"},
+         cli::HelpLines(texts::kHelpSummary),
          Summary},
     };
     commands.push_back(MergeCommand());
@@ -250,7 +246,7 @@ std::vector<cli::Command> AllCommands(const std::vector<CareerTable>& tables) {
         commands.push_back({entry.command,
                             {"STATS", "OUT"},
                             options,
-                            entry.description,
+                            cli::HelpLines(entry.description),
                             [&entry](const cli::Invocation& call) { return SaveCareerTable(entry, call); },
                             own});
     }
@@ -260,12 +256,8 @@ std::vector<cli::Command> AllCommands(const std::vector<CareerTable>& tables) {
 }  // namespace
 
 cli::CommandTable MakeCommands(const std::vector<CareerTable>& tables) {
-    return cli::CommandTable(
-        "dovin-export", ListedOptions(tables), AllCommands(tables),
-        "Every table is written as the program's windows save it: Windows-1251, \";\"-separated,\n"
-        "CR LF after every line.\n"
-        "Exit status 0 on success; 1 with the error on standard error, OUT left untouched\n"
-        "(summary prints nothing); 2 for a command line that does not fit.\n");
+    return cli::CommandTable("dovin-export", ListedOptions(tables), AllCommands(tables),
+                             cli::Say(texts::kExportEpilogue));
 }
 
 const cli::CommandTable& Commands() {

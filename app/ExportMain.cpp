@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "CommandTexts.h"
 #include "ConsolePrinter.h"
 #include "ExportCommands.h"
+#include "Language.h"
 #include "SaveFile.h"
 #include "StatisticsFileError.h"
 #include "Texts.h"
@@ -17,15 +19,6 @@
 namespace {
 
 constexpr const char* kPrefix = "dovin-export: ";
-
-// What the whole help adds to the command table's usage: the conventions of every command.
-constexpr const char* kConventions =
-    "\n"
-    "An option's value may follow it (--range 100) or be joined to it (--range=100); each\n"
-    "option may be given once. After -- every argument is positional, even one beginning\n"
-    "with -. OUT given as - writes the table to standard output.\n"
-    "dovin-export help COMMAND or dovin-export COMMAND --help shows one command's usage;\n"
-    "dovin-export --version shows the version.\n";
 
 void PrintError(const dovin::Message& message) {
     dovin::PrintMessage(stderr, message, kPrefix);
@@ -35,7 +28,8 @@ void PrintError(const dovin::Message& message) {
 int Printed() {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return 0;
-    std::fprintf(stderr, "%scannot write to standard output: %s\n", kPrefix, std::strerror(errno));
+    std::fprintf(stderr, "%s%s%s\n", kPrefix, dovin::cli::Say(dovin::texts::kCannotWriteOutput).c_str(),
+                 std::strerror(errno));
     return 1;
 }
 
@@ -52,6 +46,7 @@ bool AsksForVersion(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    dovin::SetShownLanguage(dovin::LanguageOfEnvironment());
     const dovin::cli::CommandTable& commands = dovin::exporting::Commands();
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
@@ -62,7 +57,8 @@ int main(int argc, char** argv) {
         if (const std::optional<std::string> help = commands.help(args)) {
             std::fputs(help->c_str(), stdout);
             if (*help == commands.usage())
-                std::fputs(kConventions, stdout);
+                // What the whole help adds to the command table's usage: the conventions of every command.
+                std::fputs(dovin::cli::Say(dovin::texts::kExportConventions).c_str(), stdout);
             return Printed();
         }
         auto [command, invocation] = commands.parse(args);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "CommandTexts.h"
 #include "ConsolePrinter.h"
 #include "HistoryError.h"
 #include "HistoryMerge.h"
@@ -19,7 +20,7 @@ std::string CheckLanguage(const std::string& value) {
     const bool fits = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) {
         return c > ' ' && c < 0x7F && c != ',' && c != '"';
     });
-    return fits ? "" : "a Monkeytype language name such as english, without blanks";
+    return fits ? "" : cli::Say(texts::kTakesLanguage);
 }
 
 int Merge(const cli::Invocation& call) {
@@ -42,9 +43,7 @@ int Merge(const cli::Invocation& call) {
             PrintMessage(stdout, CountsLine(counts, options.mode || options.language));
         PrintMessage(stdout, TotalLine(plan.total()));
         if (std::ferror(stdout)) {
-            std::fprintf(stderr,
-                         "dovin-export: the history is saved, but its counts could not be written to "
-                         "standard output: %s\n",
+            std::fprintf(stderr, "dovin-export: %s%s\n", cli::Say(texts::kCountsNotWritten).c_str(),
                          std::strerror(errno));
             return 1;
         }
@@ -61,27 +60,25 @@ cli::Command MergeCommand() {
     return {"merge",
             {"HISTORY", "INPUT..."},
             {"--utc", "--mode", "--language", "--wait"},
-            {"merge the game's statistics files and the downloads of Monkeytype (CSV)",
-             "and keybr (JSON) into the history file HISTORY, a statistics file that",
-             "is created when missing; a race whose ID is already there is not added"},
+            cli::HelpLines(texts::kHelpMerge),
             Merge,
-            {{"--utc", "", {"date and time of downloaded results in UTC, not local time", "(merge only)"}, {}, {}, {}},
+            {{"--utc", "", cli::HelpLines(texts::kHelpUtc), {}, {}, {}},
              {"--mode",
               "MODE[/MODE2]",
-              {"import only the Monkeytype results of this mode, as time/60 or", "words (merge only)"},
+              cli::HelpLines(texts::kHelpMode),
               {},
               {},
               {}},
              {"--language",
               "NAME",
-              {"import only the Monkeytype results in this language, as english", "or russian (merge only)"},
+              cli::HelpLines(texts::kHelpLanguage),
               {},
               {},
               {},
               CheckLanguage},
              {"--wait",
               "SECONDS",
-              {"wait up to SECONDS (0 to 86400, default 60) while another merge", "holds the history (merge only)"},
+              cli::HelpLines(texts::kHelpWait),
               {},
               std::pair<std::int64_t, std::int64_t>{0, 86400},
               "60"}}};

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "CommandTexts.h"
+
 namespace dovin::cli {
 
 namespace {
@@ -34,14 +36,14 @@ std::string CheckRaceCount(const std::string& value) {
     }
     if (fits && number >= 1)
         return "";
-    return "a whole number from 1 to " + std::to_string(kHighest) + " or " + kAllRaces;
+    return Say(texts::kTakesRaceCount, {std::to_string(kHighest), kAllRaces});
 }
 
 std::string CheckColumnLetters(const std::string& value) {
     const std::string letters = "IDTSEP";
     for (char c : value)
         if (letters.find(UpperCase(c)) == std::string::npos)
-            return "only the letters I, D, T, S, E and P (either case)";
+            return Say(texts::kTakesColumnLetters);
     return "";
 }
 

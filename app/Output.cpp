@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "CommandTexts.h"
 #include "SaveFile.h"
 
 namespace dovin {
@@ -20,7 +21,7 @@ void WriteOutput(const std::string& path, std::string_view bytes) {
         return;
     }
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
-        throw std::runtime_error(std::string("cannot write to standard output: ") + std::strerror(errno));
+        throw std::runtime_error(texts::kCannotWriteOutput + std::strerror(errno));
 }
 
 }  // namespace dovin

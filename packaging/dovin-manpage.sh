@@ -7,8 +7,9 @@ set -euo pipefail
 program=${1:?usage: dovin-manpage.sh DOVIN VERSION}
 version=${2:?usage: dovin-manpage.sh DOVIN VERSION}
 # One parameter shows the help; without a display it goes to standard output, and the program
-# then says on standard error that it has no window to open, with exit status 1.
-help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" help 2>/dev/null || true)
+# then says on standard error that it has no window to open, with exit status 1. The page is
+# English, so the help is asked for in English.
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=en "$program" help 2>/dev/null || true)
 if [ -z "$help" ]; then
     echo "dovin-manpage: $program printed no parameter help" >&2
     exit 1

@@ -11,6 +11,7 @@
 #include "DailyGoal.h"
 #include "DateSelection.h"
 #include "DistributionTable.h"
+#include "Language.h"
 #include "FormTable.h"
 #include "MilestonesTable.h"
 #include "PeriodsTable.h"
@@ -26,6 +27,11 @@ namespace dovin {
 namespace {
 
 constexpr const char* kEra = "era";
+
+// A text for the command line's usage error, which speaks the shown language.
+std::string Said(const std::string& programText) {
+    return Utf8FromCp1251(Shown(programText));
+}
 
 std::vector<EraBoundary> EraBoundariesOf(std::string_view text) {
     std::string error;
@@ -48,8 +54,7 @@ Table Periods(const AnalysedRaces& view, const CareerOptionValues& values) {
 std::optional<std::string> CheckEras(std::string_view text) {
     std::string error;
     if (!ParseEraBoundaries(text, error))
-        return "DATE[=NAME],... with dates DD.MM.YYYY or YYYY-MM-DD and names that Windows-1251 holds, "
-               "without ; , or = (" + error + ")";
+        return Said(texts::kTakesEras) + " (" + error + ")";
     return std::nullopt;
 }
 
@@ -57,9 +62,9 @@ std::optional<std::string> CheckPeriodsGiven(const CareerOptionValues& given) {
     const auto by = given.find("by");
     const bool era = by != given.end() && by->second == kEra;
     if (era && given.count("at") == 0)
-        return std::string("--by era needs --at DATE[=NAME][,DATE[=NAME]...]");
+        return Said(texts::kEraNeedsAt);
     if (!era && given.count("at") != 0)
-        return std::string("--at goes only with --by era");
+        return Said(texts::kAtNeedsEra);
     return std::nullopt;
 }
 
@@ -69,13 +74,13 @@ Table Warmup(const AnalysedRaces& view, const CareerOptionValues& values) {
 
 std::optional<std::string> CheckStretch(std::string_view text) {
     if (!ParseStretch(text))
-        return std::string("FROM..TO with dates DD.MM.YYYY or YYYY-MM-DD, either end open, FROM not after TO");
+        return Said(texts::kTakesStretch);
     return std::nullopt;
 }
 
 std::optional<std::string> CheckCompareGiven(const CareerOptionValues& given) {
     if (given.count("a") != given.count("b"))
-        return std::string("--a and --b go together");
+        return Said(texts::kStretchesTogether);
     return std::nullopt;
 }
 
@@ -110,7 +115,7 @@ Table StreaksWithGoal(const AnalysedRaces& view, const CareerOptionValues& value
 
 std::optional<std::string> CheckStreaksGiven(const CareerOptionValues& given) {
     if (given.count(kGoalMinutes) != 0 && given.count(kGoalRaces) != 0)
-        return std::string("--goal-minutes and --goal-races do not go together");
+        return Said(texts::kGoalsApart);
     return std::nullopt;
 }
 
@@ -125,8 +130,7 @@ Table Distribution(const AnalysedRaces& view, const CareerOptionValues& values) 
 CareerOption SessionGapOption() {
     return {.name = "gap",
             .valueName = "MINUTES",
-            .help = {"the longest pause within a session, 1 to 1440 minutes",
-                     "(sessions and warmup; default: 30)"},
+            .help = texts::kHelpGap,
             .min = kMinSessionGap,
             .max = kMaxSessionGap,
             .defaultValue = std::to_string(kDefaultSessionGap),
@@ -145,14 +149,13 @@ std::vector<CareerTable> MakeList() {
         {"form",
          "form.csv",
          {},
-         {"recent form: the means of the last 10 to 100000 races with the",
-          "best mean of as many in a row, the last 7, 30 and 365 days"},
+         texts::kHelpForm,
          Plain<BuildFormTable>},
         {"periods",
          "periods.csv",
          {{.name = "by",
            .valueName = "day|week|month|year|era",
-           .help = {"the calendar period of each row (periods only; default: month)"},
+           .help = texts::kHelpPeriodsBy,
            .values = {"day", "week", "month", "year", kEra},
            .defaultValue = "month",
            .label = texts::kOptionPeriodBy,
@@ -160,19 +163,16 @@ std::vector<CareerTable> MakeList() {
                            texts::kPeriodEras}},
           {.name = "at",
            .valueName = "DATE[=NAME],...",
-           .help = {"the first days of the eras of --by era, DATE as DD.MM.YYYY or",
-                    "YYYY-MM-DD (periods only)"},
+           .help = texts::kHelpPeriodsAt,
            .check = CheckEras}},
-         {"races, time, speeds, error percentage and records by day,",
-          "ISO week, month, year or eras of your own"},
+         texts::kHelpPeriods,
          Periods,
          CheckPeriodsGiven},
         {"streaks",
          "streaks.csv",
          {{.name = kGoalMinutes,
            .valueName = "M",
-           .help = {"a daily goal of M minutes of race time, 1 to 1440: adds the",
-                    "days that met it and their runs (streaks only)"},
+           .help = texts::kHelpGoalMinutes,
            .values = {},
            .min = kMinGoal,
            .max = kMaxGoalMinutes,
@@ -181,78 +181,72 @@ std::vector<CareerTable> MakeList() {
            .unit = texts::kOptionMinutes},
           {.name = kGoalRaces,
            .valueName = "N",
-           .help = {"a daily goal of N races, 1 to 100000; not with --goal-minutes", "(streaks only)"},
+           .help = texts::kHelpGoalRaces,
            .values = {},
            .min = kMinGoal,
            .max = kMaxGoalRaces,
            .defaultValue = {},
            .label = texts::kOptionGoal}},
-         {"days with races, the current and the longest run of days",
-          "with races, the longest break; with a goal, its days and runs"},
+         texts::kHelpStreaks,
          StreaksWithGoal,
          CheckStreaksGiven},
         {"sessions",
          "sessions.csv",
          {SessionGapOption()},
-         {"sessions split by a pause longer than the gap: their races,",
-          "time, speeds and the means of their first and last five"},
+         texts::kHelpSessions,
          SessionsOfGap},
         {"warmup",
          "warmup.csv",
          {SessionGapOption()},
-         {"how far the k-th race of a session lies from the form around it,", "k = 1 to 20 and 21 on"},
+         texts::kHelpWarmup,
          Warmup},
         {"hours",
          "hours.csv",
          {},
-         {"races, means and the speed against the form by the hour of the day"},
+         texts::kHelpHours,
          Plain<BuildHoursTable>},
         {"weekdays",
          "weekdays.csv",
          {},
-         {"races, means and the speed against the form by the day of the week"},
+         texts::kHelpWeekdays,
          Plain<BuildWeekdaysTable>},
         {"accuracy",
          "accuracy.csv",
          {},
-         {"races, means and the speed against the form by band of the error",
-          "percentage: 0, 0-1, 1-2, 2-3, 3-5, 5-10, over 10"},
+         texts::kHelpAccuracy,
          Plain<BuildAccuracyTable>},
         {"distribution",
          "distribution.csv",
          {{.name = "bin",
            .valueName = "WIDTH",
-           .help = {"the width of a speed bin, 1 to 1000 (distribution only;", "default: 10)"},
+           .help = texts::kHelpBin,
            .min = kMinBinWidth,
            .max = kMaxBinWidth,
            .defaultValue = std::to_string(kDefaultBinWidth),
            .label = texts::kOptionBinWidth}},
-         {"how many races fall in each speed bin, with their share and", "the cumulative share"},
+         texts::kHelpDistribution,
          Distribution},
         {"spread",
          "spread.csv",
          {},
-         {"percentiles, mean, deviation and variation of the speeds and", "the error percentages"},
+         texts::kHelpSpread,
          Plain<BuildSpreadTable>},
         {"milestones",
          "milestones.csv",
          {},
-         {"the races that reached a race count, a speed step, a step of",
-          "the 100-race average or an hour count"},
+         texts::kHelpMilestones,
          Plain<BuildMilestonesTable>},
         {"compare",
          "compare.csv",
          {{.name = "a",
            .valueName = "FROM..TO",
-           .help = {"the stretches to compare, dates DD.MM.YYYY or YYYY-MM-DD, either",
-                    "end open (compare only; default: the 30 days before the last 30)"},
+           .help = texts::kHelpCompareA,
            .check = CheckStretch},
           {.name = "b",
            .valueName = "FROM..TO",
-           .help = {"(compare only; default: the last 30 days)"},
+           .help = texts::kHelpCompareB,
            .check = CheckStretch}},
-         {"two stretches side by side: counts, means, percentiles, best",
-          "averages, with the 95% interval of the difference of the means"},
+         texts::kHelpCompare,
          Compare,
          CheckCompareGiven},
     };

@@ -18,12 +18,12 @@ namespace dovin {
 struct CareerOption {
     std::string name;                 // "by": the command line's "--by"
     std::string valueName;            // in the usage: "day|week|month|year", "MINUTES"
-    std::vector<std::string> help;    // its lines in the option list
+    std::string help;                 // its lines in the option list: a program text, see CareerTexts.h
     std::vector<std::string> values;  // the accepted names; empty for an integer option
     std::int64_t min = 0, max = 0;    // the accepted integers of an integer option
     std::string defaultValue;
-    // For a free text (no values, no integers): what the option takes, in English for the
-    // command line's usage error, when a value does not fit; nullopt when it fits.
+    // For a free text (no values, no integers): what the option takes, in the shown language as
+    // UTF-8 for the command line's usage error, when a value does not fit; nullopt when it fits.
     std::function<std::optional<std::string>(std::string_view)> check{};
     // In the window, as Windows-1251 bytes: the label before the selector, the names shown for
     // `values` in their order (a value without one shows itself), the unit after a number.
@@ -46,10 +46,11 @@ struct CareerTable {
     std::string command;   // "periods"
     std::string fileName;  // the name the overview's save dialog offers
     std::vector<CareerOption> options;
-    std::vector<std::string> description;  // its lines in the command list
+    std::string description;  // its lines in the command list: a program text, see CareerTexts.h
     // The builder, given a value for every option of the row.
     std::function<Table(const AnalysedRaces&, const CareerOptionValues&)> make;
-    // Why the options given do not fit together (English, a usage error), or nullopt.
+    // Why the options given do not fit together (a usage error in the shown language, UTF-8),
+    // or nullopt.
     std::function<std::optional<std::string>(const CareerOptionValues& given)> checkGiven{};
 
     // The table of the analysed range; an option left out of `given` takes its default.

@@ -9,6 +9,7 @@
 #include "DateSelection.h"
 #include "Eras.h"
 #include "Formats.h"
+#include "Language.h"
 #include "Numbers.h"
 #include "QuotedExcerpt.h"
 #include "TableColumns.h"
@@ -180,16 +181,14 @@ std::optional<std::vector<EraBoundary>> ParseEraBoundaries(std::string_view utf8
         const std::string_view date = item.substr(0, equals);
         const std::optional<std::int64_t> day = ParseDateArgument(date);
         if (!day) {
-            error = "not a date: \"" + QuotedExcerpt(date) + "\"";
+            error = Utf8FromCp1251(Shown(texts::kEraNotADate)) + "\"" + QuotedExcerpt(date) + "\"";
             return std::nullopt;
         }
         EraBoundary boundary{*day, {}};
         if (equals != std::string_view::npos) {
             const std::string_view name = item.substr(equals + 1);
             if (!IsEraName(name)) {
-                error = "an era's name must be Windows-1251 text without \";\", \",\", \"=\" or control "
-                        "characters: \"" +
-                        QuotedExcerpt(name) + "\"";
+                error = Utf8FromCp1251(Shown(texts::kEraBadName)) + "\"" + QuotedExcerpt(name) + "\"";
                 return std::nullopt;
             }
             boundary.name = Cp1251FromUtf8(name);

@@ -52,8 +52,8 @@ struct EraBoundary {
 
 // The option `at`: "DATE[=NAME][,DATE[=NAME]…]" in UTF-8, DATE as ParseDateArgument reads it.
 // The boundaries come sorted, a day given twice keeping its first name. nullopt, with
-// `error` saying why, for a date that does not read or a NAME that Windows-1251 cannot
-// hold or that holds ";", "," or "=".
+// `error` saying why (UTF-8, in the shown language), for a date that does not read or a NAME
+// that Windows-1251 cannot hold or that holds ";", "," or "=".
 std::optional<std::vector<EraBoundary>> ParseEraBoundaries(std::string_view utf8, std::string& error);
 
 // One row per era that holds a race: the races before the first boundary ("до ДД.ММ.ГГГГ",

@@ -1,5 +1,6 @@
 #include "CountWords.h"
 
+#include "Language.h"
 #include "Numbers.h"
 
 namespace dovin {
@@ -23,6 +24,8 @@ std::string GroupedDigits(const std::string& number) {
 }
 
 CountForm CountFormOf(std::int64_t value) {
+    if (ShownLanguage() == Language::English)
+        return value == 1 || value == -1 ? CountForm::One : CountForm::Many;
     const std::int64_t n = value < 0 ? -(value % 100) : value % 100;
     if (n >= 11 && n <= 14)
         return CountForm::Many;

@@ -11,7 +11,8 @@ std::string GroupedDigits(std::int64_t value);
 std::string GroupedDigits(const std::string& number);
 
 // Which form of a counted Russian noun follows the number: 1, 21, 101 … take One;
-// 2 to 4, 22 to 24 … take Few; the rest (11 to 14 among them) Many.
+// 2 to 4, 22 to 24 … take Few; the rest (11 to 14 among them) Many. In English, whose
+// translations of the forms the texts carry, 1 alone takes One and every other number Many.
 enum class CountForm { One, Few, Many };
 CountForm CountFormOf(std::int64_t value);
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "EnglishCatalog.h"
+
 namespace dovin {
 
 Language LanguageOfLocaleName(std::string_view name) {
@@ -39,8 +41,9 @@ Language ShownLanguage() { return shownLanguage; }
 void SetShownLanguage(Language language) { shownLanguage = language; }
 
 std::string Shown(std::string_view programText) {
-    // The English catalog of the program's texts is still to come; until then every text shows as written.
-    return std::string(programText);
+    if (shownLanguage == Language::Russian)
+        return std::string(programText);
+    return EnglishOf(programText);
 }
 
 }  // namespace dovin

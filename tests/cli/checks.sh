@@ -16,6 +16,16 @@ check() {  # check NAME CONDITION...: counts the condition's outcome under NAME
         return 1
     fi
 }
+# Sets the language the programs speak from here on, as the environment gives it: "russian" as
+# under a C locale (the default), or "english".
+speak() {
+    unset LANGUAGE LC_ALL LC_MESSAGES LANG
+    case $1 in
+        russian) export LC_ALL=C ;;
+        english) export LANGUAGE=en ;;
+        *) echo "speak: russian or english, not $1" >&2; return 1 ;;
+    esac
+}
 same_bytes() { cmp -s "$1" "$2"; }
 contains() { grep -qF -- "$2" "$1"; }
 

@@ -11,6 +11,7 @@ fixtures=$here/fixtures
 expected=$here/expected
 # shellcheck source=tests/cli/checks.sh
 source "$here/checks.sh"
+speak russian
 line_count() { test "$(wc -l <"$1")" -eq "$2"; }
 
 # Values that do not fit are refused before any file is read: the statistics file named is
@@ -18,20 +19,20 @@ line_count() { test "$(wc -l <"$1")" -eq "$2"; }
 while read -r option value usage; do
     "$export_bin" report "$fixtures/missing.csv" "$work/never.csv" "$option" "$value" 2>"$work/err.txt"
     check "$option '$value' is a usage error" test $? -eq 2
-    check "$option '$value' is named with its value" contains "$work/err.txt" "$option takes"
-    check "$option '$value' names the value" contains "$work/err.txt" "not \"$value\""
+    check "$option '$value' is named with its value" contains "$work/err.txt" "$option принимает"
+    check "$option '$value' names the value" contains "$work/err.txt" "а не \"$value\""
     check "$option '$value' opens no file" test "$(grep -c 'Файл не соответствует' "$work/err.txt")" -eq 0
     check "$option '$value' prints one line and the usage line" line_count "$work/err.txt" 2
     check "$option '$value' shows the command's usage line" \
         test "$(sed -n 2p "$work/err.txt")" = "$usage"
 done <<'LIST'
---range abc usage: dovin-export report STATS OUT [--range N] [--columns LETTERS]
---range 0 usage: dovin-export report STATS OUT [--range N] [--columns LETTERS]
---range -5 usage: dovin-export report STATS OUT [--range N] [--columns LETTERS]
---range 12.5 usage: dovin-export report STATS OUT [--range N] [--columns LETTERS]
---range 2147483648 usage: dovin-export report STATS OUT [--range N] [--columns LETTERS]
---columns IDX usage: dovin-export report STATS OUT [--range N] [--columns LETTERS]
---columns 1 usage: dovin-export report STATS OUT [--range N] [--columns LETTERS]
+--range abc использование: dovin-export report STATS OUT [--range N] [--columns LETTERS]
+--range 0 использование: dovin-export report STATS OUT [--range N] [--columns LETTERS]
+--range -5 использование: dovin-export report STATS OUT [--range N] [--columns LETTERS]
+--range 12.5 использование: dovin-export report STATS OUT [--range N] [--columns LETTERS]
+--range 2147483648 использование: dovin-export report STATS OUT [--range N] [--columns LETTERS]
+--columns IDX использование: dovin-export report STATS OUT [--range N] [--columns LETTERS]
+--columns 1 использование: dovin-export report STATS OUT [--range N] [--columns LETTERS]
 LIST
 check "no refused command wrote its output" test ! -e "$work/never.csv"
 
@@ -51,16 +52,16 @@ check "no refused command wrote its output" test ! -e "$work/never.csv"
 
 "$export_bin" summary "$fixtures/missing.csv" --range=-5 2>"$work/err.txt"
 check "summary --range=-5 is a usage error" test $? -eq 2
-check "summary's usage line follows" contains "$work/err.txt" "usage: dovin-export summary STATS [--range N]"
+check "summary's usage line follows" contains "$work/err.txt" "использование: dovin-export summary STATS [--range N]"
 
 "$export_bin" report "$fixtures/fourteen.csv" "$work/twice.csv" --range 13 --range=14 2>"$work/err.txt"
 check "a repeated option is a usage error" test $? -eq 2
-check "the repeated option is named" contains "$work/err.txt" "--range is given more than once"
+check "the repeated option is named" contains "$work/err.txt" "--range задан больше одного раза"
 "$export_bin" collection "$fixtures/speeds.csv" "$work/twice.csv" --drop-empty=yes 2>"$work/err.txt"
 check "a flag with a value is a usage error" test $? -eq 2
 "$export_bin" frobnicate 2>"$work/err.txt"
 check "an unknown command is a usage error" test $? -eq 2
-check "an unknown command points to the whole help" contains "$work/err.txt" "dovin-export --help lists the commands"
+check "an unknown command points to the whole help" contains "$work/err.txt" "dovin-export --help перечисляет команды"
 check "a usage error is short" line_count "$work/err.txt" 2
 check "a refused command wrote nothing" test ! -e "$work/twice.csv"
 
@@ -120,13 +121,13 @@ check "the dangling link stays a link" test -L "$work/dangling.csv"
 # A standard output that takes nothing (a full disk) fails the command that prints to it.
 "$export_bin" summary "$fixtures/speeds.csv" >/dev/full 2>"$work/err.txt"
 check "summary into a full standard output exits 1" test $? -eq 1
-check "summary says it could not write" contains "$work/err.txt" "cannot write to standard output"
+check "summary says it could not write" contains "$work/err.txt" "не удалось записать в стандартный вывод"
 "$export_bin" report "$fixtures/speeds.csv" - >/dev/full 2>"$work/err.txt"
 check "report - into a full standard output exits 1" test $? -eq 1
 "$export_bin" merge "$work/history.csv" "$fixtures/speeds.csv" >/dev/full 2>"$work/err.txt"
 check "merge into a full standard output exits 1" test $? -eq 1
 check "merge says its history is saved but its counts could not be written" \
-    contains "$work/err.txt" "the history is saved, but its counts could not be written"
+    contains "$work/err.txt" "история сохранена, но её счёт не удалось записать в стандартный вывод"
 check "merge saved its history all the same" test -s "$work/history.csv"
 for asked in --version --help "help report"; do
     "$export_bin" $asked >/dev/full 2>/dev/null
@@ -144,7 +145,7 @@ check "help sessions exits 0" test $? -eq 0
 check "sessions --help exits 0" test $? -eq 0
 check "help COMMAND and COMMAND --help agree" same_bytes "$work/help-sessions.txt" "$work/sessions-help.txt"
 check "a command's help starts with its usage line" \
-    test "$(head -n 1 "$work/help-sessions.txt")" = "usage: dovin-export sessions STATS OUT [--range N] [--gap MINUTES] [--source SOURCE] [--from DATE] [--to DATE] [--days N]"
+    test "$(head -n 1 "$work/help-sessions.txt")" = "использование: dovin-export sessions STATS OUT [--range N] [--gap MINUTES] [--source SOURCE] [--from DATE] [--to DATE] [--days N]"
 check "a command's help lists its options" contains "$work/help-sessions.txt" "--gap MINUTES"
 check "a command's help leaves out the other commands" \
     test "$(grep -c 'collection\|--drop-empty' "$work/help-sessions.txt")" -eq 0

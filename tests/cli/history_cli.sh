@@ -9,6 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 fixtures=$here/../fixtures/history
 # shellcheck source=tests/cli/checks.sh
 source "$here/checks.sh"
+speak russian
 
 # The previous history is kept beside it, as a second name of the old file.
 cp "$fixtures/history.csv" "$work/h.csv"
@@ -88,7 +89,7 @@ check "check of a missing file exits 1" test $? -eq 1
 check "check of a missing file names it" contains "$work/err.txt" "missing.csv: не читается"
 "$export_bin" check 2>/dev/null
 check "check without a file is a usage error" test $? -eq 2
-"$export_bin" help check | grep -qF "usage: dovin-export check HISTORY"
+"$export_bin" help check | grep -qF "использование: dovin-export check HISTORY"
 check "help check shows its usage" test $? -eq 0
 
 finish

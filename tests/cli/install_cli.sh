@@ -12,6 +12,7 @@ fixture=$here/fixtures/fourteen.csv
 expected=$here/expected/fourteen-report.csv
 # shellcheck source=tests/cli/checks.sh
 source "$here/checks.sh"
+speak russian
 prefix=$work/prefix
 is_program() { [ -f "$1" ] && [ -x "$1" ]; }
 contains() { grep -qF -- "$2" "$1"; }

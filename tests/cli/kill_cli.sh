@@ -11,6 +11,9 @@
 set -u
 set -m  # a job of its own for each run: a background run then keeps SIGINT's default action
 program=("$@")
+# Its checks read no message; the language is set all the same, as in every script here.
+unset LANGUAGE LC_MESSAGES LANG
+export LC_ALL=C
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

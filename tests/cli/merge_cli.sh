@@ -8,6 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 fixtures=$here/../fixtures/history
 # shellcheck source=tests/cli/checks.sh
 source "$here/checks.sh"
+speak russian
 
 cp "$fixtures/history.csv" "$work/h.csv"
 "$export_bin" merge "$work/h.csv" "$fixtures/game-a.csv" "$fixtures/game-b.csv" "$fixtures/monkeytype.csv" \
@@ -65,7 +66,7 @@ for bad in "" "english 1k" "eng,lish"; do
     check "--language '$bad' is a usage error" test $? -eq 2
     check "--language '$bad' leaves the history" same_bytes "$work/keep.csv" "$fixtures/history.csv"
 done
-check "the usage error says what --language takes" contains "$work/err.txt" "a Monkeytype language name"
+check "the usage error says what --language takes" contains "$work/err.txt" "название языка Monkeytype"
 "$export_bin" help merge | grep -qF -- "--language NAME"
 check "merge's help names --language" test $? -eq 0
 

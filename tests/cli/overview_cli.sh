@@ -10,6 +10,7 @@ stats=$here/fixtures/speeds.csv
 expected=$here/expected
 # shellcheck source=tests/cli/checks.sh
 source "$here/checks.sh"
+speak russian
 keep_file() { printf 'old table\r\n' >"$1"; }
 
 # speeds.csv: fourteen races from 28.02.2011 to 04.03.2011, a date that comes back, a
@@ -24,8 +25,8 @@ while read -r name command args; do
 done <<<"$runs"
 
 "$export_bin" --help >"$work/help.txt"
-check "--help lists summary" grep -q "^       dovin-export summary STATS" "$work/help.txt"
-tables=$(sed -n 's/^       dovin-export \([a-z]*\) STATS OUT.*/\1/p' "$work/help.txt" | grep -v -x -e report -e collection -e days)
+check "--help lists summary" grep -q "^ *dovin-export summary STATS" "$work/help.txt"
+tables=$(sed -n 's/^ *dovin-export \([a-z]*\) STATS OUT.*/\1/p' "$work/help.txt" | grep -v -x -e report -e collection -e days)
 check "--help lists the tables" test -n "$tables"
 for command in $tables; do
     check "table $command has an expected table" grep -q "^[^ ]* $command\( \|$\)" <<<"$runs"
@@ -73,7 +74,7 @@ done
 # The goal's options are checked before any file is read: a missing file is not even opened.
 "$export_bin" streaks "$work/missing.csv" "$work/never.csv" --goal-races=5 --goal-minutes=5 2>"$work/err.txt"
 check "both goals are a usage error before the file is read" test $? -eq 2
-check "both goals are named" contains "$work/err.txt" "--goal-minutes and --goal-races do not go together"
+check "both goals are named" contains "$work/err.txt" "--goal-minutes и --goal-races не сочетаются"
 
 # A failed analysis writes nothing and keeps the old file.
 keep_file "$work/keep.csv"

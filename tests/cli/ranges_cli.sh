@@ -8,6 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 stats=$here/fixtures/speeds.csv
 # shellcheck source=tests/cli/checks.sh
 source "$here/checks.sh"
+speak russian
 utf8() { iconv -f cp1251 -t utf-8 "$1"; }
 table_is() {  # table_is FILE EXPECTED_UTF8_LINES...: the file's lines, CR LF and Windows-1251
     local expected=$work/expected.csv

@@ -11,6 +11,7 @@ fixtures=$here/fixtures
 expected=$here/expected
 # shellcheck source=tests/cli/checks.sh
 source "$here/checks.sh"
+speak russian
 
 # dovin-export report
 "$export_bin" report "$fixtures/fourteen.csv" "$work/all.csv"
@@ -54,7 +55,7 @@ check "a bad speed leaves the old report" contains "$work/keep.csv" "old report"
 
 # What else an analysis or an open can lack, in a line of its own.
 "$export_bin" report "$fixtures/fourteen.csv" "$work/keep.csv" --range 13x 2>"$work/err.txt"
-check "a range that is no number is named" contains "$work/err.txt" '--range takes a whole number from 1 to 2147483647 or все, not "13x"'
+check "a range that is no number is named" contains "$work/err.txt" '--range принимает целое число от 1 до 2147483647 или все, а не "13x"'
 "$export_bin" report "$fixtures/fourteen.csv" "$work/keep.csv" --range 15 2>"$work/err.txt"
 check "a range beyond the races is named" contains "$work/err.txt" \
     "Нельзя взять последние 15 заездов: в таблице их только 14"
@@ -73,13 +74,13 @@ check "the save error gives the reason" contains "$work/err.txt" "Не удал�
 # Options are checked against the command's row of the table.
 "$export_bin" report "$fixtures/fourteen.csv" "$work/never.csv" --drop-empty 2>"$work/err.txt"
 check "an option of another command is a usage error" test $? -eq 2
-check "the usage error names the option" contains "$work/err.txt" "--drop-empty is for collection only"
+check "the usage error names the option" contains "$work/err.txt" "--drop-empty только для collection"
 "$export_bin" report "$fixtures/fourteen.csv" "$work/never.csv" --colour red 2>"$work/err.txt"
 check "an unknown option is a usage error" test $? -eq 2
-check "the unknown option is named" contains "$work/err.txt" "unknown option --colour"
+check "the unknown option is named" contains "$work/err.txt" "неизвестный параметр --colour"
 "$export_bin" report "$fixtures/fourteen.csv" 2>"$work/err.txt"
 check "a missing OUT is a usage error" test $? -eq 2
-check "the usage error says what was expected" contains "$work/err.txt" "expected a command, STATS and OUT"
+check "the usage error says what was expected" contains "$work/err.txt" "ожидались команда, STATS и OUT"
 check "a refused command writes nothing" test ! -e "$work/never.csv"
 
 "$export_bin" --help >"$work/help.txt"
@@ -123,7 +124,7 @@ if [ -n "$dovin_bin" ]; then
     check "one parameter without a display exits 1" test $? -eq 1
     check "one parameter prints the help message" contains "$work/out.txt" "Пример параметрической строки:"
     check "one parameter prints the example line" contains "$work/out.txt" 'Dovin.exe D:\normal.csv D:\Рекорды.csv IDTSEPN 1'
-    check "no display is explained" contains "$work/err.txt" "no display"
+    check "no display is explained" contains "$work/err.txt" "нет дисплея"
 
     run_dovin >/dev/null 2>"$work/err.txt"
     check "no parameter without a display exits 1" test $? -eq 1

@@ -11,6 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 fixtures=$here/fixtures
 # shellcheck source=tests/cli/checks.sh
 source "$here/checks.sh"
+speak russian
 refusal="это и есть файл статистики, из которого он строится; выберите другое имя"
 
 # Every command of the help whose usage reads STATS and writes OUT, then the batch run.

@@ -9,6 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 history=$here/../fixtures/history/mixed-sources.csv
 # shellcheck source=tests/cli/checks.sh
 source "$here/checks.sh"
+speak russian
 
 selection() {  # selection ARGS...: the summary's "selection" as compact JSON, or "none"
     "$export_bin" summary "$history" "$@" | python3 -c '
@@ -62,7 +63,7 @@ refused 1 streaks "$here/fixtures/speeds.csv" "$work/kept.csv" --source monkeyty
 check "a source without races says so" contains "$work/err.txt" "В выбранном промежутке нет ни одного заезда"
 refused 1 form "$history" "$work/kept.csv" --source keybr --from 01.01.2025
 refused 2 form "$history" "$work/kept.csv" --source Game
-check "the usage error names what --source takes" contains "$work/err.txt" "game, monkeytype or keybr"
+check "the usage error names what --source takes" contains "$work/err.txt" "game, monkeytype или keybr"
 refused 2 form "$history" "$work/kept.csv" --source ""
 refused 2 form "$history" "$work/kept.csv" --source game --source keybr
 refused 2 report "$history" "$work/kept.csv" --source game

@@ -9,6 +9,7 @@ fixtures=$here/fixtures
 expected=$here/expected
 # shellcheck source=tests/cli/checks.sh
 source "$here/checks.sh"
+speak russian
 keep_file() { printf 'old table\r\n' >"$1"; }
 
 # The collection lists every speed of the span and counts races outside the range too.

@@ -8,10 +8,18 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "Language.h"
 #include "OptionChecks.h"
 
 namespace dovin::cli {
 namespace {
+
+// The tests read the table's English; the Russian has a test of its own, which sets it.
+class English : public testing::Environment {
+  public:
+    void SetUp() override { SetShownLanguage(Language::English); }
+};
+testing::Environment* const kEnglish = testing::AddGlobalTestEnvironment(new English);
 
 int Ran(const Invocation&) {
     return 0;
@@ -252,6 +260,38 @@ TEST(CommandLineConventions, GivesTheHelpAskedForTheWholeOrOneCommands) {
     EXPECT_THROW(table.help({"help", "merge", "report"}), UsageError);
     EXPECT_EQ(table.usageLine(table.command("report")), "usage: tool report STATS OUT [--range N] [--columns LETTERS]");
     EXPECT_EQ(table.usageLine(nullptr), "usage: tool COMMAND ARGUMENTS [OPTIONS] (tool --help lists the commands)");
+}
+
+TEST(CommandLineConventions, SpeaksRussianWhenTheShownLanguageIsRussian) {
+    SetShownLanguage(Language::Russian);
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"report", "a", "b", "--range", "0"},
+         "--range принимает целое число от 1 до 2147483647 или \xD0\xB2\xD1\x81\xD0\xB5, а не \"0\""},
+        {{"report", "a", "b", "--mode=keep"}, "--mode только для merge"},
+        {{"merge", "h", "i", "--mode=merge"}, "--mode принимает keep или replace, а не \"merge\""},
+        {{"report", "a", "b", "c"}, "ожидались команда, STATS и OUT"},
+        {{"report", "a", "b", "--colour=red"}, "неизвестный параметр --colour"},
+        {{"--range=5"}, "ожидалась команда: report или merge"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        try {
+            Conventions().parse(c.args);
+            ADD_FAILURE() << "accepted";
+        } catch (const UsageError& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+    }
+    EXPECT_EQ(Conventions().usageLine(nullptr),
+              "использование: tool КОМАНДА АРГУМЕНТЫ [ПАРАМЕТРЫ] (tool --help перечисляет команды)");
+    // The synopses after the first line up under it, however long "usage:" is in the language.
+    const std::string usage = Conventions().usage();
+    EXPECT_TRUE(usage.starts_with("использование: tool report")) << usage;
+    EXPECT_NE(usage.find("\n               tool merge"), std::string::npos) << usage;
+    SetShownLanguage(Language::English);
 }
 
 }  // namespace

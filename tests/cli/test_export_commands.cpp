@@ -7,9 +7,17 @@
 
 #include "CareerTables.h"
 #include "ExportCommands.h"
+#include "Language.h"
 
 namespace dovin::exporting {
 namespace {
+
+// The tests read the commands' English.
+class English : public testing::Environment {
+  public:
+    void SetUp() override { SetShownLanguage(Language::English); }
+};
+testing::Environment* const kEnglish = testing::AddGlobalTestEnvironment(new English);
 
 Table NoRows(const AnalysedRaces&, const CareerOptionValues&) {
     return {};
@@ -22,19 +30,19 @@ const std::vector<CareerTable>& TwoTablesSharingBy() {
          "periods.csv",
          {{.name = "by",
            .valueName = "day|week|month",
-           .help = {"the period of a row"},
+           .help = "the period of a row",
            .values = {"day", "week", "month"},
            .defaultValue = "month"}},
-         {"periods"},
+         "periods",
          NoRows},
         {"accuracy",
          "accuracy.csv",
          {{.name = "by",
            .valueName = "month|week",
-           .help = {"the accuracy's period"},
+           .help = "the accuracy's period",
            .values = {"month", "week"},
            .defaultValue = "week"}},
-         {"accuracy"},
+         "accuracy",
          NoRows},
     };
     return tables;

@@ -5,6 +5,7 @@
 #include "Calendar.h"
 #include "Cp1251.h"
 #include "GridOps.h"
+#include "Language.h"
 #include "PeriodsTable.h"
 #include "RaceView.h"
 
@@ -112,12 +113,18 @@ TEST(ParseEraBoundaries, RefusesDatesAndNamesThatDoNotFit) {
         EXPECT_FALSE(ParseEraBoundaries(wrong, error)) << wrong;
         EXPECT_FALSE(error.empty()) << wrong;
     }
-    // The error quotes the name readably, its control bytes shown.
+    // The error quotes the name readably, its control bytes shown, in the shown language.
     std::string error;
+    SetShownLanguage(Language::English);
     EXPECT_FALSE(ParseEraBoundaries("01.06.2012=a\r\nb", error));
+    SetShownLanguage(Language::Russian);
     EXPECT_EQ(error,
               "an era's name must be Windows-1251 text without \";\", \",\", \"=\" or control characters: "
               "\"a\\r\\nb\"");
+    EXPECT_FALSE(ParseEraBoundaries("01.06.2012=a\r\nb", error));
+    EXPECT_EQ(error,
+              "название эпохи должно быть текстом Windows-1251 без \";\", \",\", \"=\" и управляющих "
+              "символов: \"a\\r\\nb\"");
 }
 
 }  // namespace
