@@ -122,17 +122,19 @@ DOVIN_COMMAND_TEXT(kHelpCheck,
 // The options the commands share, and the merge's own.
 DOVIN_COMMAND_TEXT(kHelpRange, "анализировать последние N заездов (по умолчанию: все заезды)",
                    "analyse the last N races (default: all races)");
-DOVIN_COMMAND_TEXT(kHelpDropEmpty, "пропустить скорости, которых не достиг ни один заезд (только collection)",
+DOVIN_COMMAND_TEXT(kHelpDropEmpty,
+                   "пропустить скорости, которых не достиг ни один заезд\n"
+                   "(только collection)",
                    "leave out the speeds no race reached (collection only)");
 DOVIN_COMMAND_TEXT(kHelpColumns,
-                   "оставляемые столбцы таблицы рекордов, как третий параметр командной\n"
-                   "строки dovin: I, D, T, S, E, P (по умолчанию: все)",
+                   "оставляемые столбцы таблицы рекордов, как третий параметр\n"
+                   "командной строки dovin: I, D, T, S, E, P (по умолчанию: все)",
                    "records-table columns to keep, as the third command-line\n"
                    "parameter of dovin: I, D, T, S, E, P (default: all)");
 DOVIN_COMMAND_TEXT(kHelpSource,
-                   "только заезды одного источника, как их называют ID: monkeytype (ID\n"
-                   "из 24 шестнадцатеричных цифр), keybr (keybr-...) или game (любые другие);\n"
-                   "применяется до дат (таблицы карьеры и summary)",
+                   "только заезды одного источника, как их называют ID: monkeytype\n"
+                   "(ID из 24 шестнадцатеричных цифр), keybr (keybr-...) или game\n"
+                   "(любые другие); применяется до дат (таблицы карьеры и summary)",
                    "only the races of one source, as their IDs tell: monkeytype (IDs\n"
                    "of 24 hexadecimal digits), keybr (keybr-...) or game (any other);\n"
                    "taken before the dates (the career tables and summary)");
@@ -148,8 +150,8 @@ DOVIN_COMMAND_TEXT(kHelpLastDays,
                    "only the races of the last N calendar days up to the latest race\n"
                    "date; not with --from or --to");
 DOVIN_COMMAND_TEXT(kHelpUtc,
-                   "дата и время выгруженных результатов в UTC, а не в местном времени\n"
-                   "(только merge)",
+                   "дата и время выгруженных результатов в UTC, а не в местном\n"
+                   "времени (только merge)",
                    "date and time of downloaded results in UTC, not local time\n"
                    "(merge only)");
 DOVIN_COMMAND_TEXT(kHelpMode,

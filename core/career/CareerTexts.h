@@ -222,8 +222,8 @@ DOVIN_CAREER_TEXT(kHelpGoalMinutes,
                   "a daily goal of M minutes of race time, 1 to 1440: adds the\n"
                   "days that met it and their runs (streaks only)");
 DOVIN_CAREER_TEXT(kHelpGoalRaces,
-                  "цель на день в N заездов, от 1 до 100000; не вместе с --goal-minutes\n"
-                  "(только streaks)",
+                  "цель на день в N заездов, от 1 до 100000; не вместе с\n"
+                  "--goal-minutes (только streaks)",
                   "a daily goal of N races, 1 to 100000; not with --goal-minutes\n"
                   "(streaks only)");
 DOVIN_CAREER_TEXT(kHelpSessions,
@@ -277,7 +277,8 @@ DOVIN_CAREER_TEXT(kHelpCompare,
                   "averages, with the 95% interval of the difference of the means");
 DOVIN_CAREER_TEXT(kHelpCompareA,
                   "сравниваемые промежутки, даты DD.MM.YYYY или YYYY-MM-DD, любой\n"
-                  "конец открыт (только compare; по умолчанию: 30 дней перед последними 30)",
+                  "конец открыт (только compare; по умолчанию: 30 дней перед\n"
+                  "последними 30)",
                   "the stretches to compare, dates DD.MM.YYYY or YYYY-MM-DD, either\n"
                   "end open (compare only; default: the 30 days before the last 30)");
 DOVIN_CAREER_TEXT(kHelpCompareB, "(только compare; по умолчанию: последние 30 дней)",
