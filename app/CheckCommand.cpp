@@ -27,11 +27,7 @@ int Check(const cli::Invocation& call) {
 }  // namespace
 
 cli::Command CheckCommand() {
-    return {"check",
-            {"HISTORY"},
-            {},
-            cli::HelpLines(texts::kHelpCheck),
-            Check};
+    return {"check", {"HISTORY"}, {}, cli::HelpLines(texts::kHelpCheck), Check};
 }
 
 }  // namespace dovin::exporting

@@ -49,9 +49,9 @@ void AppendList(std::string& text,
 }
 
 // The characters of a UTF-8 text, which the console shows one to a column.
-std::size_t Columns(const std::string& utf8) {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+std::size_t ScreenColumns(const std::string& utf8) {
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 bool LooksLikeAnOption(const std::string& arg) {
@@ -133,7 +133,8 @@ const Option* CommandTable::option(const Command& command, const std::string& na
 }
 
 const Command* CommandTable::command(const std::string& name) const {
-    auto at = std::find_if(commands_.begin(), commands_.end(), [&](const Command& c) { return c.name == name; });
+    auto at =
+        std::find_if(commands_.begin(), commands_.end(), [&](const Command& c) { return c.name == name; });
     return at == commands_.end() ? nullptr : &*at;
 }
 
@@ -152,7 +153,7 @@ std::string CommandTable::usage() const {
     const std::string prefix = Say(texts::kUsagePrefix);
     std::string text;
     for (const Command& command : commands_) {
-        text += text.empty() ? prefix : std::string(Columns(prefix), ' ');
+        text += text.empty() ? prefix : std::string(ScreenColumns(prefix), ' ');
         text += synopsis(command) + '\n';
     }
     std::vector<std::pair<std::string, std::vector<std::string>>> entries;
@@ -237,14 +238,15 @@ void CommandTable::check(const Command& command, const std::string& name, const 
     const Option& given = *option(command, name);
     if (!given.choices.empty() &&
         std::find(given.choices.begin(), given.choices.end(), value) == given.choices.end())
-        throw UsageError(
-            Say(texts::kOptionTakes, {given.name, Enumeration(given.choices, texts::kOr), QuotedExcerpt(value)}));
+        throw UsageError(Say(texts::kOptionTakes,
+                             {given.name, Enumeration(given.choices, texts::kOr), QuotedExcerpt(value)}));
     if (given.integerRange) {
         const auto [lowest, highest] = *given.integerRange;
         std::optional<std::int64_t> number = Integer(value);
         if (!number || *number < lowest || *number > highest)
-            throw UsageError(Say(texts::kOptionTakesInteger, {given.name, std::to_string(lowest),
-                                                              std::to_string(highest), QuotedExcerpt(value)}));
+            throw UsageError(
+                Say(texts::kOptionTakesInteger,
+                    {given.name, std::to_string(lowest), std::to_string(highest), QuotedExcerpt(value)}));
     }
     if (given.check) {
         const std::string wanted = given.check(value);
@@ -306,8 +308,8 @@ std::pair<const Command*, Invocation> CommandTable::parseFor(const std::vector<s
         throw UsageError(Say(texts::kUnknownCommand, {positional.front()}));
     const std::vector<std::string>& wanted = named->positional;
     const std::size_t arguments = positional.size() - 1;
-    const bool fits = !wanted.empty() && Repeats(wanted.back()) ? arguments >= wanted.size()
-                                                                : arguments == wanted.size();
+    const bool fits =
+        !wanted.empty() && Repeats(wanted.back()) ? arguments >= wanted.size() : arguments == wanted.size();
     if (!fits) {
         std::vector<std::string> expected{Say(texts::kACommand)};
         expected.insert(expected.end(), wanted.begin(), wanted.end());

@@ -13,21 +13,21 @@
 #include "Batch.h"
 #include "CareerTables.h"
 #include "CareerTexts.h"
-#include "DateSelection.h"
-#include "TableBuildError.h"
+#include "CheckCommand.h"
 #include "Collection.h"
+#include "CommandTexts.h"
 #include "Cp1251.h"
+#include "DateSelection.h"
 #include "DayTable.h"
 #include "GridOps.h"
 #include "MergeCommand.h"
-#include "CheckCommand.h"
-#include "CommandTexts.h"
 #include "OptionChecks.h"
-#include "RaceSource.h"
 #include "Output.h"
+#include "RaceSource.h"
 #include "Report.h"
 #include "SaveFile.h"
 #include "SummaryJson.h"
+#include "TableBuildError.h"
 
 namespace dovin::exporting {
 
@@ -158,21 +158,20 @@ cli::Option CommandOption(const CareerOption& option) {
         check = [check = option.check](const std::string& value) { return check(value).value_or(""); };
     else if (option.values.empty())
         range = std::pair{option.min, option.max};
-    return {OptionFlag(option), option.valueName, cli::HelpLines(option.help), option.values, range,
-            option.defaultValue,  check};
+    return {OptionFlag(option),
+            option.valueName,
+            cli::HelpLines(option.help),
+            option.values,
+            range,
+            option.defaultValue,
+            check};
 }
 
 std::vector<cli::Option> CommonOptions() {
     std::vector<cli::Option> options = {
         {"--range", "N", cli::HelpLines(texts::kHelpRange), {}, {}, {}, cli::CheckRaceCount},
         {"--drop-empty", "", cli::HelpLines(texts::kHelpDropEmpty), {}, {}, {}},
-        {"--columns",
-         "LETTERS",
-         cli::HelpLines(texts::kHelpColumns),
-         {},
-         {},
-         {},
-         cli::CheckColumnLetters},
+        {"--columns", "LETTERS", cli::HelpLines(texts::kHelpColumns), {}, {}, {}, cli::CheckColumnLetters},
         {"--source",
          "SOURCE",
          cli::HelpLines(texts::kHelpSource),
@@ -180,13 +179,7 @@ std::vector<cli::Option> CommonOptions() {
           std::string(SourceName(RaceSource::Keybr))},
          {},
          {}},
-        {"--from",
-         "DATE",
-         cli::HelpLines(texts::kHelpFrom),
-         {},
-         {},
-         {},
-         CheckDate},
+        {"--from", "DATE", cli::HelpLines(texts::kHelpFrom), {}, {}, {}, CheckDate},
         {"--to", "DATE", cli::HelpLines(texts::kHelpTo), {}, {}, {}, CheckDate},
         {"--days",
          "N",
@@ -212,21 +205,13 @@ std::vector<cli::Option> ListedOptions(const std::vector<CareerTable>& tables) {
 
 std::vector<cli::Command> AllCommands(const std::vector<CareerTable>& tables) {
     std::vector<cli::Command> commands = {
-        {"report",
-         {"STATS", "OUT"},
-         {"--range", "--columns"},
-         cli::HelpLines(texts::kHelpReport),
-         Report},
+        {"report", {"STATS", "OUT"}, {"--range", "--columns"}, cli::HelpLines(texts::kHelpReport), Report},
         {"collection",
          {"STATS", "OUT"},
          {"--range", "--drop-empty"},
          cli::HelpLines(texts::kHelpCollection),
          Collection},
-        {"days",
-         {"STATS", "OUT"},
-         {"--range"},
-         cli::HelpLines(texts::kHelpDayTable),
-         Days},
+        {"days", {"STATS", "OUT"}, {"--range"}, cli::HelpLines(texts::kHelpDayTable), Days},
         {"summary",
          {"STATS"},
          {"--range", "--source", "--from", "--to", "--days"},

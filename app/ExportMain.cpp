@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
         auto [command, invocation] = commands.parse(args);
         return command->run(invocation);
     } catch (const dovin::cli::UsageError& error) {
-        std::fprintf(stderr, "%s%s\n%s\n", kPrefix, error.what(), commands.usageLine(error.command()).c_str());
+        std::fprintf(stderr, "%s%s\n%s\n", kPrefix, error.what(),
+                     commands.usageLine(error.command()).c_str());
         return 2;
     } catch (const dovin::StatisticsFileError& error) {
         PrintError(error.message());

@@ -32,10 +32,7 @@ int Merge(const cli::Invocation& call) {
         options.language = call.value("--language");
     const std::vector<std::string> inputs(call.positional.begin() + 1, call.positional.end());
     const std::int64_t wait = call.integer("--wait");
-    const auto waiting = [&] {
-        PrintMessage(stderr, LockWaitingLine(wait),
-                     "dovin-export: ");
-    };
+    const auto waiting = [&] { PrintMessage(stderr, LockWaitingLine(wait), "dovin-export: "); };
     try {
         const MergePlan plan =
             MergeIntoHistory(call.positional[0], inputs, options, std::chrono::seconds(wait), waiting);
@@ -63,19 +60,8 @@ cli::Command MergeCommand() {
             cli::HelpLines(texts::kHelpMerge),
             Merge,
             {{"--utc", "", cli::HelpLines(texts::kHelpUtc), {}, {}, {}},
-             {"--mode",
-              "MODE[/MODE2]",
-              cli::HelpLines(texts::kHelpMode),
-              {},
-              {},
-              {}},
-             {"--language",
-              "NAME",
-              cli::HelpLines(texts::kHelpLanguage),
-              {},
-              {},
-              {},
-              CheckLanguage},
+             {"--mode", "MODE[/MODE2]", cli::HelpLines(texts::kHelpMode), {}, {}, {}},
+             {"--language", "NAME", cli::HelpLines(texts::kHelpLanguage), {}, {}, {}, CheckLanguage},
              {"--wait",
               "SECONDS",
               cli::HelpLines(texts::kHelpWait),

@@ -226,7 +226,8 @@ std::int64_t LastDayOfPeriod(std::int64_t firstDay, PeriodKind kind) {
         case PeriodKind::Week:
             return firstDay + 6;
         case PeriodKind::Month:
-            return date.month == 12 ? DayNumber({date.year, 12, 31}) : DayNumber({date.year, date.month + 1, 1}) - 1;
+            return date.month == 12 ? DayNumber({date.year, 12, 31})
+                                    : DayNumber({date.year, date.month + 1, 1}) - 1;
         case PeriodKind::Year:
             break;
     }

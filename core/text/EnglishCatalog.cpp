@@ -17,7 +17,8 @@ bool IsLetter(unsigned char c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0)
         return true;
     constexpr std::string_view kOtherCyrillic =
-        "\x80\x81\x83\x8A\x8C\x8D\x8E\x8F\x90\x9A\x9C\x9D\x9E\x9F\xA1\xA2\xA3\xA5\xA8\xAA\xAF\xB2\xB3\xB4\xB8\xBA"
+        "\x80\x81\x83\x8A\x8C\x8D\x8E\x8F\x90\x9A\x9C\x9D\x9E\x9F\xA1\xA2\xA3\xA5\xA8\xAA\xAF\xB2\xB3\xB4\xB8"
+        "\xBA"
         "\xBC\xBD\xBE\xBF";
     return kOtherCyrillic.find(static_cast<char>(c)) != std::string_view::npos;
 }
@@ -77,7 +78,8 @@ std::string EnglishOf(std::string_view programText) {
     std::string english;
     english.reserve(programText.size());
     for (std::size_t i = 0; i < programText.size();) {
-        const std::vector<std::size_t>& candidates = catalog.inside[static_cast<unsigned char>(programText[i])];
+        const std::vector<std::size_t>& candidates =
+            catalog.inside[static_cast<unsigned char>(programText[i])];
         const auto found = std::find_if(candidates.begin(), candidates.end(), [&](std::size_t index) {
             const std::string& russian = catalog.entries[index].russian;
             return programText.substr(i, russian.size()) == russian && StandsAlone(programText, i, russian);

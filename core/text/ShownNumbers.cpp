@@ -6,7 +6,7 @@ namespace dovin {
 
 namespace {
 
-bool IsDigit(char c) {
+bool IsNumeral(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -21,7 +21,7 @@ bool IsGroupBlank(char c) {
 
 std::size_t DigitsFrom(std::string_view text, std::size_t at) {
     std::size_t end = at;
-    while (end < text.size() && IsDigit(text[end]))
+    while (end < text.size() && IsNumeral(text[end]))
         ++end;
     return end - at;
 }
@@ -42,7 +42,7 @@ std::size_t IntegerEnd(std::string_view text, std::size_t at) {
 std::string GroupedWithCommas(std::string_view integer) {
     std::string digits;
     for (char c : integer)
-        if (IsDigit(c))
+        if (IsNumeral(c))
             digits += c;
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -63,20 +63,20 @@ std::string ShownNumbers(std::string_view cell) {
     std::size_t i = 0;
     while (i < cell.size()) {
         const char before = i > 0 ? cell[i - 1] : ' ';
-        const bool starts = IsDigit(cell[i]) && !IsDigit(before) && !IsAsciiLetter(before) && before != ',' &&
-                            before != '.';
+        const bool starts = IsNumeral(cell[i]) && !IsNumeral(before) && !IsAsciiLetter(before) &&
+                            before != ',' && before != '.';
         if (!starts) {
             shown += cell[i++];
             continue;
         }
         const std::size_t integerEnd = IntegerEnd(cell, i);
-        const std::size_t fraction = integerEnd + 1 < cell.size() && cell[integerEnd] == ','
-                                         ? DigitsFrom(cell, integerEnd + 1)
-                                         : 0;
+        const std::size_t fraction =
+            integerEnd + 1 < cell.size() && cell[integerEnd] == ',' ? DigitsFrom(cell, integerEnd + 1) : 0;
         const std::size_t end = integerEnd + 1 + fraction;
         // "1,2,3" and "1,2.3" are not numbers with a decimal comma; they stay as written.
-        const bool decimal = fraction > 0 && !(end + 1 < cell.size() && (cell[end] == ',' || cell[end] == '.') &&
-                                               IsDigit(cell[end + 1]));
+        const bool decimal =
+            fraction > 0 &&
+            !(end + 1 < cell.size() && (cell[end] == ',' || cell[end] == '.') && IsNumeral(cell[end + 1]));
         if (!decimal) {
             const std::size_t digitsEnd = i + DigitsFrom(cell, i);
             shown.append(cell.substr(i, digitsEnd - i));

@@ -95,7 +95,9 @@ class CyrillicLiterals {
 
     void skipRawString() {
         const std::size_t open = s_.find('(', i_);
-        const std::string end = ")" + s_.substr(i_ + 2, open - i_ - 2) + "\"";
+        std::string end(1, ')');
+        end.append(s_, i_ + 2, open - i_ - 2);
+        end += '"';
         i_ = s_.find(end, open) + end.size();
     }
 
@@ -135,8 +137,8 @@ TEST(Translations, EveryRussianTextOfTheCoreAndTheCommandLineHasItsEnglish) {
         catalogued.insert(entry.russian);
     ASSERT_TRUE(std::filesystem::exists(DOVIN_SOURCE_DIR "/core/text/Texts.h")) << DOVIN_SOURCE_DIR;
     for (const char* folder : {"core", "app"}) {
-        for (const auto& file :
-             std::filesystem::recursive_directory_iterator(std::filesystem::path(DOVIN_SOURCE_DIR) / folder)) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(
+                 std::filesystem::path(DOVIN_SOURCE_DIR) / folder)) {
             const std::string extension = file.path().extension().string();
             if (extension != ".h" && extension != ".cpp")
                 continue;

@@ -98,7 +98,9 @@ TEST_F(ShownNumbersIn, EnglishWritesDecimalNumbersWithAPointAndGroupedThousands)
         {"123,4 ± 5,6", "123.4 ± 5.6"},
         {"-1234567,0", "-1,234,567.0"},
         {"1 234,57", "1,234.57"},
-        {"1\xA0" "234,57", "1,234.57"},  // grouped with a no-break space
+        {"1\xA0"
+         "234,57",
+         "1,234.57"},  // grouped with a no-break space
         {"не хватает 12,34: около 5 дней", "не хватает 12.34: около 5 дней"},
         {"(999,5)", "(999.5)"},
         // Whole numbers, dates, times and other texts stay as they are.
