@@ -2,6 +2,7 @@
 // has its Russian: a text added in one language only fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -155,6 +156,9 @@ TEST(Translations, EveryEnglishIsEnglishAndOneTextHasOneEnglish) {
         const std::string russian = Utf8FromCp1251(entry.russian), english = Utf8FromCp1251(entry.english);
         EXPECT_EQ(english.empty(), russian.empty()) << russian;
         EXPECT_FALSE(HasCyrillic(english)) << russian << " → " << english;
+        // A character Windows-1251 lacks comes out as "?".
+        EXPECT_EQ(std::count(english.begin(), english.end(), '?'), std::count(russian.begin(), russian.end(), '?'))
+            << russian << " → " << english;
         const auto [first, added] = englishOf.emplace(russian, english);
         EXPECT_EQ(first->second, english) << "\"" << russian << "\" has two translations";
     }
