@@ -5,7 +5,8 @@
 #include "Cp1251.h"
 #include "EnglishCatalog.h"
 
-// The texts of the career tables: their headers, row names and messages, as Windows-1251 bytes.
+// The texts of the career tables: their headers, row names, messages and command-line help, as
+// Windows-1251 bytes, each with its English beside it.
 namespace dovin::texts {
 
 // Each text with its English: CatalogText keeps the pair and gives the Russian as Windows-1251.

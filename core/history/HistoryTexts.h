@@ -5,7 +5,7 @@
 #include "Cp1251.h"
 #include "EnglishCatalog.h"
 
-// The texts of the merge of histories, as Windows-1251 bytes.
+// The texts of the merge of histories, as Windows-1251 bytes, each with its English beside it.
 namespace dovin::texts {
 
 // Each text with its English: CatalogText keeps the pair and gives the Russian as Windows-1251.

@@ -99,8 +99,11 @@ check "the check's report in Russian" contains "$work/check-russian.txt" \
     "Заездов: 1; не читаются: 1, повторы ID: 0, не по порядку дат: 0"
 check "the check's report in English" contains "$work/check-english.txt" \
     "Races: 1; unreadable: 1, repeated IDs: 0, out of date order: 0"
+# The English quotes are the message's own.
+# shellcheck disable=SC1111
 check "the check's line in English" contains "$work/check-english.txt" \
     "bad.csv, line 2: unreadable field “Speed”: “12a”"
+# shellcheck disable=SC1111
 check "the merge's refusal in English" contains "$work/merge-err-english.txt" \
     "dovin-export: $work/bad.csv, line 2: unreadable field “Speed”: “12a”"
 check "the merge's refusal in Russian" contains "$work/merge-err-russian.txt" \
