@@ -200,7 +200,10 @@ TEST_P(HelpLanguage, EveryHelpLineSpeaksTheShownLanguage) {
     EXPECT_EQ(commands.usageLine(nullptr).starts_with(russian ? "использование: " : "usage: "), true);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, HelpLanguage, testing::Values(Language::Russian, Language::English));
+INSTANTIATE_TEST_SUITE_P(BothLanguages, HelpLanguage, testing::Values(Language::Russian, Language::English),
+                         [](const testing::TestParamInfo<Language>& info) {
+                             return info.param == Language::Russian ? "Russian" : "English";
+                         });
 
 }  // namespace
 }  // namespace dovin
