@@ -142,8 +142,9 @@ int Summary(const cli::Invocation& call) {
     const DateSelection selection = SelectionOf("summary", call);
     const Workspace ws = OpenAndAnalyse(call.positional[0], OptionsOf(call));
     const AnalysedRaces view = ReadAnalysedRaces(ws);
+    const SpeedUnit unit = SpeedUnitOf({{std::string(kSpeedUnitOption), call.value("--unit")}});
     const std::string json =
-        SummaryJson(ws, view, SelectedRaces(view, selection), !selection.empty(), selection.source);
+        SummaryJson(ws, view, SelectedRaces(view, selection), !selection.empty(), selection.source, unit);
     if (std::fwrite(json.data(), 1, json.size(), stdout) != json.size() || std::fflush(stdout) != 0)
         throw std::runtime_error(std::string("cannot write to standard output: ") + std::strerror(errno));
     return 0;
@@ -233,7 +234,7 @@ std::vector<cli::Command> AllCommands(const std::vector<CareerTable>& tables) {
          Days},
         {"summary",
          {"STATS"},
-         {"--range", "--source", "--from", "--to", "--days"},
+         {"--range", "--source", "--from", "--to", "--days", "--unit"},
          {"print the summary panel's figures and the form table as one", "JSON object on standard output"},
          Summary},
     };

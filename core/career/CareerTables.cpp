@@ -37,12 +37,13 @@ std::vector<EraBoundary> EraBoundariesOf(std::string_view text) {
 
 Table Periods(const AnalysedRaces& view, const CareerOptionValues& values) {
     const std::string& by = values.at("by");
+    const SpeedUnit unit = SpeedUnitOf(values);
     if (by == kEra)
-        return PeriodsTable(BuildEraRows(view, EraBoundariesOf(values.at("at"))));
+        return PeriodsTable(BuildEraRows(view, EraBoundariesOf(values.at("at"))), unit);
     const std::optional<PeriodKind> kind = PeriodKindFromName(by);
     if (!kind)
         throw TableBuildError(texts::kPeriodKindInvalid + by);
-    return BuildPeriodsTable(view, *kind);
+    return BuildPeriodsTable(view, *kind, unit);
 }
 
 std::optional<std::string> CheckEras(std::string_view text) {
@@ -64,7 +65,7 @@ std::optional<std::string> CheckPeriodsGiven(const CareerOptionValues& given) {
 }
 
 Table Warmup(const AnalysedRaces& view, const CareerOptionValues& values) {
-    return BuildWarmupTable(view, SessionGapFromText(values.at("gap")));
+    return BuildWarmupTable(view, SessionGapFromText(values.at("gap")), SpeedUnitOf(values));
 }
 
 std::optional<std::string> CheckStretch(std::string_view text) {
@@ -98,7 +99,7 @@ Table Compare(const AnalysedRaces& view, const CareerOptionValues& values) {
                      ParseStretch(values.at("b")).value_or(DateSelection{})};
     const AnalysedRaces a = StretchOf(view, stretches.first, "A");
     const AnalysedRaces b = StretchOf(view, stretches.second, "B");
-    return CompareTable(FindStretchFigures(a.races), FindStretchFigures(b.races));
+    return CompareTable(FindStretchFigures(a.races), FindStretchFigures(b.races), SpeedUnitOf(values));
 }
 
 constexpr const char* kGoalMinutes = "goal-minutes";
@@ -115,11 +116,11 @@ std::optional<std::string> CheckStreaksGiven(const CareerOptionValues& given) {
 }
 
 Table SessionsOfGap(const AnalysedRaces& view, const CareerOptionValues& values) {
-    return BuildSessionsTable(view, SessionGapFromText(values.at("gap")));
+    return BuildSessionsTable(view, SessionGapFromText(values.at("gap")), SpeedUnitOf(values));
 }
 
 Table Distribution(const AnalysedRaces& view, const CareerOptionValues& values) {
-    return BuildDistributionTable(view, BinWidthFromText(values.at("bin")));
+    return BuildDistributionTable(view, BinWidthFromText(values.at("bin")), SpeedUnitOf(values));
 }
 
 CareerOption SessionGapOption() {
@@ -134,10 +135,24 @@ CareerOption SessionGapOption() {
             .unit = texts::kOptionMinutes};
 }
 
-// A table without options.
-template <Table (*Build)(const AnalysedRaces&)>
-Table Plain(const AnalysedRaces& view, const CareerOptionValues&) {
-    return Build(view);
+// A table without options but the unit.
+template <Table (*Build)(const AnalysedRaces&, SpeedUnit)>
+Table Plain(const AnalysedRaces& view, const CareerOptionValues& values) {
+    return Build(view, SpeedUnitOf(values));
+}
+
+CareerOption SpeedUnitOption() {
+    std::vector<std::string> names(std::begin(kSpeedUnitNames), std::end(kSpeedUnitNames));
+    return {.name = std::string(kSpeedUnitOption),
+            .valueName = "cpm|wpm|cps",
+            .help = {"the unit of speeds: characters a minute, words a minute",
+                     "(a fifth of them) or characters a second, also of a speed",
+                     "given as an option (default: cpm)"},
+            .values = names,
+            .defaultValue = names.front(),
+            .label = texts::kOptionSpeedUnit,
+            .valueLabels = {SpeedUnitLabel(SpeedUnit::Cpm), SpeedUnitLabel(SpeedUnit::Wpm),
+                            SpeedUnitLabel(SpeedUnit::Cps)}};
 }
 
 std::vector<CareerTable> MakeList() {
@@ -222,7 +237,7 @@ std::vector<CareerTable> MakeList() {
          "distribution.csv",
          {{.name = "bin",
            .valueName = "WIDTH",
-           .help = {"the width of a speed bin, 1 to 1000 (distribution only;", "default: 10)"},
+           .help = {"the width of a speed bin in the unit, 1 to 1000 (distribution", "only; default: 10)"},
            .min = kMinBinWidth,
            .max = kMaxBinWidth,
            .defaultValue = std::to_string(kDefaultBinWidth),
@@ -256,6 +271,8 @@ std::vector<CareerTable> MakeList() {
          Compare,
          CheckCompareGiven},
     };
+    for (CareerTable& table : list)
+        table.options.push_back(SpeedUnitOption());
     return list;
 }
 
@@ -267,7 +284,18 @@ Table CareerTable::build(const AnalysedRaces& view, const CareerOptionValues& gi
         const auto found = given.find(option.name);
         values[option.name] = found != given.end() ? found->second : option.defaultValue;
     }
+    SpeedUnitOf(values);  // refused by every table, those without a speed too
     return make(view, values);
+}
+
+SpeedUnit SpeedUnitOf(const CareerOptionValues& values) {
+    const auto found = values.find(std::string(kSpeedUnitOption));
+    if (found == values.end())
+        return SpeedUnit::Cpm;
+    const std::optional<SpeedUnit> unit = SpeedUnitFromName(found->second);
+    if (!unit)
+        throw TableBuildError(texts::kSpeedUnitInvalid + found->second);
+    return *unit;
 }
 
 const std::vector<CareerTable>& CareerTables() {

@@ -87,6 +87,7 @@ DOVIN_CAREER_TEXT(kDistributionColShare, "Доля, %");
 DOVIN_CAREER_TEXT(kDistributionColCumulative, "Накопленная доля, %");
 DOVIN_CAREER_TEXT(kBinWidthInvalid, "Ширина интервала задается целым числом от 1 до 1000: ");
 DOVIN_CAREER_TEXT(kPeriodKindInvalid, "Период задается одним из значений day, week, month, year: ");
+DOVIN_CAREER_TEXT(kSpeedUnitInvalid, "Единица скорости задается одним из значений cpm, wpm, cps: ");
 DOVIN_CAREER_TEXT(kDistributionTooWidePrefix, "Слишком широкий диапазон скоростей для распределения: ");
 DOVIN_CAREER_TEXT(kDistributionTooWideSuffix, " интервалов (допускается не более 10000000).");
 
@@ -173,6 +174,7 @@ DOVIN_CAREER_TEXT(kOptionSessionGap, "Перерыв между сессиями
 DOVIN_CAREER_TEXT(kOptionMinutes, " мин");
 DOVIN_CAREER_TEXT(kOptionBinWidth, "Ширина интервала:");
 DOVIN_CAREER_TEXT(kOptionGoal, "Цель на день:");
+DOVIN_CAREER_TEXT(kOptionSpeedUnit, "Скорость в:");
 
 #undef DOVIN_CAREER_TEXT
 
