@@ -198,6 +198,7 @@ std::vector<cli::Option> CommonOptions() {
          {},
          std::pair<std::int64_t, std::int64_t>{1, 100000000},
          {}},
+        CommandOption(SpeedUnitOption()),
     };
     return options;
 }
@@ -206,7 +207,8 @@ std::vector<cli::Option> CommonOptions() {
 // that they come before the merge's own. A table's command checks against its own definition.
 std::vector<cli::Option> ListedOptions(const std::vector<CareerTable>& tables) {
     std::vector<cli::Option> options = CommonOptions();
-    std::set<std::pair<std::string, std::string>> listed;
+    const CareerOption unit = SpeedUnitOption();
+    std::set<std::pair<std::string, std::string>> listed = {{unit.name, unit.valueName}};
     for (const CareerTable& entry : tables)
         for (const CareerOption& option : entry.options)
             if (listed.emplace(option.name, option.valueName).second)

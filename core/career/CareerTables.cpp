@@ -141,19 +141,6 @@ Table Plain(const AnalysedRaces& view, const CareerOptionValues& values) {
     return Build(view, SpeedUnitOf(values));
 }
 
-CareerOption SpeedUnitOption() {
-    std::vector<std::string> names(std::begin(kSpeedUnitNames), std::end(kSpeedUnitNames));
-    return {.name = std::string(kSpeedUnitOption),
-            .valueName = "cpm|wpm|cps",
-            .help = {"the unit of speeds: characters a minute, words a minute",
-                     "(a fifth of them) or characters a second, also of a speed",
-                     "given as an option (default: cpm)"},
-            .values = names,
-            .defaultValue = names.front(),
-            .label = texts::kOptionSpeedUnit,
-            .valueLabels = {SpeedUnitLabel(SpeedUnit::Cpm), SpeedUnitLabel(SpeedUnit::Wpm),
-                            SpeedUnitLabel(SpeedUnit::Cps)}};
-}
 
 std::vector<CareerTable> MakeList() {
     std::vector<CareerTable> list = {
@@ -286,6 +273,20 @@ Table CareerTable::build(const AnalysedRaces& view, const CareerOptionValues& gi
     }
     SpeedUnitOf(values);  // refused by every table, those without a speed too
     return make(view, values);
+}
+
+CareerOption SpeedUnitOption() {
+    std::vector<std::string> names(std::begin(kSpeedUnitNames), std::end(kSpeedUnitNames));
+    return {.name = std::string(kSpeedUnitOption),
+            .valueName = "cpm|wpm|cps",
+            .help = {"the unit of speeds: characters a minute, words a minute",
+                     "(a fifth of them) or characters a second, also of a speed",
+                     "given as an option (default: cpm)"},
+            .values = names,
+            .defaultValue = names.front(),
+            .label = texts::kOptionSpeedUnit,
+            .valueLabels = {SpeedUnitLabel(SpeedUnit::Cpm), SpeedUnitLabel(SpeedUnit::Wpm),
+                            SpeedUnitLabel(SpeedUnit::Cps)}};
 }
 
 SpeedUnit SpeedUnitOf(const CareerOptionValues& values) {

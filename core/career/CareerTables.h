@@ -63,8 +63,12 @@ struct CareerTable {
 // "cps". The overview sets it for all its tabs at once, not in a tab's bar.
 inline constexpr std::string_view kSpeedUnitOption = "unit";
 
-// The unit of a table's option values; characters a minute when left out.
+// The unit of a table's option values; characters a minute when left out. Throws
+// TableBuildError (Russian) for another name.
 SpeedUnit SpeedUnitOf(const CareerOptionValues& values);
+
+// The option kSpeedUnitOption as every table and the summary define it.
+CareerOption SpeedUnitOption();
 
 // Every derived career table, in the order of the command list.
 const std::vector<CareerTable>& CareerTables();
