@@ -12,6 +12,7 @@
 #include "OverviewDashboardTab.h"
 #include "OverviewDistributionTab.h"
 #include "OverviewFormTab.h"
+#include "OverviewHeatmap.h"
 #include "OverviewMilestonesTab.h"
 #include "OverviewPeriodsTab.h"
 #include "OverviewRangeBar.h"
@@ -146,6 +147,26 @@ class TestOverviewUnits : public QObject {
         // The range bar alone offers the unit: no tab's bar has a selector of it.
         for (const QComboBox* box : overview->findChildren<QComboBox*>())
             QVERIFY(box == overview->rangeBar()->unitBox() || box->findData(unit) < 0);
+    }
+
+    void theCalendarsHintGivesTheDaysMeanInTheUnit_data() {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("mean");
+        QTest::newRow("cpm") << int(dovin::SpeedUnit::Cpm) << QStringLiteral("523,46");
+        QTest::newRow("wpm") << int(dovin::SpeedUnit::Wpm) << QStringLiteral("104,69");
+        QTest::newRow("cps") << int(dovin::SpeedUnit::Cps) << QStringLiteral("8,72");
+    }
+    void theCalendarsHintGivesTheDaysMeanInTheUnit() {
+        QFETCH(int, unit);
+        QFETCH(QString, mean);
+        dovin::CalendarDay day;
+        day.dateText = "03.03.2011";
+        day.races = 3;
+        day.time = dovin::Cp1251FromUtf8("5 м 0 с");
+        day.meanSpeed = 523.456;
+        day.meanSpeedText = "523,46";
+        QCOMPARE(dovin::ui::OverviewHeatmap::dayTip(day, {}, static_cast<dovin::SpeedUnit>(unit)),
+                 QStringLiteral("03.03.2011\nЗаездов: 3\nВремя: 5 м 0 с\nСредняя скорость: ") + mean);
     }
 
     void theComparisonsSentenceNamesTheUnit_data() {
