@@ -389,7 +389,8 @@ bool SameOrDivided(std::string_view cpm, std::string_view other, std::int64_t pe
         return false;
     const std::size_t comma = cpm.find(',');
     const int decimals = comma == std::string_view::npos ? 0 : static_cast<int>(cpm.size() - comma - 1);
-    const double tolerance = 0.005 + (decimals > 0 ? 0.5 * std::pow(10.0, -decimals) / static_cast<double>(per) : 0) + 1e-9;
+    const double tolerance =
+        0.005 + (decimals > 0 ? 0.5 * std::pow(10.0, -decimals) / static_cast<double>(per) : 0) + 1e-9;
     return std::fabs(*divided - *value / static_cast<double>(per)) <= tolerance;
 }
 
@@ -399,7 +400,8 @@ void CheckUnits(const AnalysedRaces& view, std::size_t pick) {
     const CareerTable& entry = CareerTables()[pick % CareerTables().size()];
     for (const SpeedUnit unit : {SpeedUnit::Wpm, SpeedUnit::Cps}) {
         const std::int64_t per = CpmPerUnit(unit);
-        CareerOptionValues cpmValues, unitValues = {{std::string(kSpeedUnitOption), std::string(SpeedUnitName(unit))}};
+        CareerOptionValues cpmValues,
+            unitValues = {{std::string(kSpeedUnitOption), std::string(SpeedUnitName(unit))}};
         if (entry.command == "distribution") {
             const std::int64_t width = 1 + static_cast<std::int64_t>(pick % 10);  // in the unit
             cpmValues["bin"] = std::to_string(width * per);

@@ -141,7 +141,6 @@ Table Plain(const AnalysedRaces& view, const CareerOptionValues& values) {
     return Build(view, SpeedUnitOf(values));
 }
 
-
 std::vector<CareerTable> MakeList() {
     std::vector<CareerTable> list = {
         {"form",

@@ -129,8 +129,11 @@ Table CompareTable(const StretchFigures& a, const StretchFigures& b, SpeedUnit u
         auto speed = [unit](double cpm) { return FormatSpeed(cpm, unit, CpmDigits::Whole); };
         rows.push_back({name, speed(va), speed(vb), speed(std::int64_t{vb} - va), "", ""});
     };
-    auto speed = [unit](const std::optional<double>& cpm) { return cpm ? FormatSpeed(*cpm, unit) : std::string(); };
-    auto speeds = [&](const std::string& name, const std::optional<double>& va, const std::optional<double>& vb) {
+    auto speed = [unit](const std::optional<double>& cpm) {
+        return cpm ? FormatSpeed(*cpm, unit) : std::string();
+    };
+    auto speeds = [&](const std::string& name, const std::optional<double>& va,
+                      const std::optional<double>& vb) {
         std::string difference;
         if (va && vb)
             difference = speed(*vb - *va);
@@ -140,8 +143,8 @@ Table CompareTable(const StretchFigures& a, const StretchFigures& b, SpeedUnit u
                             const std::optional<double>& eb, auto write) {
         const double difference = mb - ma;
         const auto interval = DifferenceInterval(difference, ea, eb);
-        rows.push_back({name, write(ma), write(mb), write(difference),
-                        interval ? write(interval->first) : "", interval ? write(interval->second) : ""});
+        rows.push_back({name, write(ma), write(mb), write(difference), interval ? write(interval->first) : "",
+                        interval ? write(interval->second) : ""});
     };
     auto percent = [](const std::optional<double>& value) { return Fixed(value); };
 

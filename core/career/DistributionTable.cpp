@@ -65,9 +65,13 @@ std::vector<DistributionBin> DistributionBins(const AnalysedRaces& view, int bin
 Table DistributionTable(const std::vector<DistributionBin>& bins, SpeedUnit unit) {
     const std::vector<Column<DistributionBin>> columns = {
         {texts::kDistributionColFrom,
-         [unit](const DistributionBin& b) { return FormatSpeed(static_cast<double>(b.from), unit, CpmDigits::Whole); }},
+         [unit](const DistributionBin& b) {
+             return FormatSpeed(static_cast<double>(b.from), unit, CpmDigits::Whole);
+         }},
         {texts::kDistributionColTo,
-         [unit](const DistributionBin& b) { return FormatSpeed(static_cast<double>(b.to), unit, CpmDigits::Whole); }},
+         [unit](const DistributionBin& b) {
+             return FormatSpeed(static_cast<double>(b.to), unit, CpmDigits::Whole);
+         }},
         {texts::kDistributionColRaces, [](const DistributionBin& b) { return IntText(b.count); }},
         {texts::kDistributionColShare, [](const DistributionBin& b) { return FormatFixed(b.share, 2); }},
         {texts::kDistributionColCumulative,

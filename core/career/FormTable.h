@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "AnalysedRaces.h"
-#include "Table.h"
 #include "SpeedUnit.h"
+#include "Table.h"
 #include "TableColumns.h"
 
 namespace dovin {

@@ -177,8 +177,8 @@ AverageProjection ProjectAverage(const AnalysedRaces& view, SpeedUnit speedUnit)
     const std::int64_t step = MilestoneStep(speedUnit);
     p.target = (FloorDiv(p.currentSum, kAverageRaces * step) + 1) * step;
     const std::int64_t short100 = kAverageRaces * p.target - p.currentSum;  // 100 · (target − A), above 0
-    p.text = texts::kProjectAverageTo + IntText(p.target / CpmPerUnit(speedUnit)) + texts::kProjectAverageShort +
-             FormatSpeed(ExactMean(short100, kAverageRaces), speedUnit);
+    p.text = texts::kProjectAverageTo + IntText(p.target / CpmPerUnit(speedUnit)) +
+             texts::kProjectAverageShort + FormatSpeed(ExactMean(short100, kAverageRaces), speedUnit);
     if (!Rising(t)) {
         p.text += texts::kProjectNotReached;
         return p;
@@ -187,8 +187,10 @@ AverageProjection ProjectAverage(const AnalysedRaces& view, SpeedUnit speedUnit)
     p.day = DayAfterRaces(PaceOf(view), *p.races);
     const auto fitted = static_cast<std::int64_t>(n);
     p.text += texts::kProjectAbout + GroupedDigits(*p.races) + " " + RacesGenitive(*p.races) +
-              texts::kProjectAtGrowth + FormatSpeed(static_cast<double>(num) / static_cast<double>(den), speedUnit) +
-              texts::kProjectPerHundred + GroupedDigits(fitted) + " " + RacesGenitive(fitted) + DateSuffix(p.day);
+              texts::kProjectAtGrowth +
+              FormatSpeed(static_cast<double>(num) / static_cast<double>(den), speedUnit) +
+              texts::kProjectPerHundred + GroupedDigits(fitted) + " " + RacesGenitive(fitted) +
+              DateSuffix(p.day);
     return p;
 }
 

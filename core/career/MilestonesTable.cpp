@@ -77,8 +77,7 @@ std::vector<Milestone> FindMilestones(const AnalysedRaces& view, SpeedUnit unit)
     for (std::size_t i = 0; i < races.size(); ++i)
         speeds[i] = races[i].speed;
     const std::vector<std::int64_t> sums = HundredRaceSums(races);
-    const std::int64_t steps =
-        StepCount(speeds, step) + StepCount(sums, kAverageRaces * step);
+    const std::int64_t steps = StepCount(speeds, step) + StepCount(sums, kAverageRaces * step);
     if (steps > kMaxMilestones)
         throw TableBuildError(texts::kMilestonesTooManyPrefix + IntText(steps) +
                               texts::kMilestonesTooManySuffix);
@@ -109,7 +108,8 @@ std::vector<Milestone> FindMilestones(const AnalysedRaces& view, SpeedUnit unit)
 std::string MilestoneName(const Milestone& milestone, SpeedUnit unit) {
     const bool speed = milestone.kind == MilestoneKind::Speed || milestone.kind == MilestoneKind::Average;
     // A speed step is a whole number of the unit's steps, so it divides evenly.
-    const std::string threshold = IntText(speed ? milestone.threshold / CpmPerUnit(unit) : milestone.threshold);
+    const std::string threshold =
+        IntText(speed ? milestone.threshold / CpmPerUnit(unit) : milestone.threshold);
     switch (milestone.kind) {
         case MilestoneKind::RaceCount:
             return threshold + texts::kMilestoneRaceSuffix;

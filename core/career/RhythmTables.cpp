@@ -71,8 +71,10 @@ Table BucketsTable(const std::string& firstHeader, std::span<const RhythmBucket>
          [](const BucketLine& l) { return MeanOf(l.bucket, l.bucket.meanErrorPercent()); }},
         {texts::kDeviationFromForm,
          [unit](const BucketLine& l) { return DeviationCells(l.bucket.deviation, unit)[0]; }},
-        {texts::kCompareLow, [unit](const BucketLine& l) { return DeviationCells(l.bucket.deviation, unit)[1]; }},
-        {texts::kCompareHigh, [unit](const BucketLine& l) { return DeviationCells(l.bucket.deviation, unit)[2]; }},
+        {texts::kCompareLow,
+         [unit](const BucketLine& l) { return DeviationCells(l.bucket.deviation, unit)[1]; }},
+        {texts::kCompareHigh,
+         [unit](const BucketLine& l) { return DeviationCells(l.bucket.deviation, unit)[2]; }},
     };
     std::vector<BucketLine> lines;
     for (std::size_t i = 0; i < buckets.size(); ++i)

@@ -110,16 +110,17 @@ Table SessionsTable(const AnalysedRaces& view, const Sessions& sessions, SpeedUn
     const std::vector<Session>& list = sessions.sessions;
     const std::vector<Column<Session>> columns = {
         {texts::kSessionColSession, [&](const Session& s) { return IntText(&s - list.data() + 1); }},
-        {texts::kSessionColStart,
-         [&](const Session& s) { return view.races[s.first].dateTime; }},
+        {texts::kSessionColStart, [&](const Session& s) { return view.races[s.first].dateTime; }},
         {texts::kSessionColEnd, [&](const Session& s) { return view.races[s.last].dateTime; }},
         {texts::kSessionColRaces, [](const Session& s) { return IntText(s.count()); }},
         {texts::kSessionColNetTime, [](const Session& s) { return FormatDuration(s.timeSum); }},
         {texts::kSessionColMeanSpeed, [unit](const Session& s) { return FormatSpeed(s.meanSpeed(), unit); }},
         {texts::kSessionColMaxSpeed,
          [unit](const Session& s) { return FormatSpeed(s.maxSpeed, unit, CpmDigits::Whole); }},
-        {texts::kSessionColFirstFive, [unit](const Session& s) { return FormatSpeed(s.firstFiveMean(), unit); }},
-        {texts::kSessionColLastFive, [unit](const Session& s) { return FormatSpeed(s.lastFiveMean(), unit); }},
+        {texts::kSessionColFirstFive,
+         [unit](const Session& s) { return FormatSpeed(s.firstFiveMean(), unit); }},
+        {texts::kSessionColLastFive,
+         [unit](const Session& s) { return FormatSpeed(s.lastFiveMean(), unit); }},
         {texts::kSessionColMeanErrorPercent,
          [](const Session& s) { return FormatFixed(s.meanErrorPercent(), 2); }},
     };

@@ -92,7 +92,8 @@ void ShowDeviations(const DeviationChart& chart, const std::vector<ClusteredMean
     chart.plot->replot();
 }
 
-void ShowDeviations(const DeviationChart& chart, std::span<const RhythmBucket> buckets, dovin::SpeedUnit unit) {
+void ShowDeviations(const DeviationChart& chart, std::span<const RhythmBucket> buckets,
+                    dovin::SpeedUnit unit) {
     std::vector<ClusteredMean> groups;
     for (const RhythmBucket& bucket : buckets)
         groups.push_back(bucket.deviation);

@@ -36,6 +36,7 @@ DeviationChart MakeDeviationChart(QWidget* parent, Dialogs& dialogs, const QStri
 void ShowDeviations(const DeviationChart& chart, const std::vector<ClusteredMean>& groups,
                     dovin::SpeedUnit unit);
 // The deviations of the buckets' races.
-void ShowDeviations(const DeviationChart& chart, std::span<const RhythmBucket> buckets, dovin::SpeedUnit unit);
+void ShowDeviations(const DeviationChart& chart, std::span<const RhythmBucket> buckets,
+                    dovin::SpeedUnit unit);
 
 }  // namespace dovin::ui

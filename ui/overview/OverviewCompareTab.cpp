@@ -137,7 +137,8 @@ OverviewCompareTab::OverviewCompareTab(OverviewContext& context, QWidget* parent
     plot_->yAxis->setLabel(texts::kAxisShareOfRaces);
     ShowLegend(plot_);
     showAll_ = ZoomAlongBottomAxis(
-        plot_, [this] { return QCPRange(firstBin_, std::max(lastBin_, firstBin_ + dovin::InUnit(1, unit()))); },
+        plot_,
+        [this] { return QCPRange(firstBin_, std::max(lastBin_, firstBin_ + dovin::InUnit(1, unit()))); },
         ValueFit::FromZero);
     new PlotMenu(plot_, dialogs(), showAll_);
 

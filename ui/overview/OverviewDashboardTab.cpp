@@ -280,10 +280,11 @@ void OverviewDashboardTab::showLastDays(const dovin::Dashboard& board) {
     }
     const dovin::StretchFigures figuresA = dovin::FindStretchFigures(before.races);
     const dovin::StretchFigures figuresB = dovin::FindStretchFigures(dovin::SelectRaces(races(), b).races);
-    card->setFigures(SpeedWithUnit(*days.mean, unit()),
-                     texts::kDaysAgainst.arg(Races(days.races), Grouped(figuresA.races),
-                                             SpeedWithUnit(figuresA.meanSpeed, unit()),
-                                             CompareSentence(dovin::MeanSpeedDifference(figuresA, figuresB), unit())));
+    card->setFigures(
+        SpeedWithUnit(*days.mean, unit()),
+        texts::kDaysAgainst.arg(Races(days.races), Grouped(figuresA.races),
+                                SpeedWithUnit(figuresA.meanSpeed, unit()),
+                                CompareSentence(dovin::MeanSpeedDifference(figuresA, figuresB), unit())));
 }
 
 void OverviewDashboardTab::showRecord(const dovin::Dashboard& career, const dovin::Dashboard& range) {
@@ -292,8 +293,8 @@ void OverviewDashboardTab::showRecord(const dovin::Dashboard& career, const dovi
     QString line = record.racesSince == 0 ? texts::kRecordLast.arg(Date(record.day))
                                           : texts::kRecordSince.arg(Date(record.day), Races(record.racesSince));
     if (rangeIsPart())
-        line += texts::kRangeBest.arg(
-            Text(dovin::GroupedDigits(dovin::FormatSpeed(range.record.speed, unit(), dovin::CpmDigits::Whole))));
+        line += texts::kRangeBest.arg(Text(
+            dovin::GroupedDigits(dovin::FormatSpeed(range.record.speed, unit(), dovin::CpmDigits::Whole))));
     cards_[Record]->setFigures(SpeedWithUnit(record.speed, unit(), dovin::CpmDigits::Whole), line);
 }
 

@@ -10,8 +10,8 @@
 #include "ChartMenu.h"
 #include "Controls.h"
 #include "LabelSpread.h"
-#include "SpreadTable.h"
 #include "SpeedUnitView.h"
+#include "SpreadTable.h"
 #include "UiTexts.h"
 #include "UnitTexts.h"
 

@@ -13,11 +13,11 @@
 #include <QVBoxLayout>
 
 #include "AccuracyTexts.h"
+#include "ChartMarks.h"
 #include "ChartMenu.h"
 #include "ColumnEnvelope.h"
 #include "Controls.h"
 #include "Hints.h"
-#include "ChartMarks.h"
 #include "RecentAccuracy.h"
 #include "SpeedUnitView.h"
 #include "UiTexts.h"
@@ -351,8 +351,7 @@ void OverviewFormTab::moveCursor(int x, int y) {
     const dovin::Race& race = races().races[static_cast<std::size_t>(index)];
     const QString speed = unit() == dovin::SpeedUnit::Cpm ? MarkText(race.speed) + texts::kSpeedUnit
                                                           : SpeedWithUnit(race.speed, unit());
-    readout_->setText(speed +
-                      texts::kRaceReadout.arg(race.row).arg(FromCp1251(race.dateTime)));
+    readout_->setText(speed + texts::kRaceReadout.arg(race.row).arg(FromCp1251(race.dateTime)));
 }
 
 bool OverviewFormTab::eventFilter(QObject* watched, QEvent* event) {

@@ -13,12 +13,12 @@
 #include "Calendar.h"
 #include "CountWords.h"
 #include "DateField.h"
+#include "Eras.h"
 #include "Hints.h"
 #include "SpeedUnitView.h"
-#include "UnitTexts.h"
-#include "Eras.h"
 #include "TextCodec.h"
 #include "UiTexts.h"
+#include "UnitTexts.h"
 
 namespace dovin::ui {
 
@@ -100,7 +100,8 @@ OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
 }
 
 dovin::SpeedUnit OverviewRangeBar::unit() const {
-    return dovin::SpeedUnitFromName(unit_->currentData().toString().toStdString()).value_or(dovin::SpeedUnit::Cpm);
+    return dovin::SpeedUnitFromName(unit_->currentData().toString().toStdString())
+        .value_or(dovin::SpeedUnit::Cpm);
 }
 
 void OverviewRangeBar::setUnit(dovin::SpeedUnit unit) {

@@ -37,7 +37,8 @@ OverviewRhythmTab::OverviewRhythmTab(OverviewContext& context, QWidget* parent)
 
 OverviewRhythmTab::Part OverviewRhythmTab::makePart(const dovin::CareerTable& entry, const QString& axisTitle,
                                                     const QStringList& labels) {
-    return {new OverviewTable(dialogs(), entry), MakeDeviationChart(this, dialogs(), axisTitle, labels, unit()), nullptr};
+    return {new OverviewTable(dialogs(), entry),
+            MakeDeviationChart(this, dialogs(), axisTitle, labels, unit()), nullptr};
 }
 
 void OverviewRhythmTab::build() {

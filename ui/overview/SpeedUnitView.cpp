@@ -34,7 +34,8 @@ dovin::ClusteredMean InUnit(dovin::ClusteredMean group, dovin::SpeedUnit unit) {
     if (group.mean)
         group.mean = dovin::InUnit(*group.mean, unit);
     if (group.interval)
-        group.interval = std::pair{dovin::InUnit(group.interval->first, unit), dovin::InUnit(group.interval->second, unit)};
+        group.interval = std::pair{dovin::InUnit(group.interval->first, unit),
+                                   dovin::InUnit(group.interval->second, unit)};
     return group;
 }
 

@@ -143,9 +143,10 @@ TEST(ProjectAverage, StepsShortfallAndGrowthInTheUnit) {
     for (int i = 0; i < 1188; ++i)
         rising.push_back(300 + i);
     RaceView races(RaceSpecsAt(rising));
-    EXPECT_EQ(ProjectAverage(races.view(), SpeedUnit::Wpm).text,
-              Cp("до среднего 100 заездов 290 не хватает 2,50: около 13 заездов при росте 20,00 за 100 заездов "
-                 "по тренду последних 1 000 заездов, около 02.03.2011"));
+    EXPECT_EQ(
+        ProjectAverage(races.view(), SpeedUnit::Wpm).text,
+        Cp("до среднего 100 заездов 290 не хватает 2,50: около 13 заездов при росте 20,00 за 100 заездов "
+           "по тренду последних 1 000 заездов, около 02.03.2011"));
     EXPECT_EQ(ProjectAverage(races.view(), SpeedUnit::Cps).text,
               Cp("до среднего 100 заездов 24 не хватает 0,04: около 3 заездов при росте 1,67 за 100 заездов "
                  "по тренду последних 1 000 заездов, около 02.03.2011"));

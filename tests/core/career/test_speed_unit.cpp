@@ -46,8 +46,7 @@ TEST(FormatSpeed, KeepsCharactersAMinuteAndDividesForTheOthers) {
         {1.5, SpeedUnit::Cps, CpmDigits::Two, "0,03"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatSpeed(c.cpm, c.unit, c.digits), c.expected)
-            << c.cpm << " " << SpeedUnitName(c.unit);
+        EXPECT_EQ(FormatSpeed(c.cpm, c.unit, c.digits), c.expected) << c.cpm << " " << SpeedUnitName(c.unit);
 }
 
 }  // namespace

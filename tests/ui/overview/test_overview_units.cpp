@@ -141,8 +141,9 @@ class TestOverviewUnits : public QObject {
         auto* compare = Shown<dovin::ui::OverviewCompareTab>(overview);
         QCOMPARE(compare->plot()->xAxis->label(), QStringLiteral("Скорость, ") + label);
         auto* milestones = Shown<dovin::ui::OverviewMilestonesTab>(overview);
-        QVERIFY2(milestones->table()->table().cell(0, 1) == dovin::Cp1251FromUtf8(firstSpeedStep.toStdString()),
-                 qPrintable(dovin::ui::FromCp1251(std::string(milestones->table()->table().cell(0, 1)))));
+        QVERIFY2(
+            milestones->table()->table().cell(0, 1) == dovin::Cp1251FromUtf8(firstSpeedStep.toStdString()),
+            qPrintable(dovin::ui::FromCp1251(std::string(milestones->table()->table().cell(0, 1)))));
 
         // The range bar alone offers the unit: no tab's bar has a selector of it.
         for (const QComboBox* box : overview->findChildren<QComboBox*>())
