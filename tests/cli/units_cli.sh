@@ -87,6 +87,7 @@ while IFS='|' read -r command cpm wpm cps speed; do
     # shellcheck disable=SC2086 # the options are separate words
     "$export_bin" $command "$stats" "$work/cpm.csv" $cpm
     check "$command $cpm exits 0" test $? -eq 0
+    # shellcheck disable=SC2086
     "$export_bin" $command "$stats" "$work/cpm-given.csv" $cpm --unit cpm
     check "$command $cpm --unit cpm writes the same bytes" same_bytes "$work/cpm.csv" "$work/cpm-given.csv"
     for unit in wpm cps; do
@@ -122,7 +123,7 @@ check "summary --unit cpm prints the same bytes" same_bytes "$work/s-cpm.json" "
 for unit in wpm:5 cps:60; do
     "$export_bin" summary "$stats" --unit "${unit%:*}" >"$work/s.json"
     check "summary --unit ${unit%:*} divides the speeds by ${unit#*:}" \
-        same_json_but_speeds "$work/s-cpm.json" "$work/s.json" "${unit#*:}" "$(echo $speed_keys)"
+        same_json_but_speeds "$work/s-cpm.json" "$work/s.json" "${unit#*:}" "$speed_keys"
 done
 
 # Another unit is a usage error that writes nothing.
