@@ -143,8 +143,9 @@ int Summary(const cli::Invocation& call) {
     const DateSelection selection = SelectionOf("summary", call);
     const Workspace ws = OpenAndAnalyse(call.positional[0], OptionsOf(call));
     const AnalysedRaces view = ReadAnalysedRaces(ws);
+    const SpeedUnit unit = SpeedUnitOf({{std::string(kSpeedUnitOption), call.value("--unit")}});
     const std::string json =
-        SummaryJson(ws, view, SelectedRaces(view, selection), !selection.empty(), selection.source);
+        SummaryJson(ws, view, SelectedRaces(view, selection), !selection.empty(), selection.source, unit);
     if (std::fwrite(json.data(), 1, json.size(), stdout) != json.size() || std::fflush(stdout) != 0)
         throw std::runtime_error(texts::kCannotWriteOutput + std::strerror(errno));
     return 0;
@@ -187,6 +188,7 @@ std::vector<cli::Option> CommonOptions() {
          {},
          std::pair<std::int64_t, std::int64_t>{1, 100000000},
          {}},
+        CommandOption(SpeedUnitOption()),
     };
     return options;
 }
@@ -195,7 +197,8 @@ std::vector<cli::Option> CommonOptions() {
 // that they come before the merge's own. A table's command checks against its own definition.
 std::vector<cli::Option> ListedOptions(const std::vector<CareerTable>& tables) {
     std::vector<cli::Option> options = CommonOptions();
-    std::set<std::pair<std::string, std::string>> listed;
+    const CareerOption unit = SpeedUnitOption();
+    std::set<std::pair<std::string, std::string>> listed = {{unit.name, unit.valueName}};
     for (const CareerTable& entry : tables)
         for (const CareerOption& option : entry.options)
             if (listed.emplace(option.name, option.valueName).second)
@@ -214,7 +217,7 @@ std::vector<cli::Command> AllCommands(const std::vector<CareerTable>& tables) {
         {"days", {"STATS", "OUT"}, {"--range"}, cli::HelpLines(texts::kHelpDayTable), Days},
         {"summary",
          {"STATS"},
-         {"--range", "--source", "--from", "--to", "--days"},
+         {"--range", "--source", "--from", "--to", "--days", "--unit"},
          cli::HelpLines(texts::kHelpSummary),
          Summary},
     };

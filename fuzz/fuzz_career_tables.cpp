@@ -1,6 +1,7 @@
 // Every table of the list of career tables after an analysis of arbitrary bytes, checked
 // against the line rule; the sessions, hours and weekdays, accuracy, distribution, spread,
-// milestones and the streaks of a daily goal also against properties of their definitions.
+// milestones and the streaks of a daily goal also against properties of their definitions, and
+// every table in the other speed units against the one in characters a minute.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -25,10 +26,12 @@
 #include "GridOps.h"
 #include "MilestoneProjections.h"
 #include "MilestonesTable.h"
+#include "Numbers.h"
 #include "RaceSource.h"
 #include "RecentAccuracy.h"
 #include "RhythmTables.h"
 #include "SessionsTable.h"
+#include "SpeedUnit.h"
 #include "SpreadTable.h"
 #include "StreaksTable.h"
 #include "TableBuildError.h"
@@ -374,6 +377,54 @@ void CheckEveryListedTable(const AnalysedRaces& view, std::size_t pick) {
     }
 }
 
+// A table in words a minute or characters a second has the rows, columns and header of the one
+// in characters a minute, and each cell is the same bytes or that cell's number divided by 5 or
+// 60, written with two decimals: within 0.005 of it and the half of the cpm cell's last digit.
+// The milestones' names hold their step instead: the same races, every 10 words a minute.
+bool SameOrDivided(std::string_view cpm, std::string_view other, std::int64_t per) {
+    if (cpm == other)
+        return true;
+    const std::optional<double> value = ParseCommaReal(cpm), divided = ParseCommaReal(other);
+    if (!value || !divided || !fuzz::IsFixedPointText(other) || other.size() - other.find(',') != 3)
+        return false;
+    const std::size_t comma = cpm.find(',');
+    const int decimals = comma == std::string_view::npos ? 0 : static_cast<int>(cpm.size() - comma - 1);
+    const double tolerance =
+        0.005 + (decimals > 0 ? 0.5 * std::pow(10.0, -decimals) / static_cast<double>(per) : 0) + 1e-9;
+    return std::fabs(*divided - *value / static_cast<double>(per)) <= tolerance;
+}
+
+void CheckUnits(const AnalysedRaces& view, std::size_t pick) {
+    if (const auto [low, high] = SpeedSpan(view); high - low > kQuickSpan)
+        return;  // legal but slow, as below
+    const CareerTable& entry = CareerTables()[pick % CareerTables().size()];
+    for (const SpeedUnit unit : {SpeedUnit::Wpm, SpeedUnit::Cps}) {
+        const std::int64_t per = CpmPerUnit(unit);
+        CareerOptionValues cpmValues,
+            unitValues = {{std::string(kSpeedUnitOption), std::string(SpeedUnitName(unit))}};
+        if (entry.command == "distribution") {
+            const std::int64_t width = 1 + static_cast<std::int64_t>(pick % 10);  // in the unit
+            cpmValues["bin"] = std::to_string(width * per);
+            unitValues["bin"] = std::to_string(width);
+        }
+        Table cpm, other;
+        try {
+            cpm = entry.build(view, cpmValues);
+        } catch (const TableBuildError&) {
+            continue;
+        }
+        if (entry.command == "milestones" && unit == SpeedUnit::Cps)
+            continue;  // other steps, other rows
+        other = entry.build(view, unitValues);
+        FUZZ_CHECK(other.rowCount() == cpm.rowCount() && other.colCount() == cpm.colCount());
+        for (int c = 0; c < cpm.colCount(); ++c)
+            FUZZ_CHECK(other.cell(c, 0) == cpm.cell(c, 0));
+        for (int r = 1; r < cpm.rowCount(); ++r)
+            for (int c = entry.command == "milestones" ? 1 : 0; c < cpm.colCount(); ++c)
+                FUZZ_CHECK(SameOrDivided(cpm.cell(c, r), other.cell(c, r), per));
+    }
+}
+
 // The races of each source: all of that source, the three sources sharing out every race; the last
 // day of a source is its own latest race date; a table over one source builds as over any races.
 void CheckSources(const AnalysedRaces& view, std::size_t pick) {
@@ -418,6 +469,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSpread(view);
     CheckMilestones(view);
     CheckDashboard(view);
+    CheckUnits(view, size);
     CheckGoalStreaks(view, size);
     CheckSources(view, size);
     // Wide spans of speeds make many bins and milestones: legal but slow, and checked above.

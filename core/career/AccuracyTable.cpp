@@ -33,12 +33,12 @@ AccuracyBands FindAccuracyBands(const AnalysedRaces& view) {
     return bands;
 }
 
-Table AccuracyTable(const AccuracyBands& bands) {
-    return BucketsTable(texts::kAccuracyColBand, bands, AccuracyBandNames());
+Table AccuracyTable(const AccuracyBands& bands, SpeedUnit unit) {
+    return BucketsTable(texts::kAccuracyColBand, bands, AccuracyBandNames(), unit);
 }
 
-Table BuildAccuracyTable(const AnalysedRaces& view) {
-    return AccuracyTable(FindAccuracyBands(view));
+Table BuildAccuracyTable(const AnalysedRaces& view, SpeedUnit unit) {
+    return AccuracyTable(FindAccuracyBands(view), unit);
 }
 
 }  // namespace dovin

@@ -28,9 +28,9 @@ AccuracyBands FindAccuracyBands(const AnalysedRaces& view);
 
 // "Ошибок, %;Заездов;Ср Скорость;Ср % ошибок;Относительно формы;95% ДИ: от;95% ДИ: до" and a row
 // per band, every band present.
-Table AccuracyTable(const AccuracyBands& bands);
+Table AccuracyTable(const AccuracyBands& bands, SpeedUnit unit = SpeedUnit::Cpm);
 
 // The entry point of the window's tab and of the export.
-Table BuildAccuracyTable(const AnalysedRaces& view);
+Table BuildAccuracyTable(const AnalysedRaces& view, SpeedUnit unit = SpeedUnit::Cpm);
 
 }  // namespace dovin

@@ -43,12 +43,13 @@ std::vector<EraBoundary> EraBoundariesOf(std::string_view text) {
 
 Table Periods(const AnalysedRaces& view, const CareerOptionValues& values) {
     const std::string& by = values.at("by");
+    const SpeedUnit unit = SpeedUnitOf(values);
     if (by == kEra)
-        return PeriodsTable(BuildEraRows(view, EraBoundariesOf(values.at("at"))));
+        return PeriodsTable(BuildEraRows(view, EraBoundariesOf(values.at("at"))), unit);
     const std::optional<PeriodKind> kind = PeriodKindFromName(by);
     if (!kind)
         throw TableBuildError(texts::kPeriodKindInvalid + by);
-    return BuildPeriodsTable(view, *kind);
+    return BuildPeriodsTable(view, *kind, unit);
 }
 
 std::optional<std::string> CheckEras(std::string_view text) {
@@ -69,7 +70,7 @@ std::optional<std::string> CheckPeriodsGiven(const CareerOptionValues& given) {
 }
 
 Table Warmup(const AnalysedRaces& view, const CareerOptionValues& values) {
-    return BuildWarmupTable(view, SessionGapFromText(values.at("gap")));
+    return BuildWarmupTable(view, SessionGapFromText(values.at("gap")), SpeedUnitOf(values));
 }
 
 std::optional<std::string> CheckStretch(std::string_view text) {
@@ -103,7 +104,7 @@ Table Compare(const AnalysedRaces& view, const CareerOptionValues& values) {
                      ParseStretch(values.at("b")).value_or(DateSelection{})};
     const AnalysedRaces a = StretchOf(view, stretches.first, "A");
     const AnalysedRaces b = StretchOf(view, stretches.second, "B");
-    return CompareTable(FindStretchFigures(a.races), FindStretchFigures(b.races));
+    return CompareTable(FindStretchFigures(a.races), FindStretchFigures(b.races), SpeedUnitOf(values));
 }
 
 constexpr const char* kGoalMinutes = "goal-minutes";
@@ -120,11 +121,11 @@ std::optional<std::string> CheckStreaksGiven(const CareerOptionValues& given) {
 }
 
 Table SessionsOfGap(const AnalysedRaces& view, const CareerOptionValues& values) {
-    return BuildSessionsTable(view, SessionGapFromText(values.at("gap")));
+    return BuildSessionsTable(view, SessionGapFromText(values.at("gap")), SpeedUnitOf(values));
 }
 
 Table Distribution(const AnalysedRaces& view, const CareerOptionValues& values) {
-    return BuildDistributionTable(view, BinWidthFromText(values.at("bin")));
+    return BuildDistributionTable(view, BinWidthFromText(values.at("bin")), SpeedUnitOf(values));
 }
 
 CareerOption SessionGapOption() {
@@ -138,10 +139,10 @@ CareerOption SessionGapOption() {
             .unit = texts::kOptionMinutes};
 }
 
-// A table without options.
-template <Table (*Build)(const AnalysedRaces&)>
-Table Plain(const AnalysedRaces& view, const CareerOptionValues&) {
-    return Build(view);
+// A table without options but the unit.
+template <Table (*Build)(const AnalysedRaces&, SpeedUnit)>
+Table Plain(const AnalysedRaces& view, const CareerOptionValues& values) {
+    return Build(view, SpeedUnitOf(values));
 }
 
 std::vector<CareerTable> MakeList() {
@@ -209,6 +210,8 @@ std::vector<CareerTable> MakeList() {
          Compare,
          CheckCompareGiven},
     };
+    for (CareerTable& table : list)
+        table.options.push_back(SpeedUnitOption());
     return list;
 }
 
@@ -220,7 +223,30 @@ Table CareerTable::build(const AnalysedRaces& view, const CareerOptionValues& gi
         const auto found = given.find(option.name);
         values[option.name] = found != given.end() ? found->second : option.defaultValue;
     }
+    SpeedUnitOf(values);  // refused by every table, those without a speed too
     return make(view, values);
+}
+
+CareerOption SpeedUnitOption() {
+    std::vector<std::string> names(std::begin(kSpeedUnitNames), std::end(kSpeedUnitNames));
+    return {.name = std::string(kSpeedUnitOption),
+            .valueName = "cpm|wpm|cps",
+            .help = texts::kHelpUnit,
+            .values = names,
+            .defaultValue = names.front(),
+            .label = texts::kOptionSpeedUnit,
+            .valueLabels = {SpeedUnitLabel(SpeedUnit::Cpm), SpeedUnitLabel(SpeedUnit::Wpm),
+                            SpeedUnitLabel(SpeedUnit::Cps)}};
+}
+
+SpeedUnit SpeedUnitOf(const CareerOptionValues& values) {
+    const auto found = values.find(std::string(kSpeedUnitOption));
+    if (found == values.end())
+        return SpeedUnit::Cpm;
+    const std::optional<SpeedUnit> unit = SpeedUnitFromName(found->second);
+    if (!unit)
+        throw TableBuildError(texts::kSpeedUnitInvalid + found->second);
+    return *unit;
 }
 
 const std::vector<CareerTable>& CareerTables() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AnalysedRaces.h"
+#include "SpeedUnit.h"
 #include "Table.h"
 
 namespace dovin {
@@ -58,6 +59,17 @@ struct CareerTable {
     // table too large to build.
     Table build(const AnalysedRaces& view, const CareerOptionValues& given = {}) const;
 };
+
+// The option every table has last: the unit of its speeds, "cpm" (the default), "wpm" or
+// "cps". The overview sets it for all its tabs at once, not in a tab's bar.
+inline constexpr std::string_view kSpeedUnitOption = "unit";
+
+// The unit of a table's option values; characters a minute when left out. Throws
+// TableBuildError (Russian) for another name.
+SpeedUnit SpeedUnitOf(const CareerOptionValues& values);
+
+// The option kSpeedUnitOption as every table and the summary define it.
+CareerOption SpeedUnitOption();
 
 // Every derived career table, in the order of the command list.
 const std::vector<CareerTable>& CareerTables();

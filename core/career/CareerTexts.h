@@ -97,6 +97,8 @@ DOVIN_CAREER_TEXT(kBinWidthInvalid, "Ширина интервала задае�
                   "The bin width is an integer from 1 to 1000: ");
 DOVIN_CAREER_TEXT(kPeriodKindInvalid, "Период задается одним из значений day, week, month, year: ",
                   "The period is one of day, week, month, year: ");
+DOVIN_CAREER_TEXT(kSpeedUnitInvalid, "Единица скорости задается одним из значений cpm, wpm, cps: ",
+                  "The speed unit is one of cpm, wpm, cps: ");
 DOVIN_CAREER_TEXT(kDistributionTooWidePrefix, "Слишком широкий диапазон скоростей для распределения: ",
                   "Too wide a range of speeds for the distribution: ");
 DOVIN_CAREER_TEXT(kDistributionTooWideSuffix, " интервалов (допускается не более 10000000).",
@@ -192,6 +194,11 @@ DOVIN_CAREER_TEXT(kOptionSessionGap, "Перерыв между сессиями
 DOVIN_CAREER_TEXT(kOptionMinutes, " мин", " min");
 DOVIN_CAREER_TEXT(kOptionBinWidth, "Ширина интервала:", "Bin width:");
 DOVIN_CAREER_TEXT(kOptionGoal, "Цель на день:", "Daily goal:");
+DOVIN_CAREER_TEXT(kOptionSpeedUnit, "Скорость в:", "Speed in:");
+// The speed units' labels.
+DOVIN_CAREER_TEXT(kUnitCpm, "зн/мин", "cpm");
+DOVIN_CAREER_TEXT(kUnitWpm, "сл/мин", "wpm");
+DOVIN_CAREER_TEXT(kUnitCps, "зн/с", "cps");
 
 // The command line's help of the tables and their options, and what an option takes when a value
 // does not fit: a help of several lines keeps them in one text, a line break between them.
@@ -257,10 +264,17 @@ DOVIN_CAREER_TEXT(kHelpDistribution,
                   "how many races fall in each speed bin, with their share and\n"
                   "the cumulative share");
 DOVIN_CAREER_TEXT(kHelpBin,
-                  "ширина интервала скоростей, от 1 до 1000 (только distribution;\n"
-                  "по умолчанию: 10)",
-                  "the width of a speed bin, 1 to 1000 (distribution only;\n"
-                  "default: 10)");
+                  "ширина интервала скоростей в единице скорости, от 1 до 1000\n"
+                  "(только distribution; по умолчанию: 10)",
+                  "the width of a speed bin in the unit, 1 to 1000 (distribution\n"
+                  "only; default: 10)");
+DOVIN_CAREER_TEXT(kHelpUnit,
+                  "единица скорости: знаки в минуту, слова в минуту (пятая часть\n"
+                  "знаков) или знаки в секунду, также для скорости, заданной\n"
+                  "параметром (по умолчанию: cpm)",
+                  "the unit of speeds: characters a minute, words a minute\n"
+                  "(a fifth of them) or characters a second, also of a speed\n"
+                  "given as an option (default: cpm)");
 DOVIN_CAREER_TEXT(kHelpSpread,
                   "процентили, среднее, отклонение и вариация скоростей и\n"
                   "процентов ошибок",

@@ -120,40 +120,49 @@ SpeedDifference MeanSpeedDifference(const StretchFigures& a, const StretchFigure
     return result;
 }
 
-Table CompareTable(const StretchFigures& a, const StretchFigures& b) {
+Table CompareTable(const StretchFigures& a, const StretchFigures& b, SpeedUnit unit) {
     std::vector<std::vector<std::string>> rows;
     auto integers = [&](const std::string& name, std::int64_t va, std::int64_t vb) {
         rows.push_back({name, IntText(va), IntText(vb), IntText(vb - va), "", ""});
     };
-    auto reals = [&](const std::string& name, const std::optional<double>& va, const std::optional<double>& vb) {
+    auto wholeSpeeds = [&](const std::string& name, std::int32_t va, std::int32_t vb) {
+        auto speed = [unit](double cpm) { return FormatSpeed(cpm, unit, CpmDigits::Whole); };
+        rows.push_back({name, speed(va), speed(vb), speed(std::int64_t{vb} - va), "", ""});
+    };
+    auto speed = [unit](const std::optional<double>& cpm) {
+        return cpm ? FormatSpeed(*cpm, unit) : std::string();
+    };
+    auto speeds = [&](const std::string& name, const std::optional<double>& va,
+                      const std::optional<double>& vb) {
         std::string difference;
         if (va && vb)
-            difference = Fixed(*vb - *va);
-        rows.push_back({name, Fixed(va), Fixed(vb), difference, "", ""});
+            difference = speed(*vb - *va);
+        rows.push_back({name, speed(va), speed(vb), difference, "", ""});
     };
     auto withInterval = [&](const std::string& name, double ma, double mb, const std::optional<double>& ea,
-                            const std::optional<double>& eb) {
+                            const std::optional<double>& eb, auto write) {
         const double difference = mb - ma;
         const auto interval = DifferenceInterval(difference, ea, eb);
-        rows.push_back({name, Fixed(ma), Fixed(mb), Fixed(difference),
-                        interval ? Fixed(interval->first) : "", interval ? Fixed(interval->second) : ""});
+        rows.push_back({name, write(ma), write(mb), write(difference), interval ? write(interval->first) : "",
+                        interval ? write(interval->second) : ""});
     };
+    auto percent = [](const std::optional<double>& value) { return Fixed(value); };
 
     rows.push_back({texts::kCompareFrom, DateText(DateOfDay(a.firstDay)), DateText(DateOfDay(b.firstDay)), "", "", ""});
     rows.push_back({texts::kCompareTo, DateText(DateOfDay(a.lastDay)), DateText(DateOfDay(b.lastDay)), "", "", ""});
     integers(texts::kOverviewColRaces, a.races, b.races);
     integers(texts::kOverviewDaysWithRaces, a.daysWithRaces, b.daysWithRaces);
     integers(texts::kPeriodsColSeconds, a.timeSeconds, b.timeSeconds);
-    withInterval(texts::kPeriodsColMeanSpeed, a.meanSpeed, b.meanSpeed, a.speedError, b.speedError);
-    integers(texts::kCompareMedian, a.median, b.median);
-    integers(texts::kCompareP10, a.p10, b.p10);
-    integers(texts::kCompareP90, a.p90, b.p90);
-    reals(texts::kCompareDeviation, a.deviation, b.deviation);
-    integers(texts::kPeriodsColMaxSpeed, a.maxSpeed, b.maxSpeed);
+    withInterval(texts::kPeriodsColMeanSpeed, a.meanSpeed, b.meanSpeed, a.speedError, b.speedError, speed);
+    wholeSpeeds(texts::kCompareMedian, a.median, b.median);
+    wholeSpeeds(texts::kCompareP10, a.p10, b.p10);
+    wholeSpeeds(texts::kCompareP90, a.p90, b.p90);
+    speeds(texts::kCompareDeviation, a.deviation, b.deviation);
+    wholeSpeeds(texts::kPeriodsColMaxSpeed, a.maxSpeed, b.maxSpeed);
     withInterval(texts::kPeriodsColMeanErrorPercent, a.meanErrorPercent, b.meanErrorPercent,
-                 a.errorPercentError, b.errorPercentError);
-    reals(texts::kCompareBest10, a.best10, b.best10);
-    reals(texts::kCompareBest100, a.best100, b.best100);
+                 a.errorPercentError, b.errorPercentError, percent);
+    speeds(texts::kCompareBest10, a.best10, b.best10);
+    speeds(texts::kCompareBest100, a.best100, b.best100);
 
     Table table(6, static_cast<int>(rows.size()) + 1);
     SetHeaderRow(table, {texts::kSpreadColMeasure, "A", "B", texts::kCompareDifference, texts::kCompareLow,

@@ -7,6 +7,7 @@
 
 #include "AnalysedRaces.h"
 #include "DateSelection.h"
+#include "SpeedUnit.h"
 #include "Table.h"
 
 namespace dovin {
@@ -36,8 +37,9 @@ struct StretchFigures {
 // The races must not be empty.
 StretchFigures FindStretchFigures(const RaceList& races);
 
-// The comparison: "Показатель;A;B;Разница;95% ДИ: от;95% ДИ: до", then a row per figure.
-Table CompareTable(const StretchFigures& a, const StretchFigures& b);
+// The comparison: "Показатель;A;B;Разница;95% ДИ: от;95% ДИ: до", then a row per figure;
+// speeds, their differences and intervals in `unit`.
+Table CompareTable(const StretchFigures& a, const StretchFigures& b, SpeedUnit unit = SpeedUnit::Cpm);
 
 // The difference B − A of the mean speeds with its 95 % interval, for the sentence under
 // the table; no interval below 2 days with races on either side.

@@ -27,7 +27,7 @@ int BinWidthFromText(std::string_view text) {
     return *width;
 }
 
-std::vector<DistributionBin> DistributionBins(const AnalysedRaces& view, int binWidth) {
+std::vector<DistributionBin> DistributionBins(const AnalysedRaces& view, int binWidth, SpeedUnit unit) {
     if (binWidth < kMinBinWidth || binWidth > kMaxBinWidth)
         throw BadWidth(IntText(binWidth));
     const RaceList& races = view.races;
@@ -38,7 +38,7 @@ std::vector<DistributionBin> DistributionBins(const AnalysedRaces& view, int bin
         low = std::min(low, race.speed);
         high = std::max(high, race.speed);
     }
-    const std::int64_t width = binWidth;
+    const std::int64_t width = binWidth * CpmPerUnit(unit);
     const std::int64_t firstBin = FloorDiv(low, width);
     const std::int64_t binCount = FloorDiv(high, width) - firstBin + 1;
     if (binCount > kMaxDistributionBins) {
@@ -62,10 +62,16 @@ std::vector<DistributionBin> DistributionBins(const AnalysedRaces& view, int bin
     return bins;
 }
 
-Table DistributionTable(const std::vector<DistributionBin>& bins) {
-    static const std::vector<Column<DistributionBin>> columns = {
-        {texts::kDistributionColFrom, [](const DistributionBin& b) { return IntText(b.from); }},
-        {texts::kDistributionColTo, [](const DistributionBin& b) { return IntText(b.to); }},
+Table DistributionTable(const std::vector<DistributionBin>& bins, SpeedUnit unit) {
+    const std::vector<Column<DistributionBin>> columns = {
+        {texts::kDistributionColFrom,
+         [unit](const DistributionBin& b) {
+             return FormatSpeed(static_cast<double>(b.from), unit, CpmDigits::Whole);
+         }},
+        {texts::kDistributionColTo,
+         [unit](const DistributionBin& b) {
+             return FormatSpeed(static_cast<double>(b.to), unit, CpmDigits::Whole);
+         }},
         {texts::kDistributionColRaces, [](const DistributionBin& b) { return IntText(b.count); }},
         {texts::kDistributionColShare, [](const DistributionBin& b) { return FormatFixed(b.share, 2); }},
         {texts::kDistributionColCumulative,
@@ -74,8 +80,8 @@ Table DistributionTable(const std::vector<DistributionBin>& bins) {
     return ColumnsTable(columns, bins);
 }
 
-Table BuildDistributionTable(const AnalysedRaces& view, int binWidth) {
-    return DistributionTable(DistributionBins(view, binWidth));
+Table BuildDistributionTable(const AnalysedRaces& view, int binWidth, SpeedUnit unit) {
+    return DistributionTable(DistributionBins(view, binWidth, unit), unit);
 }
 
 LargeVector<double> RollingSpeedDeviation(const AnalysedRaces& view) {

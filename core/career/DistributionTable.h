@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AnalysedRaces.h"
+#include "SpeedUnit.h"
 #include "Table.h"
 #include "TableBuildError.h"
 
@@ -22,7 +23,8 @@ inline constexpr std::int64_t kMaxDistributionBins = 10'000'000;
 // unless the text is an integer from kMinBinWidth to kMaxBinWidth.
 int BinWidthFromText(std::string_view text);
 
-// The races whose speed lies in [from, to]: from = k · width, to = from + width − 1.
+// The races whose speed lies in [from, to]: from = k · width, to = from + width − 1, in
+// characters a minute.
 struct DistributionBin {
     std::int64_t from = 0, to = 0;
     std::int64_t count = 0;
@@ -31,17 +33,20 @@ struct DistributionBin {
 };
 
 // One bin for every k from ⌊lowest speed / width⌋ to ⌊highest speed / width⌋ (floor
-// division), empty ones included; none for an empty range. Throws TableBuildError
-// for a width outside kMinBinWidth..kMaxBinWidth and for more than
-// kMaxDistributionBins bins.
-std::vector<DistributionBin> DistributionBins(const AnalysedRaces& view, int binWidth = kDefaultBinWidth);
+// division), empty ones included; none for an empty range. The width is given in `unit`
+// (2 words a minute are bins of 10 characters a minute). Throws TableBuildError for a
+// width outside kMinBinWidth..kMaxBinWidth and for more than kMaxDistributionBins bins.
+std::vector<DistributionBin> DistributionBins(const AnalysedRaces& view, int binWidth = kDefaultBinWidth,
+                                              SpeedUnit unit = SpeedUnit::Cpm);
 
 // "От;До;Заездов;Доля, %;Накопленная доля, %", then one row per bin, lowest first.
-Table DistributionTable(const std::vector<DistributionBin>& bins);
+// Their ends in `unit`.
+Table DistributionTable(const std::vector<DistributionBin>& bins, SpeedUnit unit = SpeedUnit::Cpm);
 
 // The entry point of the window's tab and of the export: DistributionBins +
 // DistributionTable.
-Table BuildDistributionTable(const AnalysedRaces& view, int binWidth = kDefaultBinWidth);
+Table BuildDistributionTable(const AnalysedRaces& view, int binWidth = kDefaultBinWidth,
+                             SpeedUnit unit = SpeedUnit::Cpm);
 
 // The population standard deviation of the speeds of the kRollingDeviationRaces races
 // ending at each race of the range, one value per race; NaN before the 100th race.

@@ -35,13 +35,13 @@ DeviationGroup GroupDeviation(const std::vector<double>& deviations, const std::
     return DayClusteredMean(deviations, days);
 }
 
-std::vector<std::string> DeviationCells(const DeviationGroup& group) {
+std::vector<std::string> DeviationCells(const DeviationGroup& group, SpeedUnit unit) {
     if (!group.mean)
         return {"", "", ""};
     if (!group.interval)
-        return {FormatFixed(*group.mean, 2), "", ""};
-    return {FormatFixed(*group.mean, 2), FormatFixed(group.interval->first, 2),
-            FormatFixed(group.interval->second, 2)};
+        return {FormatSpeed(*group.mean, unit), "", ""};
+    return {FormatSpeed(*group.mean, unit), FormatSpeed(group.interval->first, unit),
+            FormatSpeed(group.interval->second, unit)};
 }
 
 }  // namespace dovin

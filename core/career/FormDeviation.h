@@ -8,6 +8,7 @@
 
 #include "AnalysedRaces.h"
 #include "DayClusteredMean.h"
+#include "SpeedUnit.h"
 
 namespace dovin {
 
@@ -23,7 +24,7 @@ using DeviationGroup = ClusteredMean;
 DeviationGroup GroupDeviation(const std::vector<double>& deviations, const std::vector<std::int64_t>& days);
 
 // The three cells "Относительно формы;95% ДИ: от;95% ДИ: до" of a group, empty where a
-// figure does not exist.
-std::vector<std::string> DeviationCells(const DeviationGroup& group);
+// figure does not exist; speeds in `unit`.
+std::vector<std::string> DeviationCells(const DeviationGroup& group, SpeedUnit unit = SpeedUnit::Cpm);
 
 }  // namespace dovin

@@ -132,32 +132,35 @@ std::string WindowName(const FormRow& row) {
 std::string Mean(const FormRow& row, double value) {
     return row.races > 0 ? FormatFixed(value, 2) : std::string();
 }
+std::string MeanSpeed(const FormRow& row, double value, SpeedUnit unit) {
+    return row.races > 0 ? FormatSpeed(value, unit) : std::string();
+}
 std::string Best(const FormRow& row, std::string text) {
     return row.hasBest ? std::move(text) : std::string();
 }
 
 }  // namespace
 
-const std::vector<Column<FormRow>>& FormColumns() {
-    static const std::vector<Column<FormRow>> columns = {
+std::vector<Column<FormRow>> FormColumns(SpeedUnit unit) {
+    return {
         {texts::kFormColWindow, WindowName},
         {texts::kOverviewColRaces, [](const FormRow& r) { return IntText(r.races); }},
-        {texts::kFormColMeanSpeed, [](const FormRow& r) { return Mean(r, r.meanSpeed); }},
+        {texts::kFormColMeanSpeed, [unit](const FormRow& r) { return MeanSpeed(r, r.meanSpeed, unit); }},
         {texts::kFormColMeanErrorPercent, [](const FormRow& r) { return Mean(r, r.meanErrorPercent); }},
-        {texts::kFormColBestMean, [](const FormRow& r) { return Best(r, FormatFixed(r.bestMeanSpeed, 2)); }},
+        {texts::kFormColBestMean,
+         [unit](const FormRow& r) { return Best(r, FormatSpeed(r.bestMeanSpeed, unit)); }},
         {texts::kFormColBestFirst, [](const FormRow& r) { return Best(r, IntText(r.bestFirstRow)); }},
         {texts::kFormColBestLast, [](const FormRow& r) { return Best(r, IntText(r.bestLastRow)); }},
         {texts::kFormColBestDate, [](const FormRow& r) { return Best(r, r.bestDateText); }},
     };
-    return columns;
 }
 
-Table FormTable(const std::vector<FormRow>& rows) {
-    return ColumnsTable(FormColumns(), rows);
+Table FormTable(const std::vector<FormRow>& rows, SpeedUnit unit) {
+    return ColumnsTable(FormColumns(unit), rows);
 }
 
-Table BuildFormTable(const AnalysedRaces& view) {
-    return FormTable(BuildFormRows(view));
+Table BuildFormTable(const AnalysedRaces& view, SpeedUnit unit) {
+    return FormTable(BuildFormRows(view), unit);
 }
 
 FormSeries BuildFormSeries(const AnalysedRaces& view) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AnalysedRaces.h"
+#include "SpeedUnit.h"
 #include "Table.h"
 #include "TableColumns.h"
 
@@ -42,17 +43,17 @@ std::vector<FormRow> BuildFormRows(const AnalysedRaces& view);
 
 // The form table's columns: the window's name, the race count, the two means with 2
 // decimals, then the best window's mean, first and last race and date, empty for rows
-// without one. The means are empty for an empty window.
-const std::vector<Column<FormRow>>& FormColumns();
+// without one. The means are empty for an empty window; the speeds are written in `unit`.
+std::vector<Column<FormRow>> FormColumns(SpeedUnit unit = SpeedUnit::Cpm);
 
 // The form table of the rows, header row first:
 // "Окно;Заездов;Среднее;Средний % ошибок;Лучшее среднее;Лучшее: первый заезд;
 //  Лучшее: последний заезд;Лучшее: дата".
-Table FormTable(const std::vector<FormRow>& rows);
+Table FormTable(const std::vector<FormRow>& rows, SpeedUnit unit = SpeedUnit::Cpm);
 
 // The player's recent form over the analysed range: FormTable(BuildFormRows(view)).
 // The command line and the window save TableText() of it. No options.
-Table BuildFormTable(const AnalysedRaces& view);
+Table BuildFormTable(const AnalysedRaces& view, SpeedUnit unit = SpeedUnit::Cpm);
 
 // What the form chart draws, one value per race of the range in table order.
 struct FormSeries {

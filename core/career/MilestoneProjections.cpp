@@ -152,7 +152,7 @@ RaceCountProjection ProjectRaceCount(const AnalysedRaces& view) {
     return p;
 }
 
-AverageProjection ProjectAverage(const AnalysedRaces& view) {
+AverageProjection ProjectAverage(const AnalysedRaces& view, SpeedUnit speedUnit) {
     AverageProjection p;
     const RaceList& races = view.races;
     const auto count = static_cast<std::int64_t>(races.size());
@@ -174,11 +174,11 @@ AverageProjection ProjectAverage(const AnalysedRaces& view) {
         p.valueAtFitFirst = static_cast<double>(t.lastSum) / 100.0;
     }
 
-    const std::int64_t unit = kAverageRaces * kMilestoneStep;
-    p.target = (FloorDiv(p.currentSum, unit) + 1) * kMilestoneStep;
+    const std::int64_t step = MilestoneStep(speedUnit);
+    p.target = (FloorDiv(p.currentSum, kAverageRaces * step) + 1) * step;
     const std::int64_t short100 = kAverageRaces * p.target - p.currentSum;  // 100 · (target − A), above 0
-    p.text = texts::kProjectAverageTo + IntText(p.target) + texts::kProjectAverageShort +
-             FormatFixed(ExactMean(short100, kAverageRaces), 2);
+    p.text = texts::kProjectAverageTo + IntText(p.target / CpmPerUnit(speedUnit)) +
+             texts::kProjectAverageShort + FormatSpeed(ExactMean(short100, kAverageRaces), speedUnit);
     if (!Rising(t)) {
         p.text += texts::kProjectNotReached;
         return p;
@@ -187,12 +187,14 @@ AverageProjection ProjectAverage(const AnalysedRaces& view) {
     p.day = DayAfterRaces(PaceOf(view), *p.races);
     const auto fitted = static_cast<std::int64_t>(n);
     p.text += texts::kProjectAbout + GroupedDigits(*p.races) + " " + RacesGenitive(*p.races) +
-              texts::kProjectAtGrowth + FormatFixed(static_cast<double>(num) / static_cast<double>(den), 2) +
-              texts::kProjectPerHundred + GroupedDigits(fitted) + " " + RacesGenitive(fitted) + DateSuffix(p.day);
+              texts::kProjectAtGrowth +
+              FormatSpeed(static_cast<double>(num) / static_cast<double>(den), speedUnit) +
+              texts::kProjectPerHundred + GroupedDigits(fitted) + " " + RacesGenitive(fitted) +
+              DateSuffix(p.day);
     return p;
 }
 
-SpeedStepProjection ProjectSpeedStep(const AnalysedRaces& view) {
+SpeedStepProjection ProjectSpeedStep(const AnalysedRaces& view, SpeedUnit unit) {
     SpeedStepProjection p;
     const RaceList& races = view.races;
     if (races.empty())
@@ -201,7 +203,8 @@ SpeedStepProjection ProjectSpeedStep(const AnalysedRaces& view) {
     p.best = races.front().speed;
     for (const Race& race : races)
         p.best = std::max<std::int64_t>(p.best, race.speed);
-    p.target = (FloorDiv(p.best, kMilestoneStep) + 1) * kMilestoneStep;
+    const std::int64_t step = MilestoneStep(unit);
+    p.target = (FloorDiv(p.best, step) + 1) * step;
     if (static_cast<std::int64_t>(races.size()) < kAverageRaces)
         return p;
     const Trend t = TrendOf(races);
@@ -213,11 +216,11 @@ SpeedStepProjection ProjectSpeedStep(const AnalysedRaces& view) {
     return p;
 }
 
-std::vector<ProjectedMilestone> NextMilestones(const AnalysedRaces& view) {
+std::vector<ProjectedMilestone> NextMilestones(const AnalysedRaces& view, SpeedUnit unit) {
     std::vector<ProjectedMilestone> next;
-    if (const SpeedStepProjection speed = ProjectSpeedStep(view); speed.defined)
+    if (const SpeedStepProjection speed = ProjectSpeedStep(view, unit); speed.defined)
         next.push_back({MilestoneKind::Speed, speed.target, speed.day});
-    if (const AverageProjection average = ProjectAverage(view); average.defined)
+    if (const AverageProjection average = ProjectAverage(view, unit); average.defined)
         next.push_back({MilestoneKind::Average, average.target, average.day});
     if (const RaceCountProjection count = ProjectRaceCount(view); count.target)
         next.push_back({MilestoneKind::RaceCount, *count.target, count.day});

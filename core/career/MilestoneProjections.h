@@ -21,12 +21,13 @@ struct RaceCountProjection {
     std::string text;  // "до 10000-го заезда 1 234 заезда: около 42 дней при …, около 14.05.2026"
 };
 
-// The next multiple of 50 above the current 100-race mean A, at the slope of the
+// The next multiple of the unit's step (MilestoneStep, 50 characters a minute) above the
+// current 100-race mean A, at the slope of the
 // least-squares line of A_i over the last 1,000 range positions (those from 99 on).
 struct AverageProjection {
     bool defined = false;         // false below 100 races: there is no A
     std::int64_t currentSum = 0;  // the sum of the last 100 speeds: A = currentSum / 100
-    std::int64_t target = 0;      // the next multiple of 50 strictly above A
+    std::int64_t target = 0;      // the next step strictly above A, in characters a minute
     std::int32_t fitFirst = 0;    // range positions of the fitted A_i
     std::int32_t fitLast = 0;
     double slope = 0;                   // of the line, in A per race
@@ -38,7 +39,7 @@ struct AverageProjection {
     std::string text;  // "до среднего 100 заездов 500 не хватает 12,34: …, около 14.05.2026"
 };
 
-// The next multiple of 50 above the highest speed of the range, reached when the 100-race
+// The next step of the unit above the highest speed of the range, reached when the 100-race
 // mean has grown by the distance to it at the average projection's slope: the best race
 // is assumed to keep its lead over the mean. Then a date at the pace of the last 30 days.
 struct SpeedStepProjection {
@@ -61,10 +62,10 @@ struct ProjectedMilestone {
 inline constexpr std::int64_t kProjectionDays = 30;
 inline constexpr std::int64_t kTrendRaces = 1000;
 
-// Both projections with their Russian sentences (Windows-1251).
+// Both projections with their Russian sentences (Windows-1251), the speeds in `unit`.
 RaceCountProjection ProjectRaceCount(const AnalysedRaces& view);
-AverageProjection ProjectAverage(const AnalysedRaces& view);
-SpeedStepProjection ProjectSpeedStep(const AnalysedRaces& view);
-std::vector<ProjectedMilestone> NextMilestones(const AnalysedRaces& view);
+AverageProjection ProjectAverage(const AnalysedRaces& view, SpeedUnit unit = SpeedUnit::Cpm);
+SpeedStepProjection ProjectSpeedStep(const AnalysedRaces& view, SpeedUnit unit = SpeedUnit::Cpm);
+std::vector<ProjectedMilestone> NextMilestones(const AnalysedRaces& view, SpeedUnit unit = SpeedUnit::Cpm);
 
 }  // namespace dovin

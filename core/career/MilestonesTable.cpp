@@ -58,14 +58,26 @@ std::int64_t StepCount(const std::vector<Value>& values, std::int64_t unit) {
 
 }  // namespace
 
-std::vector<Milestone> FindMilestones(const AnalysedRaces& view) {
+std::int64_t MilestoneStep(SpeedUnit unit) {
+    switch (unit) {
+        case SpeedUnit::Cpm:
+            break;
+        case SpeedUnit::Wpm:
+            return 10 * CpmPerUnit(unit);
+        case SpeedUnit::Cps:
+            return CpmPerUnit(unit);
+    }
+    return kMilestoneStep;
+}
+
+std::vector<Milestone> FindMilestones(const AnalysedRaces& view, SpeedUnit unit) {
+    const std::int64_t step = MilestoneStep(unit);
     const RaceList& races = view.races;
     std::vector<std::int32_t> speeds(races.size());
     for (std::size_t i = 0; i < races.size(); ++i)
         speeds[i] = races[i].speed;
     const std::vector<std::int64_t> sums = HundredRaceSums(races);
-    const std::int64_t steps =
-        StepCount(speeds, kMilestoneStep) + StepCount(sums, kAverageRaces * kMilestoneStep);
+    const std::int64_t steps = StepCount(speeds, step) + StepCount(sums, kAverageRaces * step);
     if (steps > kMaxMilestones)
         throw TableBuildError(texts::kMilestonesTooManyPrefix + IntText(steps) +
                               texts::kMilestonesTooManySuffix);
@@ -75,10 +87,9 @@ std::vector<Milestone> FindMilestones(const AnalysedRaces& view) {
     for (std::int64_t k : kRaceCountMilestones)
         if (k <= static_cast<std::int64_t>(races.size()))
             found.push_back({static_cast<std::int32_t>(k - 1), MilestoneKind::RaceCount, k});
-    AddSteps(speeds, kMilestoneStep, 0, MilestoneKind::Speed, kMilestoneStep, found);
+    AddSteps(speeds, step, 0, MilestoneKind::Speed, step, found);
     // A_i ≥ X exactly when the sum of the 100 speeds is at least 100 · X.
-    AddSteps(sums, kAverageRaces * kMilestoneStep, kAverageRaces - 1, MilestoneKind::Average, kMilestoneStep,
-             found);
+    AddSteps(sums, kAverageRaces * step, kAverageRaces - 1, MilestoneKind::Average, step, found);
     std::int64_t seconds = 0;
     std::size_t nextHours = 0;
     for (std::size_t i = 0; i < races.size() && nextHours < kHourMilestones.size(); ++i) {
@@ -94,8 +105,11 @@ std::vector<Milestone> FindMilestones(const AnalysedRaces& view) {
     return found;
 }
 
-std::string MilestoneName(const Milestone& milestone) {
-    const std::string threshold = IntText(milestone.threshold);
+std::string MilestoneName(const Milestone& milestone, SpeedUnit unit) {
+    const bool speed = milestone.kind == MilestoneKind::Speed || milestone.kind == MilestoneKind::Average;
+    // A speed step is a whole number of the unit's steps, so it divides evenly.
+    const std::string threshold =
+        IntText(speed ? milestone.threshold / CpmPerUnit(unit) : milestone.threshold);
     switch (milestone.kind) {
         case MilestoneKind::RaceCount:
             return threshold + texts::kMilestoneRaceSuffix;
@@ -109,20 +123,20 @@ std::string MilestoneName(const Milestone& milestone) {
     return threshold;
 }
 
-Table MilestonesTable(const AnalysedRaces& view, const std::vector<Milestone>& milestones) {
+Table MilestonesTable(const AnalysedRaces& view, const std::vector<Milestone>& milestones, SpeedUnit unit) {
     auto raceOf = [&view](const Milestone& m) -> const Race& {
         return view.races[static_cast<std::size_t>(m.race)];
     };
     const std::vector<Column<Milestone>> columns = {
-        {texts::kMilestoneColMilestone, MilestoneName},
+        {texts::kMilestoneColMilestone, [unit](const Milestone& m) { return MilestoneName(m, unit); }},
         {texts::kMilestoneColRaceNumber, [&](const Milestone& m) { return IntText(raceOf(m).row); }},
         {texts::kMilestoneColDate, [&](const Milestone& m) { return raceOf(m).dateText(); }},
     };
     return ColumnsTable(columns, milestones);
 }
 
-Table BuildMilestonesTable(const AnalysedRaces& view) {
-    return MilestonesTable(view, FindMilestones(view));
+Table BuildMilestonesTable(const AnalysedRaces& view, SpeedUnit unit) {
+    return MilestonesTable(view, FindMilestones(view, unit), unit);
 }
 
 }  // namespace dovin

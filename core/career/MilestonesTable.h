@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AnalysedRaces.h"
+#include "SpeedUnit.h"
 #include "Table.h"
 #include "TableBuildError.h"
 
@@ -30,24 +31,29 @@ inline constexpr std::int64_t kMaxMilestones = 10'000'000;
 struct Milestone {
     std::int32_t race = 0;  // index into AnalysedRaces::races
     MilestoneKind kind = MilestoneKind::RaceCount;
-    std::int64_t threshold = 0;  // race count, speed, mean speed or hours
+    std::int64_t threshold = 0;  // race count, speed or mean speed (characters a minute), or hours
 };
 
-// Every milestone reached in the range, ordered by race, then kind, then threshold.
-// Speed steps are the multiples X of 50 with (first race's speed) < X ≤ (highest
-// speed); average steps those with A_99 < X ≤ max A_i, A_i being the mean of the 100
-// races ending at range position i (none below 100 races). Throws TableBuildError
-// when there would be more than kMaxMilestones.
-std::vector<Milestone> FindMilestones(const AnalysedRaces& view);
+// The step of the speed and average milestones in characters a minute: kMilestoneStep, in
+// words a minute every 10, in characters a second every 1.
+std::int64_t MilestoneStep(SpeedUnit unit);
 
-// Its text in the "Веха" column (Windows-1251).
-std::string MilestoneName(const Milestone& milestone);
+// Every milestone reached in the range, ordered by race, then kind, then threshold.
+// Speed steps are the multiples X of MilestoneStep(unit) with (first race's speed) < X ≤
+// (highest speed); average steps those with A_99 < X ≤ max A_i, A_i being the mean of the
+// 100 races ending at range position i (none below 100 races). Throws TableBuildError
+// when there would be more than kMaxMilestones.
+std::vector<Milestone> FindMilestones(const AnalysedRaces& view, SpeedUnit unit = SpeedUnit::Cpm);
+
+// Its text in the "Веха" column (Windows-1251), a speed in `unit`: "Скорость 110".
+std::string MilestoneName(const Milestone& milestone, SpeedUnit unit = SpeedUnit::Cpm);
 
 // "Веха;Номер заезда;Дата", then one row per milestone; Дата is the race's date text.
-Table MilestonesTable(const AnalysedRaces& view, const std::vector<Milestone>& milestones);
+Table MilestonesTable(const AnalysedRaces& view, const std::vector<Milestone>& milestones,
+                      SpeedUnit unit = SpeedUnit::Cpm);
 
 // The entry point of the window's tab and of the export: FindMilestones +
 // MilestonesTable.
-Table BuildMilestonesTable(const AnalysedRaces& view);
+Table BuildMilestonesTable(const AnalysedRaces& view, SpeedUnit unit = SpeedUnit::Cpm);
 
 }  // namespace dovin

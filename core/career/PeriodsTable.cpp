@@ -234,14 +234,15 @@ std::int64_t LastDayOfPeriod(std::int64_t firstDay, PeriodKind kind) {
     return DayNumber({date.year, 12, 31});
 }
 
-Table PeriodsTable(const std::vector<PeriodRow>& rows) {
-    static const std::vector<Column<PeriodRow>> columns = {
+Table PeriodsTable(const std::vector<PeriodRow>& rows, SpeedUnit unit) {
+    const std::vector<Column<PeriodRow>> columns = {
         {texts::kPeriodsColPeriod, [](const PeriodRow& r) { return std::string_view(r.name); }},
         {texts::kPeriodsColStart, [](const PeriodRow& r) { return DateText(DateOfDay(r.firstDay)); }},
         {texts::kOverviewColRaces, [](const PeriodRow& r) { return IntText(r.races); }},
         {texts::kPeriodsColNetTime, [](const PeriodRow& r) { return FormatDuration(r.timeSeconds); }},
-        {texts::kPeriodsColMeanSpeed, [](const PeriodRow& r) { return FormatFixed(r.meanSpeed, 2); }},
-        {texts::kPeriodsColMaxSpeed, [](const PeriodRow& r) { return IntText(r.maxSpeed); }},
+        {texts::kPeriodsColMeanSpeed, [unit](const PeriodRow& r) { return FormatSpeed(r.meanSpeed, unit); }},
+        {texts::kPeriodsColMaxSpeed,
+         [unit](const PeriodRow& r) { return FormatSpeed(r.maxSpeed, unit, CpmDigits::Whole); }},
         {texts::kPeriodsColMeanErrorPercent,
          [](const PeriodRow& r) { return FormatFixed(r.meanErrorPercent, 2); }},
         {texts::kPeriodsColRecords, [](const PeriodRow& r) { return IntText(r.records); }},
@@ -251,8 +252,8 @@ Table PeriodsTable(const std::vector<PeriodRow>& rows) {
     return ColumnsTable(columns, rows);
 }
 
-Table BuildPeriodsTable(const AnalysedRaces& view, PeriodKind kind) {
-    return PeriodsTable(BuildPeriodRows(view, kind));
+Table BuildPeriodsTable(const AnalysedRaces& view, PeriodKind kind, SpeedUnit unit) {
+    return PeriodsTable(BuildPeriodRows(view, kind), unit);
 }
 
 }  // namespace dovin

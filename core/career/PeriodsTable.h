@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AnalysedRaces.h"
+#include "SpeedUnit.h"
 #include "Table.h"
 
 namespace dovin {
@@ -63,10 +64,12 @@ std::vector<PeriodRow> BuildEraRows(const AnalysedRaces& view, const std::vector
 
 // The periods table of the rows, header row first: "Период;Начало;Заездов;Чистое время;
 // Ср Скорость;Max Скорости;Ср % ошибок;Рекордов;Дней с заездами;Время в сек".
-Table PeriodsTable(const std::vector<PeriodRow>& rows);
+// Speeds in `unit`.
+Table PeriodsTable(const std::vector<PeriodRow>& rows, SpeedUnit unit = SpeedUnit::Cpm);
 
 // The races of the analysed range by period: PeriodsTable(BuildPeriodRows(view, kind)).
 // The command line and the window save TableText() of it.
-Table BuildPeriodsTable(const AnalysedRaces& view, PeriodKind kind = PeriodKind::Month);
+Table BuildPeriodsTable(const AnalysedRaces& view, PeriodKind kind = PeriodKind::Month,
+                        SpeedUnit unit = SpeedUnit::Cpm);
 
 }  // namespace dovin

@@ -59,17 +59,22 @@ void FillBuckets(const RaceList& races, const std::vector<double>& deviations,
 }
 
 Table BucketsTable(const std::string& firstHeader, std::span<const RhythmBucket> buckets,
-                   std::span<const std::string> names) {
+                   std::span<const std::string> names, SpeedUnit unit) {
     const std::vector<Column<BucketLine>> columns = {
         {firstHeader, [](const BucketLine& l) { return std::string_view(l.name); }},
         {texts::kRhythmColRaces, [](const BucketLine& l) { return IntText(l.bucket.count); }},
         {texts::kRhythmColMeanSpeed,
-         [](const BucketLine& l) { return MeanOf(l.bucket, l.bucket.meanSpeed()); }},
+         [unit](const BucketLine& l) {
+             return l.bucket.count > 0 ? FormatSpeed(l.bucket.meanSpeed(), unit) : std::string();
+         }},
         {texts::kRhythmColMeanErrorPercent,
          [](const BucketLine& l) { return MeanOf(l.bucket, l.bucket.meanErrorPercent()); }},
-        {texts::kDeviationFromForm, [](const BucketLine& l) { return DeviationCells(l.bucket.deviation)[0]; }},
-        {texts::kCompareLow, [](const BucketLine& l) { return DeviationCells(l.bucket.deviation)[1]; }},
-        {texts::kCompareHigh, [](const BucketLine& l) { return DeviationCells(l.bucket.deviation)[2]; }},
+        {texts::kDeviationFromForm,
+         [unit](const BucketLine& l) { return DeviationCells(l.bucket.deviation, unit)[0]; }},
+        {texts::kCompareLow,
+         [unit](const BucketLine& l) { return DeviationCells(l.bucket.deviation, unit)[1]; }},
+        {texts::kCompareHigh,
+         [unit](const BucketLine& l) { return DeviationCells(l.bucket.deviation, unit)[2]; }},
     };
     std::vector<BucketLine> lines;
     for (std::size_t i = 0; i < buckets.size(); ++i)
@@ -90,26 +95,26 @@ Rhythm FindRhythm(const AnalysedRaces& view) {
     return rhythm;
 }
 
-Table HoursTable(const Rhythm& rhythm) {
+Table HoursTable(const Rhythm& rhythm, SpeedUnit unit) {
     std::array<std::string, 24> names;
     for (int h = 0; h < 24; ++h)
         names[h] = IntText(h);
-    return BucketsTable(texts::kRhythmColHour, rhythm.hours, names);
+    return BucketsTable(texts::kRhythmColHour, rhythm.hours, names, unit);
 }
 
-Table WeekdaysTable(const Rhythm& rhythm) {
+Table WeekdaysTable(const Rhythm& rhythm, SpeedUnit unit) {
     const std::array<std::string, 7> names = {texts::kMonday,   texts::kTuesday, texts::kWednesday,
                                               texts::kThursday, texts::kFriday,  texts::kSaturday,
                                               texts::kSunday};
-    return BucketsTable(texts::kRhythmColWeekday, rhythm.weekdays, names);
+    return BucketsTable(texts::kRhythmColWeekday, rhythm.weekdays, names, unit);
 }
 
-Table BuildHoursTable(const AnalysedRaces& view) {
-    return HoursTable(FindRhythm(view));
+Table BuildHoursTable(const AnalysedRaces& view, SpeedUnit unit) {
+    return HoursTable(FindRhythm(view), unit);
 }
 
-Table BuildWeekdaysTable(const AnalysedRaces& view) {
-    return WeekdaysTable(FindRhythm(view));
+Table BuildWeekdaysTable(const AnalysedRaces& view, SpeedUnit unit) {
+    return WeekdaysTable(FindRhythm(view), unit);
 }
 
 }  // namespace dovin

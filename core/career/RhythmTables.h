@@ -37,17 +37,18 @@ void FillBuckets(const RaceList& races, const std::vector<double>& deviations,
 
 // "FIRSTHEADER;Заездов;Ср Скорость;Ср % ошибок;Относительно формы;95% ДИ: от;95% ДИ: до" and a row
 // per bucket, named names[i]; a bucket without races has only its name and a count of 0.
+// Speeds in `unit`.
 Table BucketsTable(const std::string& firstHeader, std::span<const RhythmBucket> buckets,
-                   std::span<const std::string> names);
+                   std::span<const std::string> names, SpeedUnit unit = SpeedUnit::Cpm);
 
 // "Час;Заездов;Ср Скорость;Ср % ошибок;Относительно формы;95% ДИ: от;95% ДИ: до" and
 // the rows 0 to 23; "День недели;…" and the rows Понедельник to Воскресенье. Every row
 // is there; its figures are empty when it has no race.
-Table HoursTable(const Rhythm& rhythm);
-Table WeekdaysTable(const Rhythm& rhythm);
+Table HoursTable(const Rhythm& rhythm, SpeedUnit unit = SpeedUnit::Cpm);
+Table WeekdaysTable(const Rhythm& rhythm, SpeedUnit unit = SpeedUnit::Cpm);
 
 // The entry points of the window's tab and of the export.
-Table BuildHoursTable(const AnalysedRaces& view);
-Table BuildWeekdaysTable(const AnalysedRaces& view);
+Table BuildHoursTable(const AnalysedRaces& view, SpeedUnit unit = SpeedUnit::Cpm);
+Table BuildWeekdaysTable(const AnalysedRaces& view, SpeedUnit unit = SpeedUnit::Cpm);
 
 }  // namespace dovin

@@ -106,27 +106,29 @@ Sessions FindSessions(const AnalysedRaces& view, int gapMinutes) {
     return result;
 }
 
-Table SessionsTable(const AnalysedRaces& view, const Sessions& sessions) {
+Table SessionsTable(const AnalysedRaces& view, const Sessions& sessions, SpeedUnit unit) {
     const std::vector<Session>& list = sessions.sessions;
     const std::vector<Column<Session>> columns = {
         {texts::kSessionColSession, [&](const Session& s) { return IntText(&s - list.data() + 1); }},
-        {texts::kSessionColStart,
-         [&](const Session& s) { return view.races[s.first].dateTime; }},
+        {texts::kSessionColStart, [&](const Session& s) { return view.races[s.first].dateTime; }},
         {texts::kSessionColEnd, [&](const Session& s) { return view.races[s.last].dateTime; }},
         {texts::kSessionColRaces, [](const Session& s) { return IntText(s.count()); }},
         {texts::kSessionColNetTime, [](const Session& s) { return FormatDuration(s.timeSum); }},
-        {texts::kSessionColMeanSpeed, [](const Session& s) { return FormatFixed(s.meanSpeed(), 2); }},
-        {texts::kSessionColMaxSpeed, [](const Session& s) { return IntText(s.maxSpeed); }},
-        {texts::kSessionColFirstFive, [](const Session& s) { return FormatFixed(s.firstFiveMean(), 2); }},
-        {texts::kSessionColLastFive, [](const Session& s) { return FormatFixed(s.lastFiveMean(), 2); }},
+        {texts::kSessionColMeanSpeed, [unit](const Session& s) { return FormatSpeed(s.meanSpeed(), unit); }},
+        {texts::kSessionColMaxSpeed,
+         [unit](const Session& s) { return FormatSpeed(s.maxSpeed, unit, CpmDigits::Whole); }},
+        {texts::kSessionColFirstFive,
+         [unit](const Session& s) { return FormatSpeed(s.firstFiveMean(), unit); }},
+        {texts::kSessionColLastFive,
+         [unit](const Session& s) { return FormatSpeed(s.lastFiveMean(), unit); }},
         {texts::kSessionColMeanErrorPercent,
          [](const Session& s) { return FormatFixed(s.meanErrorPercent(), 2); }},
     };
     return ColumnsTable(columns, list);
 }
 
-Table BuildSessionsTable(const AnalysedRaces& view, int gapMinutes) {
-    return SessionsTable(view, FindSessions(view, gapMinutes));
+Table BuildSessionsTable(const AnalysedRaces& view, int gapMinutes, SpeedUnit unit) {
+    return SessionsTable(view, FindSessions(view, gapMinutes), unit);
 }
 
 }  // namespace dovin

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AnalysedRaces.h"
+#include "SpeedUnit.h"
 #include "Table.h"
 #include "TableBuildError.h"
 
@@ -58,10 +59,11 @@ Sessions FindSessions(const AnalysedRaces& view, int gapMinutes = kDefaultSessio
 
 // "Сессия;Начало;Конец;Заездов;Чистое время;Ср Скорость;Max Скорости;Первые 5;
 // Последние 5;Ср % ошибок", then one row per session numbered from 1; Начало and Конец
-// are the date-time cells of its first and last race as they stand in the file.
-Table SessionsTable(const AnalysedRaces& view, const Sessions& sessions);
+// are the date-time cells of its first and last race as they stand in the file. Speeds in `unit`.
+Table SessionsTable(const AnalysedRaces& view, const Sessions& sessions, SpeedUnit unit = SpeedUnit::Cpm);
 
 // The entry point of the window's tab and of the export: FindSessions + SessionsTable.
-Table BuildSessionsTable(const AnalysedRaces& view, int gapMinutes = kDefaultSessionGap);
+Table BuildSessionsTable(const AnalysedRaces& view, int gapMinutes = kDefaultSessionGap,
+                         SpeedUnit unit = SpeedUnit::Cpm);
 
 }  // namespace dovin

@@ -94,7 +94,7 @@ std::string FixedOrBlank(const std::optional<double>& value) {
     return value ? FormatFixed(*value, 2) : std::string();
 }
 
-std::vector<SpreadLine> SpreadLines(const Spread& spread) {
+std::vector<SpreadLine> SpreadLines(const Spread& spread, SpeedUnit unit) {
     const std::string* names[] = {&texts::kSpreadMinimum,  &texts::kSpreadP10,  &texts::kSpreadP25,
                                   &texts::kSpreadMedian,   &texts::kSpreadP75,  &texts::kSpreadP90,
                                   &texts::kSpreadMaximum,  &texts::kSpreadMean, &texts::kSpreadDeviation,
@@ -109,27 +109,28 @@ std::vector<SpreadLine> SpreadLines(const Spread& spread) {
         lines[i].speed = std::move(speed);
         lines[i].errorPercent = std::move(errorPercent);
     };
-    set(ranked, FormatFixed(spread.speed.mean, 2), FormatFixed(spread.errorPercent.mean, 2));
-    set(ranked + 1, FormatFixed(spread.speed.deviation, 2), FormatFixed(spread.errorPercent.deviation, 2));
+    set(ranked, FormatSpeed(spread.speed.mean, unit), FormatFixed(spread.errorPercent.mean, 2));
+    set(ranked + 1, FormatSpeed(spread.speed.deviation, unit), FormatFixed(spread.errorPercent.deviation, 2));
     set(ranked + 2, FixedOrBlank(spread.speed.variation), FixedOrBlank(spread.errorPercent.variation));
     for (std::size_t i = 0; i < ranked; ++i)
-        set(i, IntText(spread.speed.ranked[i]), FormatFixed(spread.errorPercent.ranked[i], 2));
+        set(i, FormatSpeed(spread.speed.ranked[i], unit, CpmDigits::Whole),
+            FormatFixed(spread.errorPercent.ranked[i], 2));
     return lines;
 }
 
 }  // namespace
 
-Table SpreadTable(const Spread& spread) {
+Table SpreadTable(const Spread& spread, SpeedUnit unit) {
     static const std::vector<Column<SpreadLine>> columns = {
         {texts::kSpreadColMeasure, [](const SpreadLine& l) { return std::string_view(l.name); }},
         {texts::kSpreadColSpeed, [](const SpreadLine& l) { return std::string_view(l.speed); }},
         {texts::kSpreadColErrorPercent, [](const SpreadLine& l) { return std::string_view(l.errorPercent); }},
     };
-    return ColumnsTable(columns, SpreadLines(spread));
+    return ColumnsTable(columns, SpreadLines(spread, unit));
 }
 
-Table BuildSpreadTable(const AnalysedRaces& view) {
-    return SpreadTable(FindSpread(view));
+Table BuildSpreadTable(const AnalysedRaces& view, SpeedUnit unit) {
+    return SpreadTable(FindSpread(view), unit);
 }
 
 }  // namespace dovin

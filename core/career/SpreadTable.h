@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "AnalysedRaces.h"
+#include "SpeedUnit.h"
 #include "Table.h"
 
 namespace dovin {
@@ -33,10 +34,10 @@ Spread FindSpread(const AnalysedRaces& view);
 
 // "Показатель;Скорость;% ошибок", then the ranked rows, Среднее, Стандартное
 // отклонение and Коэффициент вариации, %. Ranked speeds are integers, everything else
-// has two decimals.
-Table SpreadTable(const Spread& spread);
+// has two decimals. Speeds, their mean and deviation in `unit`; the variation is a share.
+Table SpreadTable(const Spread& spread, SpeedUnit unit = SpeedUnit::Cpm);
 
 // The entry point of the window's tab and of the export: FindSpread + SpreadTable.
-Table BuildSpreadTable(const AnalysedRaces& view);
+Table BuildSpreadTable(const AnalysedRaces& view, SpeedUnit unit = SpeedUnit::Cpm);
 
 }  // namespace dovin

@@ -25,6 +25,15 @@ Json Number(std::string_view text) {
     return nullptr;
 }
 
+// A speed the panel shows, in `unit`: in characters a minute the panel's digits, in another
+// unit its number divided, with two decimals.
+Json Speed(std::string_view text, SpeedUnit unit) {
+    if (unit == SpeedUnit::Cpm)
+        return Number(text);
+    const std::optional<double> value = ParseCommaReal(text);
+    return value ? Number(FormatSpeed(*value, unit)) : Json(nullptr);
+}
+
 // "673 (11,22%)" as {count, percent}.
 Json CountWithShare(std::string_view text) {
     Json value = {{"count", nullptr}, {"percent", nullptr}};
@@ -37,12 +46,12 @@ Json CountWithShare(std::string_view text) {
 }
 
 // The threshold named by the exits caption "Выходов за 700:".
-Json ExitsThreshold(std::string_view caption) {
+Json ExitsThreshold(std::string_view caption, SpeedUnit unit) {
     const std::string_view prefix = texts::kExitsCaptionPrefix;
     if (caption.substr(0, prefix.size()) != prefix)
         return nullptr;
     std::string_view rest = caption.substr(prefix.size());
-    return Number(rest.substr(0, rest.find(':')));
+    return Speed(rest.substr(0, rest.find(':')), unit);
 }
 
 const char* KindName(FormWindow window) {
@@ -57,12 +66,13 @@ const char* KindName(FormWindow window) {
     return "allRaces";
 }
 
-Json FormRows(const AnalysedRaces& view) {
+Json FormRows(const AnalysedRaces& view, SpeedUnit unit) {
     Json rows = Json::array();
+    const std::vector<Column<FormRow>> columns = FormColumns(unit);
     for (const FormRow& row : BuildFormRows(view)) {
         // The texts the table shows, so that both carry the same digits.
         std::vector<std::string> cells;
-        for (const Column<FormRow>& column : FormColumns())
+        for (const Column<FormRow>& column : columns)
             std::visit([&](const auto& text) { cells.emplace_back(text); }, column.cell(row));
         Json object = {{"window", Utf8FromCp1251(cells[0])},
                        {"kind", KindName(row.window)},
@@ -81,32 +91,32 @@ Json FormRows(const AnalysedRaces& view) {
     return rows;
 }
 
-// A mean as the tables write it, with two decimals.
-Json Mean(double mean) {
-    return Number(FormatFixed(mean, 2));
+// A mean speed as the tables write it, with two decimals.
+Json Mean(double mean, SpeedUnit unit) {
+    return Number(FormatSpeed(mean, unit));
 }
-Json Mean(const std::optional<double>& mean) {
-    return mean ? Mean(*mean) : Json(nullptr);
+Json Mean(const std::optional<double>& mean, SpeedUnit unit) {
+    return mean ? Mean(*mean, unit) : Json(nullptr);
 }
 
 Json DateJson(std::int64_t day) {
     return DateText(DateOfDay(day));
 }
 
-Json DashboardJson(const AnalysedRaces& selected) {
+Json DashboardJson(const AnalysedRaces& selected, SpeedUnit unit) {
     Json json = Json::object();
     if (selected.races.empty())
         return json;
     const Dashboard board = BuildDashboard(selected);
     if (board.last100)
-        json["last100"] = {{"mean", Mean(board.last100->mean)},
-                           {"previousMean", Mean(board.last100->previousMean)},
-                           {"difference", Mean(board.last100->mean - board.last100->previousMean)}};
+        json["last100"] = {{"mean", Mean(board.last100->mean, unit)},
+                           {"previousMean", Mean(board.last100->previousMean, unit)},
+                           {"difference", Mean(board.last100->mean - board.last100->previousMean, unit)}};
     json["last30days"] = {{"races", board.last30days.races},
-                          {"mean", Mean(board.last30days.mean)},
+                          {"mean", Mean(board.last30days.mean, unit)},
                           {"previousRaces", board.last30days.previousRaces},
-                          {"previousMean", Mean(board.last30days.previousMean)}};
-    json["record"] = {{"speed", board.record.speed},
+                          {"previousMean", Mean(board.last30days.previousMean, unit)}};
+    json["record"] = {{"speed", Number(FormatSpeed(board.record.speed, unit, CpmDigits::Whole))},
                       {"date", DateJson(board.record.day)},
                       {"racesSince", board.record.racesSince}};
     json["streak"] = {{"current", board.currentStreak}, {"longest", board.longestStreak}};
@@ -134,7 +144,7 @@ Json SelectionJson(const AnalysedRaces& selected, std::optional<RaceSource> sour
 }  // namespace
 
 std::string SummaryJson(const Workspace& ws, const AnalysedRaces& view, const AnalysedRaces& selected,
-                        bool withSelection, std::optional<RaceSource> source) {
+                        bool withSelection, std::optional<RaceSource> source, SpeedUnit unit) {
     const Summary& summary = ws.summary;
     auto value = [&](Figure figure) -> std::string_view { return summary[figure].value; };
     std::int64_t seconds = 0;
@@ -145,7 +155,7 @@ std::string SummaryJson(const Workspace& ws, const AnalysedRaces& view, const An
     json["races"] = Number(value(Figure::Races));
     json["timeSeconds"] = seconds;
     json["time"] = Utf8FromCp1251(value(Figure::TimeSpent));
-    json["averageSpeed"] = Number(value(Figure::AverageSpeed));
+    json["averageSpeed"] = Speed(value(Figure::AverageSpeed), unit);
     json["averageErrorPercent"] = Number(value(Figure::AverageErrorPercent));
     json["totalErrors"] = Number(value(Figure::TotalErrors));
     json["zeroErrorRaces"] = CountWithShare(value(Figure::ZeroErrorRaces));
@@ -153,18 +163,18 @@ std::string SummaryJson(const Workspace& ws, const AnalysedRaces& view, const An
     json["errors1To3Percent"] = CountWithShare(value(Figure::Errors1To3Percent));
     json["errorsOver3Percent"] = CountWithShare(value(Figure::ErrorsOver3Percent));
     json["records"] = Number(value(Figure::Records));
-    json["largestJump"] = Number(value(Figure::LargestJump));
+    json["largestJump"] = Speed(value(Figure::LargestJump), unit);
     json["racesSinceLastRecord"] = CountWithShare(value(Figure::MileageSinceRecord));
     json["optimalRaces"] = Number(value(Figure::OptimalRaces));
     json["badRaces"] = Number(value(Figure::BadRaces));
-    json["exitsOverThreshold"] = {{"threshold", ExitsThreshold(summary[Figure::Exits].caption)},
+    json["exitsOverThreshold"] = {{"threshold", ExitsThreshold(summary[Figure::Exits].caption, unit)},
                                   {"count", Number(value(Figure::Exits))}};
     json["rank"] = Utf8FromCp1251(value(Figure::Rank));
-    json["growth"] = Number(value(Figure::Growth));
-    json["upperCriticalSpeed"] = Number(value(Figure::UpperCriticalSpeed));
-    json["lowerCriticalSpeed"] = Number(value(Figure::LowerCriticalSpeed));
-    json["form"] = FormRows(selected);
-    json["dashboard"] = DashboardJson(selected);
+    json["growth"] = Speed(value(Figure::Growth), unit);
+    json["upperCriticalSpeed"] = Speed(value(Figure::UpperCriticalSpeed), unit);
+    json["lowerCriticalSpeed"] = Speed(value(Figure::LowerCriticalSpeed), unit);
+    json["form"] = FormRows(selected, unit);
+    json["dashboard"] = DashboardJson(selected, unit);
     if (withSelection)
         json["selection"] = SelectionJson(selected, source);
     // Every text is converted from Windows-1251, so it is valid UTF-8; replace rather

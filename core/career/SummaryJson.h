@@ -5,6 +5,7 @@
 
 #include "AnalysedRaces.h"
 #include "RaceSource.h"
+#include "SpeedUnit.h"
 #include "Workspace.h"
 
 namespace dovin {
@@ -34,8 +35,12 @@ namespace dovin {
 // among `view`'s; with `withSelection` a last key, selection {from, to, races}, gives the
 // earliest and latest date among them and their count, led by source (its command-line
 // name) when the races were chosen by `source`.
+// Every speed, mean, difference of speeds (growth, largest jump) and speed threshold is in
+// `unit`: in characters a minute with the panel's digits, in another unit divided from them
+// and rounded to two decimals; counts, times and percentages stay.
 std::string SummaryJson(const Workspace& ws, const AnalysedRaces& view, const AnalysedRaces& selected,
-                        bool withSelection, std::optional<RaceSource> source = std::nullopt);
+                        bool withSelection, std::optional<RaceSource> source = std::nullopt,
+                        SpeedUnit unit = SpeedUnit::Cpm);
 inline std::string SummaryJson(const Workspace& ws, const AnalysedRaces& view) {
     return SummaryJson(ws, view, view, false);
 }

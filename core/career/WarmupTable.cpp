@@ -42,12 +42,13 @@ std::vector<WarmupPosition> FindWarmup(const AnalysedRaces& view, int gapMinutes
     return positions;
 }
 
-Table BuildWarmupTable(const AnalysedRaces& view, int gapMinutes) {
+Table BuildWarmupTable(const AnalysedRaces& view, int gapMinutes, SpeedUnit unit) {
     const std::vector<WarmupPosition> positions = FindWarmup(view, gapMinutes);
     std::vector<WarmupRow> rows;
     for (std::size_t k = 0; k < positions.size(); ++k)
-        rows.push_back({k < kWarmupPositions ? IntText(static_cast<std::int64_t>(k) + 1) : texts::kWarmupLastRow,
-                        positions[k].races, DeviationCells(positions[k].deviation)});
+        rows.push_back(
+            {k < kWarmupPositions ? IntText(static_cast<std::int64_t>(k) + 1) : texts::kWarmupLastRow,
+             positions[k].races, DeviationCells(positions[k].deviation, unit)});
 
     static const std::vector<Column<WarmupRow>> columns = {
         {texts::kWarmupColPosition, [](const WarmupRow& r) { return r.position; }},

@@ -27,6 +27,7 @@ std::vector<WarmupPosition> FindWarmup(const AnalysedRaces& view, int gapMinutes
 // how far the speeds lie from the player's form, rows 1 … 20 and "21 и далее". Every row is
 // there; its figures are empty where it has no race. Throws TableBuildError for a gap
 // outside kMinSessionGap..kMaxSessionGap.
-Table BuildWarmupTable(const AnalysedRaces& view, int gapMinutes = kDefaultSessionGap);
+Table BuildWarmupTable(const AnalysedRaces& view, int gapMinutes = kDefaultSessionGap,
+                       SpeedUnit unit = SpeedUnit::Cpm);
 
 }  // namespace dovin

@@ -145,7 +145,7 @@ check "help sessions exits 0" test $? -eq 0
 check "sessions --help exits 0" test $? -eq 0
 check "help COMMAND and COMMAND --help agree" same_bytes "$work/help-sessions.txt" "$work/sessions-help.txt"
 check "a command's help starts with its usage line" \
-    test "$(head -n 1 "$work/help-sessions.txt")" = "использование: dovin-export sessions STATS OUT [--range N] [--gap MINUTES] [--source SOURCE] [--from DATE] [--to DATE] [--days N]"
+    test "$(head -n 1 "$work/help-sessions.txt")" = "использование: dovin-export sessions STATS OUT [--range N] [--gap MINUTES] [--unit cpm|wpm|cps] [--source SOURCE] [--from DATE] [--to DATE] [--days N]"
 check "a command's help lists its options" contains "$work/help-sessions.txt" "--gap MINUTES"
 check "a command's help leaves out the other commands" \
     test "$(grep -c 'collection\|--drop-empty' "$work/help-sessions.txt")" -eq 0

@@ -17,6 +17,7 @@ const QString kPosition = QStringLiteral("Position");
 const QString kOverview = QStringLiteral("Overview");
 const QString kChartExtra = QStringLiteral("Layout/ChartExtra");
 const QString kMergeHistory = QStringLiteral("Merge/History");
+const QString kSpeedUnit = QStringLiteral("Overview/Unit");
 const QString kGoalKind = QStringLiteral("Goal/Kind");
 const QString kGoalMinutes = QStringLiteral("Goal/Minutes");
 const QString kGoalRaces = QStringLiteral("Goal/Races");
@@ -161,6 +162,15 @@ void Settings::keepDailyGoal(const GoalChoice& choice) {
                                                                         : kGoalByRaces);
     ini_.setValue(kGoalMinutes, choice.minutes);
     ini_.setValue(kGoalRaces, choice.races);
+}
+
+dovin::SpeedUnit Settings::speedUnit() const {
+    const std::string name = ini_.value(kSpeedUnit).toString().trimmed().toStdString();
+    return dovin::SpeedUnitFromName(name).value_or(dovin::SpeedUnit::Cpm);
+}
+
+void Settings::keepSpeedUnit(dovin::SpeedUnit unit) {
+    ini_.setValue(kSpeedUnit, QString::fromUtf8(dovin::SpeedUnitName(unit)));
 }
 
 QString Settings::fileGroup(const QString& statisticsFile) {

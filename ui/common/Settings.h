@@ -8,6 +8,7 @@
 
 #include "GoalChoice.h"
 #include "PeriodsTable.h"
+#include "SpeedUnit.h"
 #include "WindowPlace.h"
 
 class QWidget;
@@ -29,7 +30,8 @@ struct RangeChoice {
 //               not an integer takes its default 0, 0, 890, 600.
 //   [Layout]    ChartExtra: pixels the user gave the chart panel beyond its share (0).
 //   [Overview]  X, Y, W, H of the progress overview, as in [Position], used only when all
-//               four are there.
+//               four are there; Unit, the unit of its speeds ("cpm", "wpm" or "cps"; cpm when
+//               missing or unknown).
 //   [Merge]     History: the history file the merge dialog last wrote.
 //   [Goal]      Kind ("none", "minutes" or "races"; none when missing or unknown), Minutes
 //               (1 to 1440, default 20) and Races (1 to 100000, default 10): the daily goal.
@@ -56,6 +58,9 @@ class Settings {
 
     GoalChoice dailyGoal() const;
     void keepDailyGoal(const GoalChoice& choice);
+
+    dovin::SpeedUnit speedUnit() const;
+    void keepSpeedUnit(dovin::SpeedUnit unit);
 
     RangeChoice range(const QString& statisticsFile);
     void keepRange(const QString& statisticsFile, const RangeChoice& choice);

@@ -4,7 +4,9 @@
 #include "DeviationScale.h"
 #include "IndexLabelTicker.h"
 #include "OverviewPlot.h"
+#include "SpeedUnitView.h"
 #include "UiTexts.h"
+#include "UnitTexts.h"
 
 namespace dovin::ui {
 
@@ -30,7 +32,7 @@ QCPErrorBars* DeviationWhiskers(QCustomPlot* plot, QCPBars* bars, const QColor& 
 }  // namespace
 
 DeviationChart MakeDeviationChart(QWidget* parent, Dialogs& dialogs, const QString& axisTitle,
-                                  const QStringList& labels) {
+                                  const QStringList& labels, dovin::SpeedUnit unit) {
     DeviationChart chart;
     chart.plot = OverviewPlot(parent);
     chart.bars = DeviationBars(chart.plot, texts::kSeriesAgainstForm, QColor(70, 120, 190));
@@ -38,7 +40,7 @@ DeviationChart MakeDeviationChart(QWidget* parent, Dialogs& dialogs, const QStri
     chart.whiskers = DeviationWhiskers(chart.plot, chart.bars, QColor(40, 40, 40));
     chart.fewWhiskers = DeviationWhiskers(chart.plot, chart.fewBars, QColor(40, 40, 40, 90));
     chart.clipMarks = ClipMarks(chart.plot);
-    chart.plot->yAxis->setLabel(texts::kAxisAgainstForm);
+    chart.plot->yAxis->setLabel(texts::kAxisAgainstFormIn.arg(UnitLabel(unit)));
     chart.plot->yAxis->grid()->setZeroLinePen(QPen(QColor(60, 60, 60), 1));
 
     // As many labels as fit without overlapping.
@@ -60,11 +62,15 @@ DeviationChart MakeDeviationChart(QWidget* parent, Dialogs& dialogs, const QStri
 
 // The groups of at least kFewRaces races set the value axis; a faded group that reaches past
 // it is clipped, with a mark at the edge.
-void ShowDeviations(const DeviationChart& chart, const std::vector<ClusteredMean>& groups) {
+void ShowDeviations(const DeviationChart& chart, const std::vector<ClusteredMean>& groupsInCpm,
+                    dovin::SpeedUnit unit) {
     struct Series {
         QVector<double> keys, values, below, above;
     } many, few;
-    const QCPRange range = DeviationAxisRange(groups);
+    std::vector<ClusteredMean> groups;
+    for (const ClusteredMean& group : groupsInCpm)
+        groups.push_back(InUnit(group, unit));
+    const QCPRange range = DeviationAxisRange(groups, dovin::InUnit(1.0, unit));
     QVector<double> markKeys, markValues;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const ClusteredMean& group = groups[i];
@@ -86,11 +92,12 @@ void ShowDeviations(const DeviationChart& chart, const std::vector<ClusteredMean
     chart.plot->replot();
 }
 
-void ShowDeviations(const DeviationChart& chart, std::span<const RhythmBucket> buckets) {
+void ShowDeviations(const DeviationChart& chart, std::span<const RhythmBucket> buckets,
+                    dovin::SpeedUnit unit) {
     std::vector<ClusteredMean> groups;
     for (const RhythmBucket& bucket : buckets)
         groups.push_back(bucket.deviation);
-    ShowDeviations(chart, groups);
+    ShowDeviations(chart, groups, unit);
 }
 
 }  // namespace dovin::ui

@@ -10,6 +10,7 @@
 #include "DayClusteredMean.h"
 #include "Dialogs.h"
 #include "RhythmTables.h"
+#include "SpeedUnit.h"
 
 namespace dovin::ui {
 
@@ -25,14 +26,17 @@ struct DeviationChart {
     QCPGraph* clipMarks = nullptr;
 };
 
-// The chart with a label under each group, as many as fit, and its context menu.
+// The chart with a label under each group, as many as fit, and its context menu; its values
+// in `unit`.
 DeviationChart MakeDeviationChart(QWidget* parent, Dialogs& dialogs, const QString& axisTitle,
-                                  const QStringList& labels);
+                                  const QStringList& labels, dovin::SpeedUnit unit);
 
-// Group i drawn at key i. A group without a mean has no bar; a group without an interval (its
-// races on one day) has no whisker.
-void ShowDeviations(const DeviationChart& chart, const std::vector<ClusteredMean>& groups);
+// Group i drawn at key i, its figures (in characters a minute) in `unit`. A group without a
+// mean has no bar; a group without an interval (its races on one day) has no whisker.
+void ShowDeviations(const DeviationChart& chart, const std::vector<ClusteredMean>& groups,
+                    dovin::SpeedUnit unit);
 // The deviations of the buckets' races.
-void ShowDeviations(const DeviationChart& chart, std::span<const RhythmBucket> buckets);
+void ShowDeviations(const DeviationChart& chart, std::span<const RhythmBucket> buckets,
+                    dovin::SpeedUnit unit);
 
 }  // namespace dovin::ui

@@ -18,7 +18,7 @@ double High(const ClusteredMean& group) {
 
 }  // namespace
 
-QCPRange DeviationAxisRange(const std::vector<ClusteredMean>& groups) {
+QCPRange DeviationAxisRange(const std::vector<ClusteredMean>& groups, double leastPad) {
     const bool anyLarge = std::any_of(groups.begin(), groups.end(),
                                       [](const ClusteredMean& g) { return g.mean && g.count >= kFewRaces; });
     double low = 0, high = 0;
@@ -33,7 +33,7 @@ QCPRange DeviationAxisRange(const std::vector<ClusteredMean>& groups) {
             high = std::max(high, *group.mean);
         }
     }
-    const double pad = std::max((high - low) * 0.08, 1.0);
+    const double pad = std::max((high - low) * 0.08, leastPad);
     return QCPRange(low - pad, high + pad);
 }
 

@@ -15,7 +15,8 @@ inline constexpr std::int64_t kFewRaces = 30;
 // The value range of a chart of mean deviations: 0 and every mean and whisker of the groups of
 // at least kFewRaces races, with a little room. Where no group has so many, the means of all
 // groups set it, their whiskers clipped. An outlier of a small group never flattens the rest.
-QCPRange DeviationAxisRange(const std::vector<ClusteredMean>& groups);
+// The room is at least `leastPad` (1 character a minute in the unit of the means).
+QCPRange DeviationAxisRange(const std::vector<ClusteredMean>& groups, double leastPad = 1.0);
 
 // Whether a group's bar or whisker reaches past the range's lower or upper end.
 struct Clipped {

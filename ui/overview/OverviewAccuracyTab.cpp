@@ -65,7 +65,7 @@ QCPBars* ErrorFreeBars(QCustomPlot* plot, const QColor& colour) {
 
 OverviewAccuracyTab::OverviewAccuracyTab(OverviewContext& context, QWidget* parent) : OverviewTab(context, parent) {
     table_ = new OverviewTable(dialogs(), dovin::CareerTableNamed("accuracy"));
-    bands_ = MakeDeviationChart(this, dialogs(), texts::kAxisErrorBand, BandLabels());
+    bands_ = MakeDeviationChart(this, dialogs(), texts::kAxisErrorBand, BandLabels(), unit());
     split_ = new PaneSplitter(Qt::Horizontal, table_, bands_.plot);
     // The table scrolls; the chart keeps half of a narrow window.
     split_->setMostFittedShare(50);
@@ -131,8 +131,8 @@ OverviewAccuracyTab::OverviewAccuracyTab(OverviewContext& context, QWidget* pare
 
 void OverviewAccuracyTab::build() {
     const dovin::AccuracyBands bands = dovin::FindAccuracyBands(races());
-    table_->setTable(dovin::AccuracyTable(bands));
-    ShowDeviations(bands_, bands);
+    table_->setTable(dovin::AccuracyTable(bands, unit()));
+    ShowDeviations(bands_, bands, unit());
     showPeriods();
     split_->fitFirstPaneOnce();
 }

@@ -96,6 +96,7 @@ OverviewCalendarTab::OverviewCalendarTab(OverviewContext& context, QWidget* pare
     });
 
     heatmap_ = new OverviewHeatmap(this);
+    heatmap_->setUnit(unit());
     connect(heatmap_, &OverviewHeatmap::raceClicked, this, [this](int row) { selectSourceRow(row); });
 
     streaks_ = new OverviewTable(dialogs(), streaks);

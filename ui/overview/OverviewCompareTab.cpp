@@ -22,7 +22,9 @@
 #include "DateSelection.h"
 #include "Eras.h"
 #include "Formats.h"
+#include "SpeedUnitView.h"
 #include "UiTexts.h"
+#include "UnitTexts.h"
 
 namespace dovin::ui {
 
@@ -32,10 +34,6 @@ constexpr int kBinWidth = 10;  // zn/min in a bin of the chart
 const QColor kColourA(40, 100, 200);
 const QColor kColourB(220, 90, 30);
 const QDate kDayZero(1970, 1, 1);
-
-QString Fixed(double value) {
-    return QString::fromStdString(dovin::FormatFixed(value, 2));
-}
 
 QDate DateOf(std::int64_t day) {
     return kDayZero.addDays(day);
@@ -77,14 +75,15 @@ QCPGraph* AddShareLine(QCustomPlot* plot, const QColor& colour) {
 
 }  // namespace
 
-QString CompareSentence(const dovin::SpeedDifference& difference) {
+QString CompareSentence(const dovin::SpeedDifference& difference, dovin::SpeedUnit unit) {
     if (difference.interval && difference.interval->first <= 0 && difference.interval->second >= 0)
         return texts::kWithinChance;
-    QString text = (difference.difference < 0 ? texts::kBSlower : texts::kBFaster)
-                       .arg(Fixed(std::abs(difference.difference)));
+    auto speed = [unit](double cpm) { return QString::fromStdString(dovin::FormatSpeed(cpm, unit)); };
+    QString text = (difference.difference < 0 ? texts::kBSlowerIn : texts::kBFasterIn)
+                       .arg(speed(std::abs(difference.difference)), UnitLabel(unit));
     if (difference.interval)
-        return text + texts::kDifferenceInterval.arg(Fixed(difference.interval->first),
-                                                     Fixed(difference.interval->second));
+        return text + texts::kDifferenceInterval.arg(speed(difference.interval->first),
+                                                     speed(difference.interval->second));
     return text + texts::kTooFewForInterval;
 }
 
@@ -134,11 +133,13 @@ OverviewCompareTab::OverviewCompareTab(OverviewContext& context, QWidget* parent
     plot_ = OverviewPlot(this);
     lineA_ = AddShareLine(plot_, kColourA);
     lineB_ = AddShareLine(plot_, kColourB);
-    plot_->xAxis->setLabel(texts::kAxisSpeed);
+    plot_->xAxis->setLabel(texts::kAxisSpeedIn.arg(UnitLabel(unit())));
     plot_->yAxis->setLabel(texts::kAxisShareOfRaces);
     ShowLegend(plot_);
     showAll_ = ZoomAlongBottomAxis(
-        plot_, [this] { return QCPRange(firstBin_, std::max(lastBin_, firstBin_ + 1)); }, ValueFit::FromZero);
+        plot_,
+        [this] { return QCPRange(firstBin_, std::max(lastBin_, firstBin_ + dovin::InUnit(1, unit()))); },
+        ValueFit::FromZero);
     new PlotMenu(plot_, dialogs(), showAll_);
 
     split_ = new PaneSplitter(Qt::Vertical, table_, plot_);
@@ -310,14 +311,14 @@ void OverviewCompareTab::compare() {
     }
     try {
         // Built as the list builds it for the command line, so that the save writes its bytes.
-        table_->setTable(dovin::CareerTableNamed("compare").build(races(), {{"a", a}, {"b", b}}));
+        table_->setTable(dovin::CareerTableNamed("compare").build(races(), withUnit({{"a", a}, {"b", b}})));
     } catch (const std::exception& e) {
         dialogs().error(this, FromCp1251(e.what()));
         return showMessage(QString());
     }
     const dovin::StretchFigures figuresA = dovin::FindStretchFigures(selected[0].races);
     const dovin::StretchFigures figuresB = dovin::FindStretchFigures(selected[1].races);
-    sentence_->setText(CompareSentence(dovin::MeanSpeedDifference(figuresA, figuresB)));
+    sentence_->setText(CompareSentence(dovin::MeanSpeedDifference(figuresA, figuresB), unit()));
     showShares(selected[0].races, selected[1].races);
     message_->hide();
     split_->show();
@@ -337,20 +338,20 @@ void OverviewCompareTab::showShares(const dovin::RaceList& a, const dovin::RaceL
         std::pair<std::int64_t, std::int64_t> n{0, 0};
         if (found != counts.end())
             n = found->second;
-        keys << static_cast<double>(bin);
+        keys << dovin::InUnit(static_cast<double>(bin), unit());
         sharesA << 100.0 * static_cast<double>(n.first) / static_cast<double>(a.size());
         sharesB << 100.0 * static_cast<double>(n.second) / static_cast<double>(b.size());
     }
     // The last step ends where its bin does.
-    keys << static_cast<double>(last + kBinWidth);
+    keys << dovin::InUnit(static_cast<double>(last + kBinWidth), unit());
     sharesA << sharesA.back();
     sharesB << sharesB.back();
     lineA_->setData(keys, sharesA, /*alreadySorted*/ true);
     lineB_->setData(keys, sharesB, /*alreadySorted*/ true);
     lineA_->setName(RacesLegend(QStringLiteral("A"), a.size()));
     lineB_->setName(RacesLegend(QStringLiteral("B"), b.size()));
-    firstBin_ = static_cast<double>(first);
-    lastBin_ = static_cast<double>(last + kBinWidth);
+    firstBin_ = dovin::InUnit(static_cast<double>(first), unit());
+    lastBin_ = dovin::InUnit(static_cast<double>(last + kBinWidth), unit());
     showAll_();
 }
 

@@ -14,8 +14,9 @@ namespace dovin::ui {
 class DateField;
 
 // The sentence under the comparison: how much faster or slower B is than A, with the 95 %
-// interval of the difference, or that the difference is within chance.
-QString CompareSentence(const dovin::SpeedDifference& difference);
+// interval of the difference, or that the difference is within chance; the speeds in `unit`.
+QString CompareSentence(const dovin::SpeedDifference& difference,
+                        dovin::SpeedUnit unit = dovin::SpeedUnit::Cpm);
 
 // "Сравнение": two stretches A and B, picked by dates or by a preset, side by side in the
 // comparison table, the difference of their mean speeds in words, and their speed

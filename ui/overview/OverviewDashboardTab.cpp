@@ -28,6 +28,7 @@
 #include "Hints.h"
 #include "MilestoneProjections.h"
 #include "OverviewCompareTab.h"
+#include "SpeedUnitView.h"
 #include "UiTexts.h"
 
 namespace dovin::ui {
@@ -51,13 +52,9 @@ QString Grouped(std::int64_t value) {
     return Text(dovin::GroupedDigits(value));
 }
 
-// Two decimals with a comma, thousands grouped by blanks: "1 234,57".
-QString Mean(double value) {
-    return Text(dovin::GroupedDigits(dovin::FormatFixed(value, 2)));
-}
-
-QString Speed(double value) {
-    return Mean(value) + texts::kSpeedUnit;
+// A speed with two decimals and a comma, thousands grouped by blanks: "1 234,57", in `unit`.
+QString Mean(double cpm, dovin::SpeedUnit unit) {
+    return Text(dovin::GroupedDigits(dovin::FormatSpeed(cpm, unit)));
 }
 
 QString Date(std::int64_t day) {
@@ -259,11 +256,11 @@ void OverviewDashboardTab::showForm(const dovin::Dashboard& board) {
         return;
     }
     const double difference = board.last100->mean - board.last100->previousMean;
-    const QString amount = Mean(std::abs(difference));
+    const QString amount = Mean(std::abs(difference), unit());
     QString line = texts::kFormSame;
-    if (amount != Mean(0))
+    if (amount != Mean(0, unit()))
         line = (difference > 0 ? texts::kFormHigher : texts::kFormLower).arg(amount);
-    card->setFigures(Speed(board.last100->mean), line);
+    card->setFigures(SpeedWithUnit(board.last100->mean, unit()), line);
 }
 
 void OverviewDashboardTab::showLastDays(const dovin::Dashboard& board) {
@@ -278,15 +275,16 @@ void OverviewDashboardTab::showLastDays(const dovin::Dashboard& board) {
     const auto [a, b] = dovin::DefaultStretches(races());
     const dovin::AnalysedRaces before = dovin::SelectRaces(career(), a);
     if (before.races.empty()) {
-        card->setFigures(Speed(*days.mean), texts::kDaysNoneBefore.arg(Races(days.races)));
+        card->setFigures(SpeedWithUnit(*days.mean, unit()), texts::kDaysNoneBefore.arg(Races(days.races)));
         return;
     }
     const dovin::StretchFigures figuresA = dovin::FindStretchFigures(before.races);
     const dovin::StretchFigures figuresB = dovin::FindStretchFigures(dovin::SelectRaces(races(), b).races);
     card->setFigures(
-        Speed(*days.mean),
-        texts::kDaysAgainst.arg(Races(days.races), Grouped(figuresA.races), Speed(figuresA.meanSpeed),
-                                CompareSentence(dovin::MeanSpeedDifference(figuresA, figuresB))));
+        SpeedWithUnit(*days.mean, unit()),
+        texts::kDaysAgainst.arg(Races(days.races), Grouped(figuresA.races),
+                                SpeedWithUnit(figuresA.meanSpeed, unit()),
+                                CompareSentence(dovin::MeanSpeedDifference(figuresA, figuresB), unit())));
 }
 
 void OverviewDashboardTab::showRecord(const dovin::Dashboard& career, const dovin::Dashboard& range) {
@@ -295,8 +293,9 @@ void OverviewDashboardTab::showRecord(const dovin::Dashboard& career, const dovi
     QString line = record.racesSince == 0 ? texts::kRecordLast.arg(Date(record.day))
                                           : texts::kRecordSince.arg(Date(record.day), Races(record.racesSince));
     if (rangeIsPart())
-        line += texts::kRangeBest.arg(Grouped(range.record.speed));
-    cards_[Record]->setFigures(Grouped(record.speed) + texts::kSpeedUnit, line);
+        line += texts::kRangeBest.arg(Text(
+            dovin::GroupedDigits(dovin::FormatSpeed(range.record.speed, unit(), dovin::CpmDigits::Whole))));
+    cards_[Record]->setFigures(SpeedWithUnit(record.speed, unit(), dovin::CpmDigits::Whole), line);
 }
 
 void OverviewDashboardTab::showBestAverage() {
@@ -310,9 +309,10 @@ void OverviewDashboardTab::showBestAverage() {
     QString line = texts::kBestAverage.arg(Date(best->day));
     if (rangeIsPart()) {
         const std::optional<dovin::BestAverage> inRange = dovin::BestAverageOf100(races());
-        line += inRange ? texts::kRangeBestAverage.arg(Speed(inRange->mean)) : texts::kRangeBestAverageNone;
+        line += inRange ? texts::kRangeBestAverage.arg(SpeedWithUnit(inRange->mean, unit()))
+                        : texts::kRangeBestAverageNone;
     }
-    cards_[BestAverage]->setFigures(Speed(best->mean), line);
+    cards_[BestAverage]->setFigures(SpeedWithUnit(best->mean, unit()), line);
 }
 
 void OverviewDashboardTab::showStreak(const dovin::Dashboard& board) {
@@ -323,7 +323,7 @@ void OverviewDashboardTab::showStreak(const dovin::Dashboard& board) {
 
 void OverviewDashboardTab::showMilestones() {
     const dovin::RaceCountProjection raceCount = dovin::ProjectRaceCount(career());
-    const dovin::AverageProjection average = dovin::ProjectAverage(career());
+    const dovin::AverageProjection average = dovin::ProjectAverage(career(), unit());
     const dovin::MilestoneDates dates = dovin::ProjectMilestoneDates(career(), raceCount, average);
     QString headline, line;
     if (!raceCount.target) {
@@ -340,9 +340,10 @@ void OverviewDashboardTab::showMilestones() {
     if (!average.defined)
         line += texts::kMilestoneAverageUndefined;
     else if (dates.averageDay)
-        line += texts::kMilestoneAverageOn.arg(Grouped(average.target), Date(*dates.averageDay));
+        line += texts::kMilestoneAverageOn.arg(Grouped(average.target / dovin::CpmPerUnit(unit())),
+                                               Date(*dates.averageDay));
     else
-        line += texts::kMilestoneAverageNot.arg(Grouped(average.target));
+        line += texts::kMilestoneAverageNot.arg(Grouped(average.target / dovin::CpmPerUnit(unit())));
     cards_[Milestones]->setFigures(headline, line);
 }
 
@@ -378,7 +379,9 @@ void OverviewDashboardTab::showSparkline() {
     double low = std::numeric_limits<double>::max(), high = std::numeric_limits<double>::lowest();
     for (std::size_t week = 0; week < weekly.means.size(); ++week) {
         keys << static_cast<double>(week);
-        const std::optional<double>& mean = weekly.means[week];
+        std::optional<double> mean = weekly.means[week];
+        if (mean)
+            mean = dovin::InUnit(*mean, unit());
         values << (mean ? *mean : std::numeric_limits<double>::quiet_NaN());
         if (mean) {
             low = std::min(low, *mean);
@@ -387,7 +390,7 @@ void OverviewDashboardTab::showSparkline() {
     }
     sparkline_->graph(0)->setData(keys, values, /*alreadySorted*/ true);
     sparkline_->xAxis->setRange(-0.5, static_cast<double>(weekly.means.size()) - 0.5);
-    const double pad = std::max((high - low) * 0.08, 1.0);
+    const double pad = std::max((high - low) * 0.08, dovin::InUnit(1.0, unit()));
     sparkline_->yAxis->setRange(low - pad, high + pad);
     sparkline_->replot();
 }

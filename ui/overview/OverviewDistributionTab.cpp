@@ -10,8 +10,10 @@
 #include "ChartMenu.h"
 #include "Controls.h"
 #include "LabelSpread.h"
+#include "SpeedUnitView.h"
 #include "SpreadTable.h"
 #include "UiTexts.h"
+#include "UnitTexts.h"
 
 namespace dovin::ui {
 
@@ -40,7 +42,7 @@ OverviewDistributionTab::OverviewDistributionTab(OverviewContext& context, QWidg
     bars_ = series.bars;
     cumulative_ = series.line;
     histogram_->yAxis2->setRange(0, 100);
-    histogram_->xAxis->setLabel(texts::kAxisSpeed);
+    histogram_->xAxis->setLabel(texts::kAxisSpeedIn.arg(UnitLabel(unit())));
     const QString* names[] = {&texts::kMarkerP10, &texts::kMarkerMedian, &texts::kMarkerP90};
     for (std::size_t k = 0; k < markers_.size(); ++k) {
         markers_[k] = new QCPItemStraightLine(histogram_);
@@ -69,8 +71,8 @@ OverviewDistributionTab::OverviewDistributionTab(OverviewContext& context, QWidg
         [this] {
             if (binsShown_.empty())
                 return QCPRange(0, 1);
-            return QCPRange(static_cast<double>(binsShown_.front().from),
-                            static_cast<double>(binsShown_.back().to + 1));
+            return QCPRange(dovin::InUnit(static_cast<double>(binsShown_.front().from), unit()),
+                            dovin::InUnit(static_cast<double>(binsShown_.back().to + 1), unit()));
         },
         ValueFit::FromZero);
     new PlotMenu(histogram_, dialogs(), showAllBins_);
@@ -82,7 +84,7 @@ OverviewDistributionTab::OverviewDistributionTab(OverviewContext& context, QWidg
     deviationLine_->setName(texts::kSeriesDeviation);
     ShowLegend(deviation_);
     deviation_->xAxis->setLabel(texts::kAxisRaces);
-    deviation_->yAxis->setLabel(texts::kAxisDeviation);
+    deviation_->yAxis->setLabel(UnitLabel(unit()));
     showAllRaces_ = ZoomAlongBottomAxis(
         deviation_,
         [this] {
@@ -108,7 +110,7 @@ OverviewDistributionTab::OverviewDistributionTab(OverviewContext& context, QWidg
 }
 
 void OverviewDistributionTab::build() {
-    spread_->setTable(dovin::BuildSpreadTable(races()));
+    spread_->setTable(dovin::BuildSpreadTable(races(), unit()));
     showBins();
 
     const std::optional<dovin::SpeedMarkers> markers = dovin::DistributionMarkers(races());
@@ -118,15 +120,16 @@ void OverviewDistributionTab::build() {
         markers_[k]->setVisible(markers.has_value());
         markerTexts_[k]->setVisible(markers.has_value());
         // A speed s covers [s, s + 1) of the axis, as its bin does.
-        const double at = values[k] + 0.5;
+        const double at = dovin::InUnit(values[k] + 0.5, unit());
         markers_[k]->point1->setCoords(at, 0);
         markers_[k]->point2->setCoords(at, 1);
         markerTexts_[k]->setText(markerTexts_[k]->property("name").toString() + QStringLiteral(": ") +
-                                 QString::number(values[k]));
+                                 FromCp1251(dovin::FormatSpeed(values[k], unit(), dovin::CpmDigits::Whole)));
     }
     histogram_->replot();
 
-    const dovin::LargeVector<double> deviation = dovin::RollingSpeedDeviation(races());
+    dovin::LargeVector<double> deviation = dovin::RollingSpeedDeviation(races());
+    ToUnit(deviation, unit());
     QVector<QCPGraphData> points;
     points.reserve(static_cast<qsizetype>(deviation.size()));
     for (std::size_t i = 0; i < deviation.size(); ++i)
@@ -178,17 +181,18 @@ QSpinBox* OverviewDistributionTab::binWidthSelector() const {
 void OverviewDistributionTab::showBins() {
     const int width = binWidthSelector()->value();
     try {
-        binsShown_ = dovin::DistributionBins(races(), width);
+        binsShown_ = dovin::DistributionBins(races(), width, unit());
     } catch (const std::exception& e) {
         dialogs().error(this, FromCp1251(e.what()));
         binsShown_.clear();
     }
-    table_->setTable(dovin::DistributionTable(binsShown_));
+    table_->setTable(dovin::DistributionTable(binsShown_, unit()));
+    // The width is in the unit; the bins' ends are in characters a minute.
     QVector<double> centres, counts, edges, shares;
     for (const dovin::DistributionBin& bin : binsShown_) {
-        centres << static_cast<double>(bin.from) + width / 2.0;
+        centres << dovin::InUnit(static_cast<double>(bin.from), unit()) + width / 2.0;
         counts << static_cast<double>(bin.count);
-        edges << static_cast<double>(bin.to + 1);
+        edges << dovin::InUnit(static_cast<double>(bin.to + 1), unit());
         shares << bin.cumulativeShare;
     }
     bars_->setWidth(width);

@@ -13,13 +13,15 @@
 #include <QVBoxLayout>
 
 #include "AccuracyTexts.h"
+#include "ChartMarks.h"
 #include "ChartMenu.h"
 #include "ColumnEnvelope.h"
 #include "Controls.h"
 #include "Hints.h"
-#include "ChartMarks.h"
 #include "RecentAccuracy.h"
+#include "SpeedUnitView.h"
 #include "UiTexts.h"
+#include "UnitTexts.h"
 
 namespace dovin::ui {
 
@@ -124,9 +126,12 @@ OverviewFormTab::OverviewFormTab(OverviewContext& context, QWidget* parent) : Ov
 void OverviewFormTab::build() {
     const dovin::AnalysedRaces& view = races();
     rows_ = dovin::BuildFormRows(view);
-    table_->setTable(dovin::FormTable(rows_));
+    table_->setTable(dovin::FormTable(rows_, unit()));
 
     series_ = dovin::BuildFormSeries(view);
+    for (dovin::LargeVector<double>* values :
+         {&series_.speeds, &series_.personalBest, &series_.mean10, &series_.mean100, &series_.mean1000})
+        ToUnit(*values, unit());
     for (int line = 0; line < LineCount; ++line) {
         QCPGraph* graph = plot_->addGraph();
         if (line == PersonalBest)
@@ -154,7 +159,7 @@ void OverviewFormTab::build() {
         [this](std::int64_t i) { return FromCp1251(races().races[static_cast<std::size_t>(i)].dateText()); },
         QStringLiteral("00.00.0000"))));
     plot_->xAxis->setLabel(texts::kAxisRaces);
-    plot_->yAxis->setLabel(texts::kAxisSpeed);
+    plot_->yAxis->setLabel(texts::kAxisSpeedIn.arg(UnitLabel(unit())));
     plot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     plot_->axisRect()->setRangeDrag(Qt::Horizontal);
     plot_->axisRect()->setRangeZoom(Qt::Horizontal);
@@ -308,7 +313,7 @@ void OverviewFormTab::fitValueAxis() {
         found = true;
     }
     if (found) {
-        const double pad = std::max(1.0, span.size() * 0.05);
+        const double pad = std::max(dovin::InUnit(1.0, unit()), span.size() * 0.05);
         plot_->yAxis->setRange(span.lower - pad, span.upper + pad);
     }
     // The error percentage from 0, or from below where a mean lies below it.
@@ -344,8 +349,9 @@ void OverviewFormTab::moveCursor(int x, int y) {
     layer->replot();
 
     const dovin::Race& race = races().races[static_cast<std::size_t>(index)];
-    readout_->setText(MarkText(race.speed) + texts::kSpeedUnit +
-                      texts::kRaceReadout.arg(race.row).arg(FromCp1251(race.dateTime)));
+    const QString speed = unit() == dovin::SpeedUnit::Cpm ? MarkText(race.speed) + texts::kSpeedUnit
+                                                          : SpeedWithUnit(race.speed, unit());
+    readout_->setText(speed + texts::kRaceReadout.arg(race.row).arg(FromCp1251(race.dateTime)));
 }
 
 bool OverviewFormTab::eventFilter(QObject* watched, QEvent* event) {

@@ -110,12 +110,16 @@ const dovin::CalendarDay* OverviewHeatmap::dayAt(const QPoint& point) const {
     return year_->at(column, row);
 }
 
-QString OverviewHeatmap::dayTip(const dovin::CalendarDay& day, const std::optional<dovin::DailyGoal>& goal) {
+QString OverviewHeatmap::dayTip(const dovin::CalendarDay& day, const std::optional<dovin::DailyGoal>& goal,
+                                dovin::SpeedUnit unit) {
     if (day.races == 0)
         return texts::kCalendarTipEmpty.arg(FromCp1251(day.dateText));
-    QString tip = texts::kCalendarTip.arg(FromCp1251(day.dateText))
-                      .arg(day.races)
-                      .arg(FromCp1251(day.time), FromCp1251(day.meanSpeedText));
+    QString tip =
+        texts::kCalendarTip.arg(FromCp1251(day.dateText))
+            .arg(day.races)
+            .arg(FromCp1251(day.time), unit == dovin::SpeedUnit::Cpm
+                                           ? FromCp1251(day.meanSpeedText)
+                                           : QString::fromStdString(dovin::FormatSpeed(day.meanSpeed, unit)));
     if (goal)
         tip += GoalTipLine(*goal, dovin::ProgressOfDay(*goal, day.races, day.timeSeconds));
     return tip;
@@ -271,7 +275,8 @@ bool OverviewHeatmap::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (const dovin::CalendarDay* day = dayAt(help->pos()))
-            QToolTip::showText(help->globalPos(), dayTip(*day, goal_), this, cellRect(day->column, day->row));
+            QToolTip::showText(help->globalPos(), dayTip(*day, goal_, unit_), this,
+                               cellRect(day->column, day->row));
         else
             QToolTip::hideText();
         return true;

@@ -11,6 +11,7 @@
 
 #include "CalendarYear.h"
 #include "DailyGoal.h"
+#include "SpeedUnit.h"
 
 namespace dovin::ui {
 
@@ -43,7 +44,11 @@ class OverviewHeatmap : public QWidget {
     const dovin::CalendarDay* dayAt(const QPoint& point) const;
     // The tooltip of a day: its date, races, time and mean speed, and on a day with races its
     // progress towards the goal.
-    static QString dayTip(const dovin::CalendarDay& day, const std::optional<dovin::DailyGoal>& goal = {});
+    // The day's mean speed in `unit`.
+    static QString dayTip(const dovin::CalendarDay& day, const std::optional<dovin::DailyGoal>& goal = {},
+                          dovin::SpeedUnit unit = dovin::SpeedUnit::Cpm);
+    // The unit of the days' hints.
+    void setUnit(dovin::SpeedUnit unit) { unit_ = unit; }
     static QColor shadeColour(int shade);
     static QColor outlineColour() { return {20, 20, 20}; }
     static QBrush outsideHatch() { return {QColor(176, 182, 192), Qt::BDiagPattern}; }
@@ -89,6 +94,7 @@ class OverviewHeatmap : public QWidget {
     std::int64_t lastRaceDay_ = std::numeric_limits<std::int64_t>::max();
     std::optional<std::int64_t> selectedDay_;
     std::optional<dovin::DailyGoal> goal_;
+    dovin::SpeedUnit unit_ = dovin::SpeedUnit::Cpm;
 };
 
 }  // namespace dovin::ui

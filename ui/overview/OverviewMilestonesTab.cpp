@@ -44,20 +44,20 @@ OverviewMilestonesTab::OverviewMilestonesTab(OverviewContext& context, QWidget* 
 void OverviewMilestonesTab::build() {
     std::optional<dovin::Table> saved;
     try {
-        milestones_ = dovin::FindMilestones(career());
+        milestones_ = dovin::FindMilestones(career(), unit());
         if (rangeIsPart())
-            saved = dovin::BuildMilestonesTable(races());
+            saved = dovin::BuildMilestonesTable(races(), unit());
     } catch (const std::exception& e) {
         dialogs().error(this, FromCp1251(e.what()));
         milestones_.clear();
-        saved = dovin::MilestonesTable(races(), {});
+        saved = dovin::MilestonesTable(races(), {}, unit());
     }
-    dovin::Table table = dovin::MilestonesTable(career(), milestones_);
-    const std::vector<dovin::ProjectedMilestone> next = dovin::NextMilestones(career());
+    dovin::Table table = dovin::MilestonesTable(career(), milestones_, unit());
+    const std::vector<dovin::ProjectedMilestone> next = dovin::NextMilestones(career(), unit());
     for (const dovin::ProjectedMilestone& milestone : next) {
         const int row = table.rowCount();
         table.setRowCount(row + 1);
-        table.setCell(0, row, dovin::MilestoneName({0, milestone.kind, milestone.threshold}));
+        table.setCell(0, row, dovin::MilestoneName({0, milestone.kind, milestone.threshold}, unit()));
         if (milestone.day)
             table.setCell(2, row, dovin::DateText(dovin::DateOfDay(*milestone.day)));
     }
@@ -66,7 +66,7 @@ void OverviewMilestonesTab::build() {
         table_->saveInstead(std::move(*saved));
     table_->markRows(rowsReachedInRange());
     raceCount_->setText(FromCp1251(dovin::ProjectRaceCount(career()).text));
-    average_->setText(FromCp1251(dovin::ProjectAverage(career()).text));
+    average_->setText(FromCp1251(dovin::ProjectAverage(career(), unit()).text));
 }
 
 // The rows of the milestones whose race is one of the range's, told by its source row.

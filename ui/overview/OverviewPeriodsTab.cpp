@@ -12,7 +12,9 @@
 #include "Eras.h"
 #include "Hints.h"
 #include "OverviewErasDialog.h"
+#include "SpeedUnitView.h"
 #include "UiTexts.h"
+#include "UnitTexts.h"
 #include "WeekLabel.h"
 
 namespace dovin::ui {
@@ -42,7 +44,8 @@ OverviewPeriodsTab::OverviewPeriodsTab(OverviewContext& context, QWidget* parent
 
     plot_ = OverviewPlot(this);
     const CountBarsAndLine series =
-        AddCountBarsAndLine(plot_, texts::kSeriesRaceCount, texts::kSeriesMeanSpeed, texts::kAxisMeanSpeed);
+        AddCountBarsAndLine(plot_, texts::kSeriesRaceCount, texts::kSeriesMeanSpeed,
+                            texts::kAxisMeanSpeedIn.arg(UnitLabel(unit())));
     bars_ = series.bars;
     means_ = series.line;
     bars_->setPen(Qt::NoPen);
@@ -140,7 +143,7 @@ void OverviewPeriodsTab::build() {
     plot_->setVisible(!noEras);
     const dovin::PeriodKind by = kind();
     rows_ = eras ? dovin::BuildEraRows(races(), this->eras()) : dovin::BuildPeriodRows(races(), by);
-    table_->setTable(dovin::PeriodsTable(rows_));
+    table_->setTable(dovin::PeriodsTable(rows_, unit()));
     QString widest = WidestPeriodName(by);
     if (eras) {
         const QFontMetrics metrics(plot_->xAxis->tickLabelFont());
@@ -156,7 +159,7 @@ void OverviewPeriodsTab::build() {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         keys << static_cast<double>(i);
         counts << static_cast<double>(rows_[i].races);
-        means << rows_[i].meanSpeed;
+        means << dovin::InUnit(rows_[i].meanSpeed, unit());
     }
     bars_->setData(keys, counts, /*alreadySorted*/ true);
     means_->setData(keys, means, /*alreadySorted*/ true);

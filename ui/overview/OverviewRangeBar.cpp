@@ -14,8 +14,11 @@
 #include "CountWords.h"
 #include "DateField.h"
 #include "Eras.h"
+#include "Hints.h"
+#include "SpeedUnitView.h"
 #include "TextCodec.h"
 #include "UiTexts.h"
+#include "UnitTexts.h"
 
 namespace dovin::ui {
 
@@ -62,6 +65,11 @@ OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
     source_->setObjectName(QStringLiteral("overviewSource"));
     source_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     source_->hide();
+    unit_ = new QComboBox(this);
+    unit_->setObjectName(QStringLiteral("overviewUnit"));
+    for (const dovin::SpeedUnit unit : {dovin::SpeedUnit::Cpm, dovin::SpeedUnit::Wpm, dovin::SpeedUnit::Cps})
+        unit_->addItem(UnitLabel(unit), QString::fromUtf8(dovin::SpeedUnitName(unit)));
+    SetHint(unit_, texts::kUnitHint);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 4, 0);
@@ -73,6 +81,10 @@ OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
     row->addWidget(to_);
     row->addWidget(source_);
     row->addStretch(1);
+    auto* unitLabel = new QLabel(texts::kUnitBarLabel, this);
+    SetHint(unitLabel, texts::kUnitHint);
+    row->addWidget(unitLabel);
+    row->addWidget(unit_);
     showFieldsOfChoice();
 
     connect(range_, &QComboBox::currentIndexChanged, this, [this] {
@@ -84,6 +96,17 @@ OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
     connect(source_, &QComboBox::currentIndexChanged, this, [this] { emit changed(); });
     connect(from_, &DateField::dateChanged, this, [this] { emit changed(); });
     connect(to_, &DateField::dateChanged, this, [this] { emit changed(); });
+    connect(unit_, &QComboBox::currentIndexChanged, this, [this] { emit unitChanged(); });
+}
+
+dovin::SpeedUnit OverviewRangeBar::unit() const {
+    return dovin::SpeedUnitFromName(unit_->currentData().toString().toStdString())
+        .value_or(dovin::SpeedUnit::Cpm);
+}
+
+void OverviewRangeBar::setUnit(dovin::SpeedUnit unit) {
+    const QSignalBlocker quiet(unit_);
+    unit_->setCurrentIndex(unit_->findData(QString::fromUtf8(dovin::SpeedUnitName(unit))));
 }
 
 void OverviewRangeBar::showFieldsOfChoice() {

@@ -9,6 +9,7 @@
 #include "DateSelection.h"
 #include "PeriodsTable.h"
 #include "Settings.h"
+#include "SpeedUnit.h"
 
 class QComboBox;
 
@@ -17,7 +18,8 @@ namespace dovin::ui {
 class DateField;
 
 // "Промежуток:" above the overview's tabs: which races of the analysed range the tabs show, and,
-// where the range holds races of more than one source, of which source.
+// where the range holds races of more than one source, of which source; at its right end the
+// unit every tab writes its speeds in.
 class OverviewRangeBar : public QWidget {
     Q_OBJECT
 
@@ -51,9 +53,15 @@ class OverviewRangeBar : public QWidget {
     QComboBox* sourceBox() const { return source_; }
     DateField* fromEdit() const { return from_; }
     DateField* toEdit() const { return to_; }
+    // "зн/мин", "сл/мин", "зн/с".
+    QComboBox* unitBox() const { return unit_; }
+    dovin::SpeedUnit unit() const;
+    // Without signalling a change.
+    void setUnit(dovin::SpeedUnit unit);
 
   signals:
     void changed();
+    void unitChanged();
 
   private:
     void showFieldsOfChoice();
@@ -65,6 +73,7 @@ class OverviewRangeBar : public QWidget {
     std::vector<dovin::EraBoundary> eras_;
     DateField* from_;
     DateField* to_;
+    QComboBox* unit_;
 };
 
 }  // namespace dovin::ui

@@ -37,15 +37,16 @@ OverviewRhythmTab::OverviewRhythmTab(OverviewContext& context, QWidget* parent)
 
 OverviewRhythmTab::Part OverviewRhythmTab::makePart(const dovin::CareerTable& entry, const QString& axisTitle,
                                                     const QStringList& labels) {
-    return {new OverviewTable(dialogs(), entry), MakeDeviationChart(this, dialogs(), axisTitle, labels), nullptr};
+    return {new OverviewTable(dialogs(), entry),
+            MakeDeviationChart(this, dialogs(), axisTitle, labels, unit()), nullptr};
 }
 
 void OverviewRhythmTab::build() {
     const dovin::Rhythm rhythm = dovin::FindRhythm(races());
-    hours_.table->setTable(dovin::HoursTable(rhythm));
-    weekdays_.table->setTable(dovin::WeekdaysTable(rhythm));
-    ShowDeviations(hours_.chart, rhythm.hours);
-    ShowDeviations(weekdays_.chart, rhythm.weekdays);
+    hours_.table->setTable(dovin::HoursTable(rhythm, unit()));
+    weekdays_.table->setTable(dovin::WeekdaysTable(rhythm, unit()));
+    ShowDeviations(hours_.chart, rhythm.hours, unit());
+    ShowDeviations(weekdays_.chart, rhythm.weekdays, unit());
     hours_.split->fitFirstPaneOnce();
     weekdays_.split->fitFirstPaneOnce();
 }

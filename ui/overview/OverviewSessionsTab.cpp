@@ -9,7 +9,9 @@
 #include "Controls.h"
 #include "DeviationScale.h"
 #include "Hints.h"
+#include "SpeedUnitView.h"
 #include "UiTexts.h"
+#include "UnitTexts.h"
 #include "WarmupTable.h"
 
 namespace dovin::ui {
@@ -53,7 +55,7 @@ OverviewSessionsTab::OverviewSessionsTab(OverviewContext& context, QWidget* pare
     clipMarks_ = ClipMarks(plot_);
     plot_->yAxis->grid()->setZeroLinePen(QPen(QColor(120, 120, 120), 1));
     plot_->xAxis->setLabel(texts::kAxisSessionPosition);
-    plot_->yAxis->setLabel(texts::kAxisAgainstForm);
+    plot_->yAxis->setLabel(texts::kAxisAgainstFormIn.arg(UnitLabel(unit())));
     positions_ = QSharedPointer<QCPAxisTickerText>::create();
     plot_->xAxis->setTicker(positions_);
     plot_->xAxis->setRange(0.5, dovin::kWarmupPositions + 1.5);
@@ -86,7 +88,7 @@ QSpinBox* OverviewSessionsTab::gapSelector() const {
 void OverviewSessionsTab::build() {
     const int gap = dovin::SessionGapFromText(table_->optionValues().at("gap"));
     const dovin::Sessions sessions = dovin::FindSessions(races(), gap);
-    table_->setTable(dovin::SessionsTable(races(), sessions));
+    table_->setTable(dovin::SessionsTable(races(), sessions, unit()));
     firstRaces_.clear();
     for (const dovin::Session& session : sessions.sessions)
         firstRaces_.push_back(session.first);
@@ -99,8 +101,8 @@ void OverviewSessionsTab::build() {
         positions = dovin::FindWarmup(races(), gap);
     std::vector<dovin::ClusteredMean> groups;
     for (const dovin::WarmupPosition& position : positions)
-        groups.push_back(position.deviation);
-    const QCPRange range = DeviationAxisRange(groups);
+        groups.push_back(InUnit(position.deviation, unit()));
+    const QCPRange range = DeviationAxisRange(groups, dovin::InUnit(1.0, unit()));
     positions_->clear();
     for (int k = 0; k <= dovin::kWarmupPositions; ++k) {
         const QString name = k < dovin::kWarmupPositions ? QString::number(k + 1) : texts::kWarmupRest;

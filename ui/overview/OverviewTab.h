@@ -29,6 +29,8 @@ struct OverviewContext {
     // The daily goal, kept in Settings.ini [Goal]; `goalChanged` is called when a tab sets it.
     GoalChoice goal{};
     std::function<void()> goalChanged{};
+    // The unit of every speed the tabs show and save, kept in Settings.ini [Overview].
+    dovin::SpeedUnit unit = dovin::SpeedUnit::Cpm;
 };
 
 // A tab of the overview: a thin view over core builders, built when it is first shown.
@@ -58,6 +60,12 @@ class OverviewTab : public QWidget {
     bool rangeIsPart() const { return context_.races.races.size() != context_.whole.races.size(); }
     const std::vector<dovin::EraBoundary>& eras() const { return context_.eras; }
     const GoalChoice& goal() const { return context_.goal; }
+    dovin::SpeedUnit unit() const { return context_.unit; }
+    // The options of a table with the unit: what the command line takes with --unit.
+    dovin::CareerOptionValues withUnit(dovin::CareerOptionValues values) const {
+        values[std::string(dovin::kSpeedUnitOption)] = std::string(dovin::SpeedUnitName(context_.unit));
+        return values;
+    }
     void setGoal(const GoalChoice& goal) {
         context_.goal = goal;
         if (context_.goalChanged)

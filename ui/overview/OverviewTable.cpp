@@ -73,6 +73,8 @@ OverviewTable::OverviewTable(Dialogs& dialogs, const dovin::CareerTable& entry, 
 void OverviewTable::addOption(const dovin::CareerTable& entry, const dovin::CareerOption& option) {
     if (option.check || option.offUnlessGiven())
         return;  // a free text, or a goal: the tab gives it an editor of its own
+    if (option.name == dovin::kSpeedUnitOption)
+        return;  // the range bar's, for every tab at once
     const OptionLook look = LookOf(option);
     const int at = bar_->count() - 2;  // before the stretch and the save button
     bar_->insertWidget(at, new QLabel(look.label, this));

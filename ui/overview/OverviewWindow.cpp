@@ -104,6 +104,14 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
         if (shownOnce_)
             keepAndApplyRange();
     });
+    connect(rangeBar_, &OverviewRangeBar::unitChanged, this, [this] {
+        context_.unit = rangeBar_->unit();
+        Settings settings(settingsFile_);
+        settings.keepSpeedUnit(context_.unit);
+        settings.write();
+        if (shownOnce_)
+            applyRange();
+    });
     emptyRange_ = new QLabel(FromCp1251(dovin::texts::kSelectionEmpty), this);
     emptyRange_->setAlignment(Qt::AlignCenter);
     emptyRange_->hide();
@@ -281,6 +289,8 @@ bool OverviewWindow::showAndRaise() {
             Settings settings(settingsFile_);
             context_.eras = settings.eras(statisticsFile_);
             context_.goal = settings.dailyGoal();
+            context_.unit = settings.speedUnit();
+            rangeBar_->setUnit(context_.unit);
             rangeBar_->setEras(context_.eras);
             rangeBar_->offer(context_.whole, settings.range(statisticsFile_));
         }

@@ -136,6 +136,23 @@ TEST(ProjectAverage, FollowsTheTrendOfTheMeanOfTheLast1000Races) {
     EXPECT_EQ(p.day, DayNumber({2011, 3, 2}));  // 13 races at 1188 in 30 days: 1 day
 }
 
+// In another unit the step is the unit's (10 words a minute, 1 character a second) and the
+// shortfall and the growth are divided: the means end at 1437,5 characters a minute.
+TEST(ProjectAverage, StepsShortfallAndGrowthInTheUnit) {
+    std::vector<int> rising;
+    for (int i = 0; i < 1188; ++i)
+        rising.push_back(300 + i);
+    RaceView races(RaceSpecsAt(rising));
+    EXPECT_EQ(
+        ProjectAverage(races.view(), SpeedUnit::Wpm).text,
+        Cp("до среднего 100 заездов 290 не хватает 2,50: около 13 заездов при росте 20,00 за 100 заездов "
+           "по тренду последних 1 000 заездов, около 02.03.2011"));
+    EXPECT_EQ(ProjectAverage(races.view(), SpeedUnit::Cps).text,
+              Cp("до среднего 100 заездов 24 не хватает 0,04: около 3 заездов при росте 1,67 за 100 заездов "
+                 "по тренду последних 1 000 заездов, около 02.03.2011"));
+    EXPECT_EQ(ProjectSpeedStep(races.view(), SpeedUnit::Cps).target, 1500);  // above the best, 1487
+}
+
 // 100 races at 300, then 400 and 300, all on 01.03.2011: the mean rises by 0,5 a race and
 // the pace is 102 races in 30 days.
 std::vector<int> BumpSpeeds() {

@@ -123,5 +123,37 @@ TEST(FindMilestones, RefusesMoreThanTenMillionSteps) {
     }
 }
 
+// The speed and average steps are the unit's round numbers: 50 characters a minute, 10 words a
+// minute (the same 50 characters), 1 character a second (60 characters).
+TEST(FindMilestones, SpeedStepsAreTheUnitsRoundNumbers) {
+    std::vector<int> speeds = {280, 299, 300, 349, 350, 421, 480};
+    struct Case {
+        SpeedUnit unit;
+        std::vector<std::string> speed;
+    };
+    const Case cases[] = {
+        {SpeedUnit::Cpm, {"Скорость 300;3", "Скорость 350;5", "Скорость 400;6", "Скорость 450;7"}},
+        {SpeedUnit::Wpm, {"Скорость 60;3", "Скорость 70;5", "Скорость 80;6", "Скорость 90;7"}},
+        {SpeedUnit::Cps, {"Скорость 5;3", "Скорость 6;6", "Скорость 7;6", "Скорость 8;7"}},
+    };
+    RaceView races(RaceSpecsAt(speeds));
+    for (const Case& c : cases) {
+        std::string expected = Cp("Веха;Номер заезда;Дата\r\n");
+        for (const std::string& line : c.speed)
+            expected += Cp(line) + ";01.03.2011\r\n";
+        EXPECT_EQ(TableText(BuildMilestonesTable(races.view(), c.unit)), expected) << SpeedUnitName(c.unit);
+    }
+    // The averages of 100 races step alike: a race that lifts the mean from 349 to 360,01 passes one
+    // step of 60 characters a minute, 6 characters a second.
+    std::vector<int> steady(100, 349);
+    steady.push_back(1450);
+    RaceView averages(RaceSpecsAt(steady));
+    std::vector<std::string> names;
+    for (const Milestone& m : FindMilestones(averages.view(), SpeedUnit::Cps))
+        if (m.kind == MilestoneKind::Average)
+            names.push_back(MilestoneName(m, SpeedUnit::Cps));
+    EXPECT_EQ(names, (std::vector<std::string>{Cp("Среднее 100 заездов 6")}));
+}
+
 }  // namespace
 }  // namespace dovin

@@ -5,6 +5,7 @@
 // DOVIN_DEMO_GOAL="minutes=N" or "races=N" a daily goal.
 // DOVIN_DEMO_CHART_PICTURE=PATH saves the picture of the tab's first chart, as its menu saves it.
 // DOVIN_DEMO_SOURCE=N chooses the range bar's N-th source (0 "Все источники").
+// DOVIN_DEMO_UNIT=cpm|wpm|cps the unit of the speeds.
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -45,6 +46,11 @@ int main(int argc, char** argv) {
             choice = {dovin::GoalKind::Races, 20, amount};
         dovin::ui::Settings settings(dir.filePath(QStringLiteral("Settings.ini")));
         settings.keepDailyGoal(choice);
+        settings.write();
+    }
+    if (const char* unit = std::getenv("DOVIN_DEMO_UNIT")) {
+        dovin::ui::Settings settings(dir.filePath(QStringLiteral("Settings.ini")));
+        settings.keepSpeedUnit(dovin::SpeedUnitFromName(unit).value_or(dovin::SpeedUnit::Cpm));
         settings.write();
     }
     TForm1 form({}, dialogs, dir.filePath(QStringLiteral("Settings.ini")));

@@ -3,6 +3,7 @@
 // main window, and what the charts are given.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <functional>
@@ -75,11 +76,38 @@ int TabSaving(const std::string& command) {
     return -1;
 }
 
+// The table `command` of tab t shown with the options given as a player sets them: the unit on
+// the range bar, which every tab follows, the others in the tab's bar, those left out at their
+// defaults. Null where the range bar does not offer the unit.
+OverviewTable* ShowTable(OverviewWindow* overview, int t, const std::string& command,
+                         dovin::CareerOptionValues options) {
+    const std::string unitOption(dovin::kSpeedUnitOption);
+    const auto unit = options.find(unitOption);
+    QComboBox* units = overview->rangeBar()->unitBox();
+    const int chosen =
+        units->findData(unit != options.end() ? QString::fromStdString(unit->second) : QStringLiteral("cpm"));
+    if (chosen < 0)
+        return nullptr;
+    units->setCurrentIndex(chosen);
+    if (unit != options.end())
+        options.erase(unit);
+    for (const dovin::CareerOption& option : dovin::CareerTableNamed(command).options)
+        if (!option.check && !option.offUnlessGiven() && option.name != unitOption)
+            options.emplace(option.name, option.defaultValue);
+    overview->tabs()->setCurrentIndex(t);
+    auto* tab = dynamic_cast<dovin::ui::OverviewTab*>(overview->tabs()->currentWidget());
+    return tab->showTable(command, options);
+}
+
 // The defaults, then each name an option offers alone (where the table takes it without a free
-// text) and both ends of each number.
+// text) and both ends of each number. The units come first: a goal the calendar was given stays
+// until another is.
 std::vector<dovin::CareerOptionValues> OptionChoices(const dovin::CareerTable& entry) {
     std::vector<dovin::CareerOptionValues> choices = {{}};
-    for (const dovin::CareerOption& option : entry.options) {
+    std::vector<dovin::CareerOption> options = entry.options;
+    std::stable_partition(options.begin(), options.end(),
+                          [](const dovin::CareerOption& o) { return o.name == dovin::kSpeedUnitOption; });
+    for (const dovin::CareerOption& option : options) {
         if (option.check)
             continue;
         for (const std::string& value : option.values)
@@ -152,9 +180,7 @@ class TestOverviewTabs : public QObject {
                     for (const auto& [option, value] : options)
                         name += QStringLiteral(" --%1 %2")
                                     .arg(QString::fromStdString(option), QString::fromStdString(value));
-                    overview->tabs()->setCurrentIndex(t);
-                    auto* tab = dynamic_cast<dovin::ui::OverviewTab*>(overview->tabs()->currentWidget());
-                    OverviewTable* table = tab->showTable(saved, options);
+                    OverviewTable* table = ShowTable(overview, t, saved, options);
                     QVERIFY2(table != nullptr && table->isVisible(), qPrintable(name));
                     const QString path = dir->filePath(QStringLiteral("table%1.csv").arg(++n));
                     main.dialogs.saves.push_back(path);
@@ -201,9 +227,7 @@ class TestOverviewTabs : public QObject {
             if (t < 0)
                 continue;  // a table no tab saves
             run.insert(saved);
-            overview->tabs()->setCurrentIndex(t);
-            auto* tab = dynamic_cast<dovin::ui::OverviewTab*>(overview->tabs()->currentWidget());
-            OverviewTable* table = tab->showTable(saved, options);
+            OverviewTable* table = ShowTable(overview, t, saved, options);
             QVERIFY2(table != nullptr, qPrintable(line));
             const QString path = dir->filePath(QStringLiteral("cli%1.csv").arg(++n));
             main.dialogs.saves.push_back(path);
