@@ -4,10 +4,12 @@
 #include <QTimer>
 
 #include "Dialogs.h"
-#include "QtTranslation.h"
+#include "Settings.h"
+#include "SettingsLocation.h"
 #include "StatsToDovin.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "WindowLanguage.h"
 
 namespace dovin::ui {
 
@@ -16,7 +18,8 @@ int RunApplication(int argc, char** argv) {
     // The name, not the display name: a display name would be appended to every
     // window title, and the main window's title is its progress line.
     QCoreApplication::setApplicationName(QStringLiteral("Dovin"));
-    InstallRussianQtTranslation();
+    // Before any window: every window text is translated as it is made.
+    ApplyLanguage(StartLanguage(Settings(SettingsFileForThisCopy()).language()));
     const QString opening = TakeFileToOpenAtStart();
 
     TForm1 form1(QCoreApplication::arguments().mid(1), PlatformDialogs());
