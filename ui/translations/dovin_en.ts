@@ -1027,11 +1027,11 @@ No races</translation>
     </message>
     <message>
         <source>среднее 100 заездов %1 — около %2</source>
-        <translation>mean of 100 races of %1: around %2</translation>
+        <translation>mean of 100 races at %1: around %2</translation>
     </message>
     <message>
         <source>среднее 100 заездов %1 при нынешнем росте не ожидается</source>
-        <translation>mean of 100 races of %1 is not expected at the current growth</translation>
+        <translation>mean of 100 races at %1: not expected at the current growth</translation>
     </message>
     <message>
         <source>среднего 100 заездов пока нет</source>

@@ -11,8 +11,8 @@
 
 #include "FixedFileDialogs.h"
 #include "ProgressChart.h"
-#include "WindowLanguage.h"
 #include "StatsToDovin.h"
+#include "WindowLanguage.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -22,9 +22,9 @@
 #include "OverviewRangeBar.h"
 #include "OverviewWindow.h"
 #include "PeriodsTable.h"
-#include "WindowLanguage.h"
 #include "Settings.h"
 #include "StatsToDovin.h"
+#include "WindowLanguage.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
