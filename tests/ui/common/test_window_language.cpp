@@ -25,6 +25,7 @@
 
 #include <qcustomplot.h>
 
+#include "GoalProgressText.h"
 #include "GridView.h"
 #include "Language.h"
 #include "OverviewTable.h"
@@ -335,6 +336,41 @@ class TestWindowLanguage : public QObject {
         dovin::SetShownLanguage(language_);
         QCOMPARE(asValue, shown);
         QCOMPARE(asCell, shown);
+    }
+
+    // The figures the windows write themselves follow the language: a goal's minutes with the
+    // language's decimal mark, its races with the language's count forms.
+    void goalProgressFollowsTheLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<qint64>("done");
+        QTest::addColumn<qint64>("target");
+        QTest::addColumn<QString>("shown");
+        const int ru = static_cast<int>(dovin::Language::Russian), en = static_cast<int>(dovin::Language::English);
+        const int minutes = static_cast<int>(dovin::GoalKind::Minutes), races = static_cast<int>(dovin::GoalKind::Races);
+        QTest::newRow("ru tenths") << ru << minutes << qint64(714) << qint64(20) << QStringLiteral("11,9 из 20 мин");
+        QTest::newRow("en tenths") << en << minutes << qint64(714) << qint64(20) << QStringLiteral("11.9 of 20 min");
+        QTest::newRow("en whole") << en << minutes << qint64(720) << qint64(20) << QStringLiteral("12 of 20 min");
+        QTest::newRow("ru of 21") << ru << races << qint64(1) << qint64(21) << QStringLiteral("1 из 21 заезда");
+        QTest::newRow("en of 21") << en << races << qint64(1) << qint64(21) << QStringLiteral("1 of 21 races");
+        QTest::newRow("en of 1") << en << races << qint64(0) << qint64(1) << QStringLiteral("0 of 1 race");
+    }
+    void goalProgressFollowsTheLanguage() {
+        QFETCH(int, language);
+        QFETCH(int, kind);
+        QFETCH(qint64, done);
+        QFETCH(qint64, target);
+        QFETCH(QString, shown);
+        useLanguage(static_cast<dovin::Language>(language));
+        dovin::DailyGoal goal;
+        goal.kind = static_cast<dovin::GoalKind>(kind);
+        goal.amount = target;
+        dovin::GoalProgress progress;
+        progress.done = done;
+        progress.target = target;
+        const QString text = dovin::ui::GoalProgressText(goal, progress);
+        useLanguage(language_);
+        QCOMPARE(text, shown);
     }
 
     // The start state's "Язык / Language" keeps the choice and starts the program afresh in it.
