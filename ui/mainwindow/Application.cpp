@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QTimer>
 
@@ -19,7 +21,8 @@ int RunApplication(int argc, char** argv) {
     // window title, and the main window's title is its progress line.
     QCoreApplication::setApplicationName(QStringLiteral("Dovin"));
     // Before any window: every window text is translated as it is made.
-    ApplyLanguage(StartLanguage(Settings(SettingsFileForThisCopy()).language()));
+    if (!ApplyLanguage(StartLanguage(Settings(SettingsFileForThisCopy()).language())))
+        std::fputs("dovin: a translation of the windows' language is missing; they show what they can\n", stderr);
     const QString opening = TakeFileToOpenAtStart();
 
     TForm1 form1(QCoreApplication::arguments().mid(1), PlatformDialogs());
