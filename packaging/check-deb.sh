@@ -72,7 +72,7 @@ done
 for file in /usr/share/doc/dovin/copyright /usr/share/doc/dovin/changelog.gz \
     /usr/share/man/man1/dovin.1.gz /usr/share/man/man1/dovin-export.1.gz /usr/share/applications/dovin.desktop /usr/share/metainfo/io.github.dovin.Dovin.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/dovin.svg /usr/share/icons/hicolor/48x48/apps/dovin.png \
-    /usr/share/icons/hicolor/256x256/apps/dovin.png; do
+    /usr/share/icons/hicolor/256x256/apps/dovin.png /usr/share/dovin/translations/dovin_en.qm; do
     [ -s "$work/root$file" ] || fail "the package lacks $file"
 done
 

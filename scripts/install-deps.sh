@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n libqcustomplot-dev libgl-dev nlohmann-json3-dev
+  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqcustomplot-dev libgl-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-dejavu-extra
   librsvg2-bin help2man
 )

@@ -77,6 +77,13 @@ std::string ShownNumbers(std::string_view cell) {
         const bool decimal =
             fraction > 0 &&
             !(end + 1 < cell.size() && (cell[end] == ',' || cell[end] == '.') && IsNumeral(cell[end + 1]));
+        // A whole number the program grouped with blanks ("12 345") takes the English commas too.
+        const bool grouped = integerEnd > i + DigitsFrom(cell, i);
+        if (!decimal && grouped && !(integerEnd < cell.size() && cell[integerEnd] == ',')) {
+            shown += GroupedWithCommas(cell.substr(i, integerEnd - i));
+            i = integerEnd;
+            continue;
+        }
         if (!decimal) {
             const std::size_t digitsEnd = i + DigitsFrom(cell, i);
             shown.append(cell.substr(i, digitsEnd - i));

@@ -50,9 +50,9 @@ bool PlotMenu::saveImage(const QString& path) {
         SaveChartImage(*plot_, path, plot_->width(), plot_->height());
         return true;
     } catch (const dovin::SaveError& e) {
-        dialogs_.error(plot_, FromCp1251(e.text()) + PathFromBytes(e.path()));
+        dialogs_.error(plot_, ShownText(e.text()) + PathFromBytes(e.path()));
     } catch (const std::exception& e) {
-        dialogs_.error(plot_, FromCp1251(e.what()) + QStringLiteral("\r\n") + path);
+        dialogs_.error(plot_, ShownText(e.what()) + QStringLiteral("\r\n") + path);
     }
     return false;
 }

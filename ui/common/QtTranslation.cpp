@@ -7,7 +7,12 @@
 
 namespace dovin::ui {
 
-bool InstallRussianQtTranslation() {
+bool InstallQtTranslation(dovin::Language language) {
+    if (language == dovin::Language::English) {
+        // Figures the windows format themselves read "1,234.56", as Qt's English widgets write them.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        return true;
+    }
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
@@ -17,6 +22,10 @@ bool InstallRussianQtTranslation() {
     // Dialogs also take the locale's own words (month names, sizes in the file dialog).
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     return true;
+}
+
+bool InstallRussianQtTranslation() {
+    return InstallQtTranslation(dovin::Language::Russian);
 }
 
 }  // namespace dovin::ui

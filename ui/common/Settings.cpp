@@ -24,6 +24,9 @@ const QString kGoalRaces = QStringLiteral("Goal/Races");
 const QString kGoalNone = QStringLiteral("none");
 const QString kGoalByMinutes = QStringLiteral("minutes");
 const QString kGoalByRaces = QStringLiteral("races");
+const QString kLanguage = QStringLiteral("Language/Shown");
+const QString kRussian = QStringLiteral("ru");
+const QString kEnglish = QStringLiteral("en");
 const QString kFiles = QStringLiteral("Files");
 const QString kPath = QStringLiteral("Path");
 const QString kErasKey = QStringLiteral("Eras");
@@ -171,6 +174,22 @@ dovin::SpeedUnit Settings::speedUnit() const {
 
 void Settings::keepSpeedUnit(dovin::SpeedUnit unit) {
     ini_.setValue(kSpeedUnit, QString::fromUtf8(dovin::SpeedUnitName(unit)));
+}
+
+std::optional<dovin::Language> Settings::language() const {
+    const QString value = ini_.value(kLanguage).toString().trimmed();
+    if (value == kRussian)
+        return dovin::Language::Russian;
+    if (value == kEnglish)
+        return dovin::Language::English;
+    return std::nullopt;
+}
+
+void Settings::keepLanguage(std::optional<dovin::Language> language) {
+    if (!language)
+        ini_.remove(kLanguage);
+    else
+        ini_.setValue(kLanguage, *language == dovin::Language::Russian ? kRussian : kEnglish);
 }
 
 QString Settings::fileGroup(const QString& statisticsFile) {

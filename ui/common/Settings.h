@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "GoalChoice.h"
+#include "Language.h"
 #include "PeriodsTable.h"
 #include "SpeedUnit.h"
 #include "WindowPlace.h"
@@ -35,6 +36,8 @@ struct RangeChoice {
 //   [Merge]     History: the history file the merge dialog last wrote.
 //   [Goal]      Kind ("none", "minutes" or "races"; none when missing or unknown), Minutes
 //               (1 to 1440, default 20) and Races (1 to 100000, default 10): the daily goal.
+//   [Language]  Shown: "ru" or "en", the language the windows speak; missing or unknown:
+//               the environment's.
 //   [Files]     per statistics file N = 1, 2, …: N\Path (its absolute path), the overview's
 //               range N\Range, N\RangeYear, N\RangeEra, N\RangeFrom, N\RangeTo, N\RangeSource
 //               (none for every source), and its eras
@@ -61,6 +64,9 @@ class Settings {
 
     dovin::SpeedUnit speedUnit() const;
     void keepSpeedUnit(dovin::SpeedUnit unit);
+    // The language chosen in the windows; none: the environment's.
+    std::optional<dovin::Language> language() const;
+    void keepLanguage(std::optional<dovin::Language> language);
 
     RangeChoice range(const QString& statisticsFile);
     void keepRange(const QString& statisticsFile, const RangeChoice& choice);

@@ -35,7 +35,10 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
                    : QVariant();
     if (role != Qt::DisplayRole)
         return {};
-    const QString text = DecodeFileText(table_.cell(index.column(), row), encoding_);
+    // The source table's cells are the file's own; the other tables' are the core's texts and figures.
+    const std::string_view cell = table_.cell(index.column(), row);
+    const QString text =
+        header_ == HeaderOrigin::Program ? ShownCell(cell, encoding_) : DecodeFileText(cell, encoding_);
     return displayText_ ? displayText_(text) : text;
 }
 
@@ -92,7 +95,7 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
     if (orientation == Qt::Vertical)
         return section + 1;
     std::string_view text = table_.cell(section, 0);
-    return header_ == HeaderOrigin::Program ? FromCp1251(text) : DecodeFileText(text, encoding_);
+    return header_ == HeaderOrigin::Program ? ShownText(text) : DecodeFileText(text, encoding_);
 }
 
 void TableModel::reload() {

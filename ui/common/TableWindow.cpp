@@ -24,9 +24,9 @@ bool SaveTable(QWidget* parent, Dialogs& dialogs, const dovin::Table& table, con
         dovin::SaveFileAtomically(PathBytes(path), dovin::TableText(table));
         return true;
     } catch (const dovin::SaveError& e) {
-        dialogs.error(parent, FromCp1251(e.text()) + PathFromBytes(e.path()));
+        dialogs.error(parent, ShownText(e.text()) + PathFromBytes(e.path()));
     } catch (const std::exception& e) {
-        dialogs.error(parent, FromCp1251(e.what()) + QStringLiteral("\r\n") + path);
+        dialogs.error(parent, ShownText(e.what()) + QStringLiteral("\r\n") + path);
     }
     return false;
 }
@@ -70,7 +70,7 @@ void TableWindow::saveThroughDialog(std::string_view savedTextCp1251) {
     if (!dialogs_.executeSave(this, dlgSave1))
         return;
     if (SaveTable(this, dialogs_, table_, dlgSave1.fileName))
-        dialogs_.information(this, FromCp1251(savedTextCp1251) + dlgSave1.fileName);
+        dialogs_.information(this, ShownText(savedTextCp1251) + dlgSave1.fileName);
 }
 
 void TableWindow::showEvent(QShowEvent* event) {

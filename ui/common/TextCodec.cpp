@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "Cp1251.h"
+#include "Language.h"
+#include "ShownNumbers.h"
 
 namespace dovin::ui {
 
@@ -15,6 +19,41 @@ QString FromCp1251(std::string_view bytes) {
 
 std::string ToCp1251(const QString& text) {
     return dovin::Cp1251FromUtf8(text.toStdString());
+}
+
+namespace {
+
+// A duration as the core writes it, its parts followed by the Russian letters of days, hours, minutes and
+// seconds, with English letters instead: "1 d 0 h 17 m 9 s".
+// Any other text stays as it is.
+QString EnglishDuration(QString text) {
+    static const QRegularExpression duration(QStringLiteral("^(?:\\d+ [\\x{0434}\\x{0447}\\x{043C}\\x{0441}](?: |$))+$"));
+    if (!duration.match(text).hasMatch())
+        return text;
+    const std::pair<char16_t, char> letters[] = {{u'\u0434', 'd'}, {u'\u0447', 'h'}, {u'\u043C', 'm'}, {u'\u0441', 's'}};
+    for (const auto& [russian, english] : letters)
+        text.replace(QChar(russian), QLatin1Char(english));
+    return text;
+}
+
+}  // namespace
+
+QString ShownText(std::string_view programBytes) {
+    if (dovin::ShownLanguage() == dovin::Language::Russian)
+        return FromCp1251(programBytes);
+    return FromCp1251(dovin::Shown(programBytes));
+}
+
+QString ShownValue(std::string_view programBytes) {
+    if (dovin::ShownLanguage() == dovin::Language::Russian)
+        return FromCp1251(programBytes);
+    return EnglishDuration(FromCp1251(dovin::ShownNumbers(dovin::Shown(programBytes))));
+}
+
+QString ShownCell(std::string_view bytes, FileEncoding encoding) {
+    if (dovin::ShownLanguage() == dovin::Language::Russian)
+        return DecodeFileText(bytes, encoding);
+    return EnglishDuration(DecodeFileText(dovin::ShownNumbers(dovin::Shown(bytes)), encoding));
 }
 
 QString DecodeFileText(std::string_view bytes, FileEncoding encoding) {

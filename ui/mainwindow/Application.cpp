@@ -1,13 +1,17 @@
 #include "Application.h"
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QTimer>
 
 #include "Dialogs.h"
-#include "QtTranslation.h"
+#include "Settings.h"
+#include "SettingsLocation.h"
 #include "StatsToDovin.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "WindowLanguage.h"
 
 namespace dovin::ui {
 
@@ -16,7 +20,9 @@ int RunApplication(int argc, char** argv) {
     // The name, not the display name: a display name would be appended to every
     // window title, and the main window's title is its progress line.
     QCoreApplication::setApplicationName(QStringLiteral("Dovin"));
-    InstallRussianQtTranslation();
+    // Before any window: every window text is translated as it is made.
+    if (!ApplyLanguage(StartLanguage(Settings(SettingsFileForThisCopy()).language())))
+        std::fputs("dovin: a translation of the windows' language is missing; they show what they can\n", stderr);
     const QString opening = TakeFileToOpenAtStart();
 
     TForm1 form1(QCoreApplication::arguments().mid(1), PlatformDialogs());

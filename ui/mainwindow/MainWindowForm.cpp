@@ -2,12 +2,14 @@
 // What the controls do is in StatsToDovin.cpp.
 #include <algorithm>
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
@@ -17,6 +19,7 @@
 #include "GridView.h"
 #include "Hints.h"
 #include "ProgressChart.h"
+#include "Settings.h"
 #include "StatsToDovin.h"
 #include "SummaryPanel.h"
 #include "UiTexts.h"
@@ -54,6 +57,7 @@ void TForm1::buildTopBar() {
     dovin::ui::FitText(btn9);
     dovin::ui::KeepRightOf(btn1, btn9, 8);
     connect(btn9, &QPushButton::clicked, this, &TForm1::btn9Click);
+    buildLanguageChoice();
     dovin::ui::KeepRightOf(btn7, Button1, 8);
     topBarRow_ = {btn7, Button1};
 
@@ -67,6 +71,26 @@ void TForm1::buildTopBar() {
     btn8 = appendTopBarButton("btn8", texts::kOverview, 121);
     SetHint(btn8, texts::kOverviewHint);
     connect(btn8, &QPushButton::clicked, this, &TForm1::btn8Click);
+}
+
+void TForm1::buildLanguageChoice() {
+    btn10 = Button(pnl3, "btn10", texts::kLanguageChoice, QRect(0, kTopBarButtonTop, 121, kTopBarButtonHeight));
+    dovin::ui::FitText(btn10);
+    dovin::ui::KeepRightOf(btn9, btn10, 8);
+    auto* menu = new QMenu(btn10);
+    auto* choices = new QActionGroup(menu);
+    const std::optional<dovin::Language> chosen = dovin::ui::Settings(settingsFile_).language();
+    const auto add = [&](const QString& name, std::optional<dovin::Language> language) {
+        QAction* action = menu->addAction(name);
+        action->setCheckable(true);
+        action->setChecked(chosen == language);
+        choices->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+    };
+    add(texts::kLanguageOfSystem, std::nullopt);
+    add(texts::kLanguageRussian, dovin::Language::Russian);
+    add(texts::kLanguageEnglish, dovin::Language::English);
+    btn10->setMenu(menu);
 }
 
 QPushButton* TForm1::appendTopBarButton(const char* name, const QString& caption, int width) {

@@ -47,7 +47,7 @@ QString MessageText(const Message& message) {
         else if (piece.source == Message::Source::FileText && IsValidUtf8(piece.bytes))
             text += QString::fromUtf8(piece.bytes.data(), static_cast<qsizetype>(piece.bytes.size()));
         else
-            text += FromCp1251(piece.bytes);
+            text += ShownText(piece.bytes);
     }
     return text;
 }
@@ -301,8 +301,8 @@ void MergeDialog::updatePreview() {
             for (int i = 0; i < inputs_.size(); ++i) {
                 const InputCounts& counts = plan.inputs()[static_cast<std::size_t>(i)];
                 QTreeWidgetItem* item = inputList_->topLevelItem(i);
-                item->setText(1, FromCp1251(counts.format->name));
-                item->setText(2, FromCp1251(PreviewText(counts, chosen.mode || chosen.language)));
+                item->setText(1, ShownText(counts.format->name));
+                item->setText(2, ShownText(PreviewText(counts, chosen.mode || chosen.language)));
                 tallies_ << (counts.modes.empty() ? QString()
                                                   : TallyText(counts.modes, QString()) + texts::kMergeTallyGroups +
                                                         TallyText(counts.languages, texts::kMergeLanguageNone));
@@ -326,7 +326,7 @@ void MergeDialog::updatePreview() {
         } catch (const HistoryError& error) {
             problem = MessageText(error.message());
         } catch (const std::bad_alloc&) {
-            problem = FromCp1251(dovin::texts::kOutOfMemory);
+            problem = ShownText(dovin::texts::kOutOfMemory);
         }
     }
     problemLabel_->setText(problem);
@@ -374,7 +374,7 @@ void MergeDialog::merge() {
         dialogs_.error(this, MessageText(error.message()));
         return;
     } catch (const std::bad_alloc&) {
-        dialogs_.error(this, FromCp1251(dovin::texts::kOutOfMemory));
+        dialogs_.error(this, ShownText(dovin::texts::kOutOfMemory));
         return;
     }
     accept();

@@ -46,6 +46,7 @@
 #include "WindowPlace.h"
 
 using dovin::ui::FromCp1251;
+using dovin::ui::ShownText;
 using dovin::ui::GridView;
 using dovin::ui::SetHint;
 namespace texts = dovin::ui::texts;
@@ -59,8 +60,15 @@ std::string ConversionMessage(std::string_view text) {
     std::string message(1, '\'');
     message.append(text);
     message += '\'';
-    message += dovin::Cp1251FromUtf8(texts::kNotAnIntegerUtf8);
+    message += dovin::ui::ToCp1251(texts::kNotAnInteger);
     return message;
+}
+
+// The analysis range as the core reads it: every race is the source word of kRangeAll, in any language.
+std::string RangeText(const QString& shown) {
+    if (shown == texts::kRangeAll.text())
+        return dovin::ui::ToCp1251(QString::fromUtf8(texts::kRangeAll.source()));
+    return dovin::ui::ToCp1251(shown);
 }
 
 }  // namespace
@@ -126,7 +134,7 @@ void TForm1::FormCreate() {
     ParamInputFile.clear();
     ParamOutputFile.clear();
     if (params_.size() == 1)
-        dialogs_.information(this, FromCp1251(dovin::texts::ParameterHelp()));
+        dialogs_.information(this, ShownText(dovin::texts::ParameterHelp()));
     if (params_.size() < 2)
         return;
 
@@ -196,7 +204,7 @@ void TForm1::btn7Click() {
 void TForm1::Button1Click() {
     if (form3_ == nullptr)
         return;
-    form3_->buildAndShow(ws_, dovin::ui::ToCp1251(cbb1->currentText()));
+    form3_->buildAndShow(ws_, RangeText(cbb1->currentText()));
 }
 
 void TForm1::btn8Click() {
@@ -222,16 +230,26 @@ void TForm1::btn9Click() {
     guarded([this, &history] { openStep(&history); });
 }
 
+void TForm1::chooseLanguage(std::optional<dovin::Language> language) {
+    dovin::ui::Settings settings(settingsFile_);
+    settings.keepLanguage(language);
+    if (!settings.write()) {
+        dialogs_.error(this, texts::kSettingsNotWritten + settingsFile_);
+        return;
+    }
+    restart(QString());
+}
+
 bool TForm1::guarded(const std::function<void()>& work) {
     try {
         work();
         return true;
     } catch (const dovin::SaveError& e) {
-        dialogs_.error(this, FromCp1251(e.text()) + dovin::ui::PathFromBytes(e.path()));
+        dialogs_.error(this, ShownText(e.text()) + dovin::ui::PathFromBytes(e.path()));
     } catch (const std::bad_alloc&) {
-        dialogs_.error(this, FromCp1251(dovin::texts::kOutOfMemory));
+        dialogs_.error(this, ShownText(dovin::texts::kOutOfMemory));
     } catch (const std::exception& e) {
-        dialogs_.error(this, FromCp1251(e.what()));
+        dialogs_.error(this, ShownText(e.what()));
     }
     return false;
 }
@@ -277,6 +295,7 @@ void TForm1::openStep(const QString* droppedPath) {
     analysisStep();
     btn1->hide();
     btn9->hide();
+    btn10->hide();
     btn6->show();
 }
 
@@ -284,7 +303,7 @@ void TForm1::openStep(const QString* droppedPath) {
 // whether they finished or not.
 void TForm1::analysisStep() {
     dovin::AnalysisOptions options;
-    options.rangeText = dovin::ui::ToCp1251(cbb1->currentText());
+    options.rangeText = RangeText(cbb1->currentText());
     options.keepColumns = {chk1->isChecked(), chk2->isChecked(), chk3->isChecked(), chk4->isChecked(),
                            chk5->isChecked(), chk6->isChecked(), chk7->isChecked()};
     try {
@@ -342,9 +361,9 @@ void TForm1::reportStep() {
     dovin::ui::RefuseToReplaceOpenedStatistics(dovin::ui::PathBytes(path));
     dovin::SaveFileAtomically(dovin::ui::PathBytes(path),
                               dovin::BuildRecordsReport(ws_.records, ws_.summary));
-    dialogs_.information(this, FromCp1251(dovin::texts::kReportSaved) + path);
+    dialogs_.information(this, ShownText(dovin::texts::kReportSaved) + path);
     if (dovin::CompletionNoticeRequested(param(3), param(4)))
-        dialogs_.information(this, FromCp1251(dovin::texts::kBatchDone) + path);
+        dialogs_.information(this, ShownText(dovin::texts::kBatchDone) + path);
 }
 
 void TForm1::lbl22Click() {
@@ -650,7 +669,7 @@ void TForm1::setOuterHeight(int height) {
 }
 
 void TForm1::setCaption(std::string_view captionCp1251) {
-    setWindowTitle(FromCp1251(captionCp1251));
+    setWindowTitle(ShownText(captionCp1251));
     // Lets the new caption reach the screen while the work goes on; input waits.
     if (isVisible())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "Analysis.h"
 #include "Dialogs.h"
+#include "Language.h"
 #include "TextCodec.h"
 #include "Workspace.h"
 
@@ -78,6 +80,7 @@ class TForm1 : public QWidget {
     QPushButton* Button1;
     QPushButton* btn8;  // the progress overview
     QPushButton* btn9;  // "Объединить файлы…", start state only
+    QPushButton* btn10;  // "Язык / Language", start state only
 
     QGroupBox* grp1;
     QCheckBox* chk1;
@@ -126,6 +129,9 @@ class TForm1 : public QWidget {
     void btn8Click();
     // The merge dialog; a merged history is then opened and analysed like a chosen file.
     void btn9Click();
+    // The language chosen in btn10's menu (none: the system's) is kept in Settings.ini and
+    // the program starts afresh in it; the start state has nothing to lose.
+    void chooseLanguage(std::optional<dovin::Language> language);
     // Ctrl+O: in the start state the open step; after an analysis the open dialog, then
     // "Заново" with the file chosen, which the fresh window opens.
     void openShortcut();
@@ -172,6 +178,7 @@ class TForm1 : public QWidget {
     static constexpr int kLeastPaneHeight = 40;
 
     void buildTopBar();
+    void buildLanguageChoice();
     void buildOptionsBar();
     void buildTableAreas();
     void buildChartPanel();

@@ -176,9 +176,9 @@ void SummaryPanel::placeLabels(const dovin::Summary& summary) {
             caption->setFont(Tahoma(19, true));
             caption->setAlignment(Qt::AlignCenter);
             SetTextColour(caption, up ? QColor(0, 255, 0) : QColor(255, 0, 0));
-            SetHint(caption, FromCp1251(line.caption));
+            SetHint(caption, ShownText(line.caption));
         } else {
-            caption = PlacedLabel(grid_, qPrintable(Name(numbers.caption)), FromCp1251(line.caption),
+            caption = PlacedLabel(grid_, qPrintable(Name(numbers.caption)), ShownText(line.caption),
                                   place.captionX, place.top);
             caption->setFont(bold);
             caption->adjustSize();
@@ -187,8 +187,8 @@ void SummaryPanel::placeLabels(const dovin::Summary& summary) {
 
         const bool clickable = numbers.value == 22 || numbers.value == 24 || numbers.value == 29;
         QLabel* value = clickable ? PlacedLabel<ClickLabel>(grid_, qPrintable(Name(numbers.value)),
-                                                            FromCp1251(line.value), place.valueX, place.top)
-                                  : PlacedLabel(grid_, qPrintable(Name(numbers.value)), FromCp1251(line.value),
+                                                            ShownValue(line.value), place.valueX, place.top)
+                                  : PlacedLabel(grid_, qPrintable(Name(numbers.value)), ShownValue(line.value),
                                                 place.valueX, place.top);
         value->setFont(clickable ? underlined : bold);
         SetTextColour(value, clickable ? Qt::red : Qt::blue);
@@ -227,11 +227,11 @@ QLabel* SummaryPanel::valueLabel(dovin::Figure figure) const {
 void SummaryPanel::showSummary(const dovin::Summary& summary) {
     for (const FigureLabels& numbers : kFigureLabels) {
         const dovin::SummaryLine& line = summary[numbers.figure];
-        SetLabelText(label(numbers.value), FromCp1251(line.value));
+        SetLabelText(label(numbers.value), ShownValue(line.value));
         if (IsGlyph(numbers.caption))
-            SetHint(label(numbers.caption), FromCp1251(line.caption));
+            SetHint(label(numbers.caption), ShownText(line.caption));
         else
-            SetLabelText(label(numbers.caption), FromCp1251(line.caption));
+            SetLabelText(label(numbers.caption), ShownText(line.caption));
     }
     keepValuesClear();
 }

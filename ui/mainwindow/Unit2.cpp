@@ -12,6 +12,7 @@
 #include "UiTexts.h"
 
 using dovin::ui::FromCp1251;
+using dovin::ui::ShownText;
 namespace texts = dovin::ui::texts;
 
 TForm2::TForm2(QWidget* mainWindow, dovin::ui::Dialogs& dialogs)
@@ -38,7 +39,7 @@ bool TForm2::build(const dovin::Workspace& ws, const dovin::Progress& progress) 
         dovin::BuildCollection(ws.source, ws.values, built, throttled.callback());
     } catch (const std::exception& e) {
         throttled.flush();
-        dialogs().error(mainWindow(), FromCp1251(e.what()));
+        dialogs().error(mainWindow(), ShownText(e.what()));
         // The caption would otherwise keep the count of the speed that failed.
         if (progress)
             progress(dovin::texts::kAppTitle);

@@ -9,6 +9,7 @@
 #include "UiTexts.h"
 
 using dovin::ui::FromCp1251;
+using dovin::ui::ShownText;
 namespace texts = dovin::ui::texts;
 
 TForm3::TForm3(QWidget* mainWindow, dovin::ui::Dialogs& dialogs)
@@ -30,7 +31,7 @@ bool TForm3::build(const dovin::Workspace& ws, const std::string& rangeTextCp125
     try {
         dovin::BuildDayTable(ws.source, rangeTextCp1251, built);
     } catch (const std::exception& e) {
-        dialogs().error(mainWindow(), FromCp1251(e.what()));
+        dialogs().error(mainWindow(), ShownText(e.what()));
         return false;
     }
     showTable(std::move(built));

@@ -4,6 +4,7 @@
 
 #include "AccuracyTexts.h"
 #include "CountWords.h"
+#include "WindowLanguage.h"
 #include "DashboardTexts.h"
 #include "Formats.h"
 #include "OverviewDashboardTab.h"
@@ -16,12 +17,12 @@ namespace dovin::ui {
 namespace {
 
 QString Percent(double value) {
-    return FromCp1251(dovin::FormatFixed(value, 2));
+    return ShownValue(dovin::FormatFixed(value, 2));
 }
 
 QString RaceCount(std::int64_t n) {
-    const QString number = FromCp1251(dovin::GroupedDigits(n));
-    switch (dovin::CountFormOf(n)) {
+    const QString number = ShownValue(dovin::GroupedDigits(n));
+    switch (dovin::ui::ShownCountForm(n)) {
         case dovin::CountForm::One:
             return number + QLatin1Char(' ') + texts::kRaceOne;
         case dovin::CountForm::Few:
@@ -60,7 +61,7 @@ void ShowAccuracyCard(DashboardCard* card, const dovin::AnalysedRaces& races, bo
                                   : (rangeIsPart ? texts::kAccuracyAllInRange : texts::kAccuracyAll)
                                         .arg(RaceCount(count));
         card->setFigures(headline, texts::kAccuracyNeeds200.arg(which, Percent(last.errorFreeShare()),
-                                                                 FromCp1251(dovin::GroupedDigits(count))));
+                                                                 ShownValue(dovin::GroupedDigits(count))));
         return;
     }
     card->setFigures(headline,

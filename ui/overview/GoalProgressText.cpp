@@ -1,6 +1,7 @@
 #include "GoalProgressText.h"
 
 #include "CountWords.h"
+#include "WindowLanguage.h"
 #include "GoalTexts.h"
 
 namespace dovin::ui {
@@ -11,12 +12,12 @@ QString GoalProgressText(const dovin::DailyGoal& goal, const dovin::GoalProgress
         const std::int64_t tenths = progress.done / 6;
         QString done = QString::number(tenths / 10);
         if (tenths % 10 != 0)
-            done += QLatin1Char(',') + QString::number(tenths % 10);
+            done += ShownLocale().decimalPoint() + QString::number(tenths % 10);
         return texts::kGoalOfMinutes.arg(done).arg(progress.target);
     }
     // After "of" the noun is genitive: singular after 1, 21, 31 …, plural after any other count.
-    const QString& text =
-        dovin::CountFormOf(progress.target) == dovin::CountForm::One ? texts::kGoalOfRacesOne : texts::kGoalOfRacesMany;
+    const QString text =
+        dovin::ui::ShownCountForm(progress.target) == dovin::CountForm::One ? texts::kGoalOfRacesOne : texts::kGoalOfRacesMany;
     return text.arg(progress.done).arg(progress.target);
 }
 

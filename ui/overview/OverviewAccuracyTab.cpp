@@ -33,20 +33,21 @@ QColor Faded(QColor colour, int alpha) {
 QStringList BandLabels() {
     QStringList labels;
     for (const std::string& name : dovin::AccuracyBandNames())
-        labels << FromCp1251(name);
+        labels << ShownText(name);
     return labels;
 }
 
 // The calendar periods of the periods table's option, without its eras.
 QComboBox* PeriodSelector(QWidget* parent, QLabel*& label) {
     const dovin::CareerOption& by = dovin::CareerTableNamed("periods").options.front();
-    label = new QLabel(FromCp1251(by.label), parent);
+    label = new QLabel(ShownText(by.label), parent);
     auto* box = new QComboBox(parent);
+    box->setObjectName(QStringLiteral("periodKind"));
     for (std::size_t i = 0; i < by.values.size(); ++i) {
         if (!dovin::PeriodKindFromName(by.values[i]))
             continue;
         const QString value = QString::fromStdString(by.values[i]);
-        box->addItem(i < by.valueLabels.size() ? FromCp1251(by.valueLabels[i]) : value, value);
+        box->addItem(i < by.valueLabels.size() ? ShownText(by.valueLabels[i]) : value, value);
     }
     box->setCurrentIndex(box->findData(QStringLiteral("month")));
     return box;
@@ -188,7 +189,7 @@ void OverviewAccuracyTab::showPeriods() {
     periodsPlot_->yAxis2->setRange(0, 100);
     periodsPlot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new IndexLabelTicker(
         periodsPlot_->xAxis, static_cast<std::int64_t>(rows_.size()), {},
-        [this](std::int64_t i) { return WeekOnScreen(FromCp1251(rows_[static_cast<std::size_t>(i)].name)); },
+        [this](std::int64_t i) { return WeekOnScreen(ShownText(rows_[static_cast<std::size_t>(i)].name)); },
         WidestPeriodName(kind))));
     showAllPeriods_();
 }

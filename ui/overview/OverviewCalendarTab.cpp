@@ -53,7 +53,7 @@ OverviewCalendarTab::OverviewCalendarTab(OverviewContext& context, QWidget* pare
     selector->addWidget(year_);
     selector->addSpacing(16);
     const dovin::CareerTable& streaks = dovin::CareerTableNamed("streaks");
-    auto* goalLabel = new QLabel(FromCp1251(GoalOption(streaks, dovin::GoalKind::Minutes).label), this);
+    auto* goalLabel = new QLabel(ShownText(GoalOption(streaks, dovin::GoalKind::Minutes).label), this);
     SetHint(goalLabel, texts::kGoalEditorHint);
     selector->addWidget(goalLabel);
     goalKind_ = new QComboBox(this);
@@ -139,7 +139,7 @@ void OverviewCalendarTab::showGoal() {
     const bool minutes = *choice.kind == dovin::GoalKind::Minutes;
     goalAmount_->setRange(static_cast<int>(dovin::kMinGoal),
                           static_cast<int>(minutes ? dovin::kMaxGoalMinutes : dovin::kMaxGoalRaces));
-    goalAmount_->setSuffix(FromCp1251(GoalOption(streaks_->entry(), *choice.kind).unit));
+    goalAmount_->setSuffix(ShownText(GoalOption(streaks_->entry(), *choice.kind).unit));
     goalAmount_->setValue(minutes ? choice.minutes : choice.races);
 }
 

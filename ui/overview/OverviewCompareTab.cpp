@@ -18,6 +18,7 @@
 #include "CompareTable.h"
 #include "Controls.h"
 #include "CountWords.h"
+#include "WindowLanguage.h"
 #include "DateField.h"
 #include "DateSelection.h"
 #include "Eras.h"
@@ -50,7 +51,7 @@ QString StretchText(const DateField* from, const DateField* to) {
 
 QString RacesLegend(const QString& name, std::size_t count) {
     const auto n = static_cast<std::int64_t>(count);
-    switch (dovin::CountFormOf(n)) {
+    switch (dovin::ui::ShownCountForm(n)) {
         case dovin::CountForm::One:
             return texts::kStretchRacesOne.arg(name).arg(n);
         case dovin::CountForm::Few:
@@ -111,7 +112,7 @@ OverviewCompareTab::OverviewCompareTab(OverviewContext& context, QWidget* parent
     bar->addWidget(preset_);
     bar->addWidget(era_);
     bar->addSpacing(12);
-    const std::pair<const QString*, std::pair<DateField*, DateField*>> stretches[] = {
+    const std::pair<const TranslatedText*, std::pair<DateField*, DateField*>> stretches[] = {
         {&texts::kStretchAFrom, {aFrom_, aTo_}}, {&texts::kStretchBFrom, {bFrom_, bTo_}}};
     for (const auto& [label, edits] : stretches) {
         bar->addWidget(new QLabel(*label, this));
@@ -306,14 +307,14 @@ void OverviewCompareTab::compare() {
             return showMessage(texts::kStretchWrongOrder.arg(name));
         selected.push_back(dovin::SelectRaces(races(), *stretch));
         if (selected.back().races.empty())
-            return showMessage(FromCp1251(dovin::texts::kStretchEmptyPrefix) + name +
-                               FromCp1251(dovin::texts::kStretchEmptySuffix));
+            return showMessage(ShownText(dovin::texts::kStretchEmptyPrefix) + name +
+                               ShownText(dovin::texts::kStretchEmptySuffix));
     }
     try {
         // Built as the list builds it for the command line, so that the save writes its bytes.
         table_->setTable(dovin::CareerTableNamed("compare").build(races(), withUnit({{"a", a}, {"b", b}})));
     } catch (const std::exception& e) {
-        dialogs().error(this, FromCp1251(e.what()));
+        dialogs().error(this, ShownText(e.what()));
         return showMessage(QString());
     }
     const dovin::StretchFigures figuresA = dovin::FindStretchFigures(selected[0].races);

@@ -17,6 +17,7 @@
 #include "CompareTable.h"
 #include "Controls.h"
 #include "CountWords.h"
+#include "WindowLanguage.h"
 #include "Dashboard.h"
 #include "DashboardAccuracyCard.h"
 #include "DashboardTexts.h"
@@ -44,8 +45,9 @@ constexpr int kLinePixels = 12, kRoomyLinePixels = 14;
 constexpr QSize kRoomyTab(1200, 640);
 const QColor kLineColour(40, 100, 200);
 
+// A figure of the core (a count, a mean, a duration) as the shown language writes it.
 QString Text(const std::string& cp1251) {
-    return FromCp1251(cp1251);
+    return dovin::ui::ShownValue(cp1251);
 }
 
 QString Grouped(std::int64_t value) {
@@ -58,12 +60,12 @@ QString Mean(double cpm, dovin::SpeedUnit unit) {
 }
 
 QString Date(std::int64_t day) {
-    return Text(dovin::DateText(dovin::DateOfDay(day)));
+    return FromCp1251(dovin::DateText(dovin::DateOfDay(day)));
 }
 
 // A count and its noun in the form the number asks for (one, few or many).
 QString Counted(std::int64_t n, const QString& one, const QString& few, const QString& many) {
-    switch (dovin::CountFormOf(n)) {
+    switch (dovin::ui::ShownCountForm(n)) {
         case dovin::CountForm::One:
             return Grouped(n) + QLatin1Char(' ') + one;
         case dovin::CountForm::Few:

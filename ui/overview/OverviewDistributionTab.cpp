@@ -43,7 +43,7 @@ OverviewDistributionTab::OverviewDistributionTab(OverviewContext& context, QWidg
     cumulative_ = series.line;
     histogram_->yAxis2->setRange(0, 100);
     histogram_->xAxis->setLabel(texts::kAxisSpeedIn.arg(UnitLabel(unit())));
-    const QString* names[] = {&texts::kMarkerP10, &texts::kMarkerMedian, &texts::kMarkerP90};
+    const QString names[] = {texts::kMarkerP10, texts::kMarkerMedian, texts::kMarkerP90};
     for (std::size_t k = 0; k < markers_.size(); ++k) {
         markers_[k] = new QCPItemStraightLine(histogram_);
         markers_[k]->setPen(QPen(kMarkerColour, 1.5, Qt::DashLine));
@@ -58,7 +58,7 @@ OverviewDistributionTab::OverviewDistributionTab(OverviewContext& context, QWidg
         markerTexts_[k]->setColor(kMarkerColour);
         markerTexts_[k]->setBrush(QColor(255, 255, 255, 210));
         markerTexts_[k]->setFont(Tahoma(11, true));
-        markerTexts_[k]->setProperty("name", *names[k]);
+        markerTexts_[k]->setProperty("name", names[k]);
     }
     const int labelsHeight = QFontMetrics(markerTexts_[0]->font()).height() + 6;
     histogram_->axisRect()->setAutoMargins(QCP::msLeft | QCP::msRight | QCP::msBottom);
@@ -183,7 +183,7 @@ void OverviewDistributionTab::showBins() {
     try {
         binsShown_ = dovin::DistributionBins(races(), width, unit());
     } catch (const std::exception& e) {
-        dialogs().error(this, FromCp1251(e.what()));
+        dialogs().error(this, ShownText(e.what()));
         binsShown_.clear();
     }
     table_->setTable(dovin::DistributionTable(binsShown_, unit()));

@@ -10,6 +10,7 @@
 #include "CalendarShades.h"
 #include "GoalProgressText.h"
 #include "GoalTexts.h"
+#include "Language.h"
 #include "TextCodec.h"
 #include "UiTexts.h"
 
@@ -85,7 +86,12 @@ int OverviewHeatmap::heightForWidth(int width) const {
 
 QPoint OverviewHeatmap::origin() const {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(texts::kWeekdayNames[0]) + 2 * kMargin, metrics.height() + kMargin};
+    // The day names' column: as wide as the first name in Russian, as it always was; in English as the widest.
+    int names = metrics.horizontalAdvance(texts::kWeekdayNames[0]);
+    if (dovin::ShownLanguage() == dovin::Language::English)
+        for (const TranslatedText& name : texts::kWeekdayNames)
+            names = std::max(names, metrics.horizontalAdvance(name));
+    return {names + 2 * kMargin, metrics.height() + kMargin};
 }
 
 QRect OverviewHeatmap::cellRect(int column, int row) const {
@@ -117,9 +123,9 @@ QString OverviewHeatmap::dayTip(const dovin::CalendarDay& day, const std::option
     QString tip =
         texts::kCalendarTip.arg(FromCp1251(day.dateText))
             .arg(day.races)
-            .arg(FromCp1251(day.time), unit == dovin::SpeedUnit::Cpm
-                                           ? FromCp1251(day.meanSpeedText)
-                                           : QString::fromStdString(dovin::FormatSpeed(day.meanSpeed, unit)));
+            .arg(ShownValue(day.time), ShownValue(unit == dovin::SpeedUnit::Cpm
+                                                      ? day.meanSpeedText
+                                                      : dovin::FormatSpeed(day.meanSpeed, unit)));
     if (goal)
         tip += GoalTipLine(*goal, dovin::ProgressOfDay(*goal, day.races, day.timeSeconds));
     return tip;
@@ -162,7 +168,7 @@ int OverviewHeatmap::goalLegendWidth() const {
     const QFontMetrics metrics(font());
     const int swatch = metrics.height() - 2;
     int width = metrics.horizontalAdvance(texts::kGoalLegendTitle) + kMargin;
-    for (const QString* text : {&texts::kGoalLegendMet, &texts::kGoalLegendPartly, &texts::kGoalLegendMissed})
+    for (const TranslatedText* text : {&texts::kGoalLegendMet, &texts::kGoalLegendPartly, &texts::kGoalLegendMissed})
         width += swatch + 4 + metrics.horizontalAdvance(*text) + 2 * kMargin;
     return width;
 }
@@ -214,7 +220,7 @@ void OverviewHeatmap::paintGoalLegend(QPainter& painter, int top) const {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(x, baseline, texts::kGoalLegendTitle);
     x += metrics.horizontalAdvance(texts::kGoalLegendTitle) + kMargin;
-    const QString* names[] = {&texts::kGoalLegendMet, &texts::kGoalLegendPartly, &texts::kGoalLegendMissed};
+    const TranslatedText* names[] = {&texts::kGoalLegendMet, &texts::kGoalLegendPartly, &texts::kGoalLegendMissed};
     for (std::size_t i = 0; i < std::size(kGoalMarks); ++i) {
         const QRect cell(x, top + 1, swatch, swatch);
         painter.fillRect(cell, shadeColour(2));

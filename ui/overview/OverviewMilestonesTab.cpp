@@ -48,7 +48,7 @@ void OverviewMilestonesTab::build() {
         if (rangeIsPart())
             saved = dovin::BuildMilestonesTable(races(), unit());
     } catch (const std::exception& e) {
-        dialogs().error(this, FromCp1251(e.what()));
+        dialogs().error(this, ShownText(e.what()));
         milestones_.clear();
         saved = dovin::MilestonesTable(races(), {}, unit());
     }
@@ -65,8 +65,8 @@ void OverviewMilestonesTab::build() {
     if (saved)
         table_->saveInstead(std::move(*saved));
     table_->markRows(rowsReachedInRange());
-    raceCount_->setText(FromCp1251(dovin::ProjectRaceCount(career()).text));
-    average_->setText(FromCp1251(dovin::ProjectAverage(career(), unit()).text));
+    raceCount_->setText(ShownText(dovin::ProjectRaceCount(career()).text));
+    average_->setText(ShownText(dovin::ProjectAverage(career(), unit()).text));
 }
 
 // The rows of the milestones whose race is one of the range's, told by its source row.

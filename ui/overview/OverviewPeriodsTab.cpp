@@ -149,7 +149,7 @@ void OverviewPeriodsTab::build() {
         const QFontMetrics metrics(plot_->xAxis->tickLabelFont());
         widest.clear();
         for (const dovin::PeriodRow& row : rows_) {
-            const QString name = FromCp1251(row.name);
+            const QString name = ShownText(row.name);
             if (metrics.horizontalAdvance(name) > metrics.horizontalAdvance(widest))
                 widest = name;
         }
@@ -168,7 +168,7 @@ void OverviewPeriodsTab::build() {
         QCPScatterStyle(rows_.size() > 200 ? QCPScatterStyle::ssNone : QCPScatterStyle::ssDisc, 4));
     plot_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new IndexLabelTicker(
         plot_->xAxis, static_cast<std::int64_t>(rows_.size()), {},
-        [this](std::int64_t i) { return WeekOnScreen(FromCp1251(rows_[static_cast<std::size_t>(i)].name)); },
+        [this](std::int64_t i) { return WeekOnScreen(ShownText(rows_[static_cast<std::size_t>(i)].name)); },
         widest)));
     showAll_();
     split_->fitFirstPaneOnce();

@@ -9,6 +9,7 @@
 #include "LargeBlocks.h"
 #include "StepTicker.h"
 #include "UiTexts.h"
+#include "WindowLanguage.h"
 
 namespace dovin::ui {
 
@@ -22,7 +23,7 @@ QVector<QCPGraphData> PlotPoints(qsizetype count) {
 
 QCustomPlot* OverviewPlot(QWidget* parent) {
     auto* plot = new QCustomPlot(parent);
-    plot->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    plot->setLocale(ShownLocale());
     plot->setBackground(parent->palette().brush(QPalette::Window));
     plot->axisRect()->setBackground(Qt::white);
     plot->setPlottingHints(QCP::phCacheLabels | QCP::phFastPolylines);

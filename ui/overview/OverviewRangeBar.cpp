@@ -19,6 +19,7 @@
 #include "TextCodec.h"
 #include "UiTexts.h"
 #include "UnitTexts.h"
+#include "WindowLanguage.h"
 
 namespace dovin::ui {
 
@@ -147,8 +148,7 @@ void OverviewRangeBar::offer(const dovin::AnalysedRaces& whole, const RangeChoic
         for (int i = 0; i < dovin::kRaceSourceCount; ++i)
             if (sources[i] > 0)
                 source_->addItem(texts::kSourceCounted.arg(SourceLabel(static_cast<dovin::RaceSource>(i)),
-                                                          QString::fromStdString(dovin::GroupedDigits(
-                                                              static_cast<std::int64_t>(sources[i])))),
+                                                          ShownValue(dovin::GroupedDigits(static_cast<std::int64_t>(sources[i])))),
                                  i);
         for (int i = 1; i < source_->count(); ++i)
             if (kept.source == QLatin1String(dovin::SourceName(

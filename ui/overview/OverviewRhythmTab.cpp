@@ -15,7 +15,7 @@ OverviewRhythmTab::OverviewRhythmTab(OverviewContext& context, QWidget* parent)
     for (int hour = 0; hour < 24; ++hour)
         hours << QString::number(hour);
     QStringList weekdays;
-    for (const QString& day : texts::kWeekdayNames)
+    for (const TranslatedText& day : texts::kWeekdayNames)
         weekdays << day;
     hours_ = makePart(dovin::CareerTableNamed("hours"), texts::kAxisHour, hours);
     weekdays_ = makePart(dovin::CareerTableNamed("weekdays"), texts::kAxisWeekday, weekdays);

@@ -32,10 +32,10 @@ struct OptionLook {
 OptionLook LookOf(const dovin::CareerOption& option) {
     OptionLook look;
     look.label = option.label.empty() ? QString::fromStdString(option.name) + QLatin1Char(':')
-                                      : FromCp1251(option.label);
+                                      : ShownText(option.label);
     for (const std::string& name : option.valueLabels)
-        look.names << FromCp1251(name);
-    look.suffix = FromCp1251(option.unit);
+        look.names << ShownText(name);
+    look.suffix = ShownText(option.unit);
     return look;
 }
 

@@ -21,6 +21,7 @@
 #include "ChartMenu.h"
 #include "Controls.h"
 #include "CountWords.h"
+#include "WindowLanguage.h"
 #include "DashboardTexts.h"
 #include "Eras.h"
 #include "OverviewAccuracyTab.h"
@@ -43,8 +44,10 @@ namespace dovin::ui {
 
 namespace {
 
-// 12345 as "12 345".
+// 12345 as "12 345" ("12,345" in English).
 QString GroupedCount(std::size_t count) {
+    if (dovin::ShownLanguage() == dovin::Language::English)
+        return ShownLocale().toString(static_cast<qulonglong>(count));
     QString digits = QString::number(count);
     for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
         digits.insert(at, QLatin1Char(' '));
@@ -54,7 +57,7 @@ QString GroupedCount(std::size_t count) {
 // The caption with the first and last date among the races and their count.
 QString CountedRaces(std::size_t count) {
     const auto n = static_cast<std::int64_t>(count);
-    const dovin::CountForm form = dovin::CountFormOf(n);
+    const dovin::CountForm form = dovin::ui::ShownCountForm(n);
     return GroupedCount(count) + QLatin1Char(' ') +
            (form == dovin::CountForm::One   ? texts::kRaceOne
             : form == dovin::CountForm::Few ? texts::kRaceFew
@@ -112,7 +115,7 @@ OverviewWindow::OverviewWindow(QWidget* mainWindow, const dovin::Workspace& ws, 
         if (shownOnce_)
             applyRange();
     });
-    emptyRange_ = new QLabel(FromCp1251(dovin::texts::kSelectionEmpty), this);
+    emptyRange_ = new QLabel(ShownText(dovin::texts::kSelectionEmpty), this);
     emptyRange_->setAlignment(Qt::AlignCenter);
     emptyRange_->hide();
 
@@ -281,7 +284,7 @@ bool OverviewWindow::showAndRaise() {
         try {
             context_.whole = dovin::ReadAnalysedRaces(ws_);
         } catch (const std::exception& e) {
-            context_.dialogs.error(mainWindow_, FromCp1251(e.what()));
+            context_.dialogs.error(mainWindow_, ShownText(e.what()));
             return false;
         }
         restoreGeometry();
@@ -312,7 +315,7 @@ void OverviewWindow::buildCurrentTab() {
     try {
         tab->ensureBuilt();
     } catch (const std::exception& e) {
-        context_.dialogs.error(this, FromCp1251(e.what()));
+        context_.dialogs.error(this, ShownText(e.what()));
     }
 }
 

@@ -19,7 +19,7 @@ QString UnitLabel(dovin::SpeedUnit unit) {
 }
 
 QString SpeedWithUnit(double cpm, dovin::SpeedUnit unit, dovin::CpmDigits cpmDigits) {
-    return texts::kSpeedInUnit.arg(FromCp1251(dovin::GroupedDigits(dovin::FormatSpeed(cpm, unit, cpmDigits))),
+    return texts::kSpeedInUnit.arg(ShownValue(dovin::GroupedDigits(dovin::FormatSpeed(cpm, unit, cpmDigits))),
                                    UnitLabel(unit));
 }
 

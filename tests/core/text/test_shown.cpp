@@ -103,9 +103,11 @@ TEST_F(ShownNumbersIn, EnglishWritesDecimalNumbersWithAPointAndGroupedThousands)
          "1,234.57"},  // grouped with a no-break space
         {"не хватает 12,34: около 5 дней", "не хватает 12.34: около 5 дней"},
         {"(999,5)", "(999.5)"},
-        // Whole numbers, dates, times and other texts stay as they are.
+        {"1 234", "1,234"},  // a whole number grouped with blanks
+        {"12 345 678 races", "12,345,678 races"},
+        // Other whole numbers, dates, times and other texts stay as they are.
         {"1234", "1234"},
-        {"1 234", "1 234"},
+        {"1 23", "1 23"},
         {"01.05.2024", "01.05.2024"},
         {"12:30:05", "12:30:05"},
         {"01.05.2024 12:30", "01.05.2024 12:30"},

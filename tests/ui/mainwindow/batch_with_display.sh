@@ -12,7 +12,11 @@ expected=$here/../../cli/expected
 # shellcheck source=tests/cli/checks.sh
 source "$here/../../cli/checks.sh"
 mkdir -m 700 "$work/runtime"
-run_windowed() { XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen DOVIN_AUTO_ANSWER=1 "$dovin_bin" "$@"; }
+# The boxes speak the environment's language: Russian, whatever the caller's.
+run_windowed() {
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen \
+        DOVIN_AUTO_ANSWER=1 "$dovin_bin" "$@"
+}
 
 settings=$(dirname "$dovin_bin")/Settings.ini
 settings_before=$(cat "$settings" 2>/dev/null || echo "<none>")

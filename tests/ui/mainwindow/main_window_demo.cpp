@@ -11,13 +11,13 @@
 
 #include "FixedFileDialogs.h"
 #include "ProgressChart.h"
-#include "QtTranslation.h"
 #include "StatsToDovin.h"
+#include "WindowLanguage.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Dovin"));
-    dovin::ui::InstallRussianQtTranslation();
+    dovin::ui::ApplyLanguage(dovin::ui::StartLanguage(std::nullopt));
     if (argc < 2) {
         std::fprintf(stderr, "usage: main_window_demo FILE [SECONDS]\n");
         return 2;

@@ -9,12 +9,12 @@
 
 #include "FixedFileDialogs.h"
 #include "MergeDialog.h"
-#include "QtTranslation.h"
+#include "WindowLanguage.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Dovin"));
-    dovin::ui::InstallRussianQtTranslation();
+    dovin::ui::ApplyLanguage(dovin::ui::StartLanguage(std::nullopt));
     if (argc < 3) {
         std::fprintf(stderr, "usage: merge_dialog_demo HISTORY INPUT...\n");
         return 2;

@@ -3,6 +3,7 @@
 // usage: overview_demo FILE [TAB [SECONDS]]   (TAB counted from 0: 0 "Сводка", 1 "Форма", …)
 // DOVIN_DEMO_ERAS="DATE[=NAME],…" gives the overview eras, as periods --at takes them;
 // DOVIN_DEMO_GOAL="minutes=N" or "races=N" a daily goal.
+// The windows speak the environment's language (LANGUAGE=en: English).
 // DOVIN_DEMO_CHART_PICTURE=PATH saves the picture of the tab's first chart, as its menu saves it.
 // DOVIN_DEMO_SOURCE=N chooses the range bar's N-th source (0 "Все источники").
 // DOVIN_DEMO_UNIT=cpm|wpm|cps the unit of the speeds.
@@ -22,14 +23,14 @@
 #include "OverviewRangeBar.h"
 #include "OverviewWindow.h"
 #include "PeriodsTable.h"
-#include "QtTranslation.h"
 #include "Settings.h"
 #include "StatsToDovin.h"
+#include "WindowLanguage.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Dovin"));
-    dovin::ui::InstallRussianQtTranslation();
+    dovin::ui::ApplyLanguage(dovin::ui::StartLanguage(std::nullopt));
     if (argc < 2) {
         std::fprintf(stderr, "usage: overview_demo FILE [TAB [SECONDS]]\n");
         return 2;

@@ -1,0 +1,48 @@
+#include "WindowLanguage.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+#include <QTranslator>
+
+#include "QtTranslation.h"
+
+namespace dovin::ui {
+
+dovin::Language StartLanguage(std::optional<dovin::Language> chosen) {
+    return chosen ? *chosen : dovin::LanguageOfEnvironment();
+}
+
+QStringList TranslationFolders() {
+    const QString program = QCoreApplication::applicationDirPath();
+    return {program + QStringLiteral("/translations"), program + QStringLiteral("/../share/dovin/translations")};
+}
+
+QLocale ShownLocale() {
+    return dovin::ShownLanguage() == dovin::Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                              : QLocale(QLocale::Russian, QLocale::Russia);
+}
+
+dovin::CountForm ShownCountForm(std::int64_t count) {
+    if (dovin::ShownLanguage() == dovin::Language::Russian)
+        return dovin::CountFormOf(count);
+    return count == 1 ? dovin::CountForm::One : dovin::CountForm::Many;
+}
+
+bool ApplyLanguage(dovin::Language language) {
+    dovin::SetShownLanguage(language);
+    if (language == dovin::Language::Russian)
+        return InstallQtTranslation(language);
+    InstallQtTranslation(language);
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    for (const QString& folder : TranslationFolders()) {
+        if (translator->load(QStringLiteral("dovin_en"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            return true;
+        }
+    }
+    delete translator;
+    return false;
+}
+
+}  // namespace dovin::ui
