@@ -79,7 +79,7 @@ QCPGraph* AddShareLine(QCustomPlot* plot, const QColor& colour) {
 QString CompareSentence(const dovin::SpeedDifference& difference, dovin::SpeedUnit unit) {
     if (difference.interval && difference.interval->first <= 0 && difference.interval->second >= 0)
         return texts::kWithinChance;
-    auto speed = [unit](double cpm) { return QString::fromStdString(dovin::FormatSpeed(cpm, unit)); };
+    auto speed = [unit](double cpm) { return ShownValue(dovin::FormatSpeed(cpm, unit)); };
     QString text = (difference.difference < 0 ? texts::kBSlowerIn : texts::kBFasterIn)
                        .arg(speed(std::abs(difference.difference)), UnitLabel(unit));
     if (difference.interval)

@@ -124,7 +124,7 @@ void OverviewDistributionTab::build() {
         markers_[k]->point1->setCoords(at, 0);
         markers_[k]->point2->setCoords(at, 1);
         markerTexts_[k]->setText(markerTexts_[k]->property("name").toString() + QStringLiteral(": ") +
-                                 FromCp1251(dovin::FormatSpeed(values[k], unit(), dovin::CpmDigits::Whole)));
+                                 ShownValue(dovin::FormatSpeed(values[k], unit(), dovin::CpmDigits::Whole)));
     }
     histogram_->replot();
 

@@ -65,8 +65,8 @@ void OverviewMilestonesTab::build() {
     if (saved)
         table_->saveInstead(std::move(*saved));
     table_->markRows(rowsReachedInRange());
-    raceCount_->setText(ShownText(dovin::ProjectRaceCount(career()).text));
-    average_->setText(ShownText(dovin::ProjectAverage(career(), unit()).text));
+    raceCount_->setText(ShownValue(dovin::ProjectRaceCount(career()).text));
+    average_->setText(ShownValue(dovin::ProjectAverage(career(), unit()).text));
 }
 
 // The rows of the milestones whose race is one of the range's, told by its source row.

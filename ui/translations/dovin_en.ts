@@ -499,7 +499,7 @@ in the left table</translation>
     </message>
     <message>
         <source>Колесо мыши — масштаб, перетаскивание — сдвиг, двойной щелчок — всё</source>
-        <translation>Mouse wheel: zoom, drag: pan, double-click: everything</translation>
+        <translation>Wheel: zoom, drag: pan, double-click: all</translation>
     </message>
     <message>
         <source>Эпохи…</source>

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -422,6 +423,10 @@ class TestWindowLanguage : public QObject {
         OpenedWindows all(dir2.filePath(QStringLiteral("Settings.ini")));
         const QStringList allRussian = WithCyrillic(WindowTexts(all, skipped));
         QVERIFY2(allRussian.isEmpty(), qPrintable(QStringLiteral("Russian texts:\n") + allRussian.join(QLatin1Char('\n'))));
+        // And no figure keeps the Russian decimal comma ("20,14"); "1,234" groups thousands.
+        const QRegularExpression decimalComma(QStringLiteral("\\d,\\d{1,2}(?!\\d)"));
+        const QStringList commas = WindowTexts(all, skipped).filter(decimalComma);
+        QVERIFY2(commas.isEmpty(), qPrintable(QStringLiteral("decimal commas:\n") + commas.join(QLatin1Char('\n'))));
     }
 
     // With no language set the windows show today's texts, each one.
