@@ -11,7 +11,7 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fn
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DDOVIN_WITH_UI=OFF -DBUILD_TESTING=OFF -DDOVIN_FUZZ=ON \
     "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
-cmake --build "$out" -j"$(nproc)" --target fuzz_loader fuzz_analysis fuzz_tables fuzz_form_calendar fuzz_career_tables fuzz_ranges \
+cmake --build "$out" -j"$(nproc)" --target fuzz_loader fuzz_analysis fuzz_tables fuzz_form_calendar fuzz_career_tables fuzz_ranges fuzz_shown_text \
     fuzz_monkeytype fuzz_keybr fuzz_history_merge fuzz_history_check
 
 seeds="$out/seeds"
@@ -38,7 +38,7 @@ cp tests/fixtures/history/keybr.json "$history_seeds/keybr"
 
 status=0
 for target in fuzz_loader fuzz_analysis fuzz_tables fuzz_form_calendar fuzz_career_tables fuzz_ranges \
-    fuzz_monkeytype fuzz_keybr fuzz_history_merge fuzz_history_check; do
+    fuzz_shown_text fuzz_monkeytype fuzz_keybr fuzz_history_merge fuzz_history_check; do
     corpus="$out/corpus/$target"
     mkdir -p "$corpus"
     if [ "$target" = fuzz_analysis ] || [ "$target" = fuzz_form_calendar ]; then
