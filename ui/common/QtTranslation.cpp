@@ -8,19 +8,18 @@
 namespace dovin::ui {
 
 bool InstallQtTranslation(dovin::Language language) {
-    if (language == dovin::Language::English) {
-        // Figures the windows format themselves read "1,234.56", as Qt's English widgets write them.
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        return true;
-    }
+    const bool english = language == dovin::Language::English;
+    // Dialogs also take the locale's own words (month names, sizes in the file dialog), and the
+    // figures the windows format themselves read "1,234.56" in English, as Qt's English widgets write them.
+    QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                : QLocale(QLocale::Russian, QLocale::Russia));
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!translator->load(english ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_ru"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;
     }
     QCoreApplication::installTranslator(translator);
-    // Dialogs also take the locale's own words (month names, sizes in the file dialog).
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     return true;
 }
 
