@@ -237,6 +237,7 @@ void TForm1::chooseLanguage(std::optional<dovin::Language> language) {
         dialogs_.error(this, texts::kSettingsNotWritten + settingsFile_);
         return;
     }
+    keepPlaceOnClose_ = false;
     restart(QString());
 }
 
@@ -532,7 +533,8 @@ void TForm1::FormClose() {
     if (overview_)
         overview_->close();
     dovin::ui::Settings settings(settingsFile_);
-    settings.keepMainWindowPlace(*this);
+    if (keepPlaceOnClose_)
+        settings.keepMainWindowPlace(*this);
     settings.keepChartExtra(chartExtra_);
     if (!settings.write())
         dialogs_.error(this, texts::kSettingsNotWritten + settingsFile_);

@@ -234,4 +234,7 @@ class TForm1 : public QWidget {
     bool batchRun_ = false;
     int batchExitCode_ = 0;
     bool firstShow_ = true;
+    // Off when the program starts afresh in another language: the start state's small window is
+    // not the place an analysis should open in.
+    bool keepPlaceOnClose_ = true;
 };

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -374,10 +375,15 @@ class TestWindowLanguage : public QObject {
         QCOMPARE(text, shown);
     }
 
-    // The start state's "Язык / Language" keeps the choice and starts the program afresh in it.
+    // The start state's "Язык / Language" keeps the choice and starts the program afresh in it,
+    // leaving the place an analysis opens in as it was, not the start state's small window.
     void theLanguageMenuKeepsTheChoiceAndRestarts() {
         QTemporaryDir dir;
         const QString settings = dir.filePath(QStringLiteral("Settings.ini"));
+        {
+            QSettings ini(settings, QSettings::IniFormat);
+            ini.setValue(QStringLiteral("Position/H"), 640);
+        }
         OpenedWindows windows(settings);
         QPushButton* button = windows.form1.btn10;
         QVERIFY(button->isVisibleTo(&windows.form1));
@@ -391,6 +397,7 @@ class TestWindowLanguage : public QObject {
         actions[2]->trigger();
         QCOMPARE(dovin::ui::Settings(settings).language(), std::optional(dovin::Language::English));
         QCOMPARE(windows.dialogs.started.size(), 1);
+        QCOMPARE(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("Position/H")).toInt(), 640);
         actions[0]->trigger();
         QCOMPARE(dovin::ui::Settings(settings).language(), std::nullopt);
         // After an analysis the choice is gone, as the merge button is: "Заново" leads back to it.
