@@ -6,7 +6,7 @@
 namespace dovin::cli {
 
 std::string Say(const std::string& programText) {
-    return Utf8FromCp1251(Shown(programText));
+    return ShownUtf8(programText);
 }
 
 std::string Say(const std::string& programText, std::initializer_list<std::string> values) {

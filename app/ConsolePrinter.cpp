@@ -13,7 +13,7 @@ std::string ConsoleText(const Message& message) {
         if (asItIs)
             text += piece.bytes;
         else if (piece.source == Message::Source::Program)
-            text += Utf8FromCp1251(Shown(piece.bytes));
+            text += ShownUtf8(piece.bytes);
         else
             text += Utf8FromCp1251(piece.bytes);
     }

@@ -28,11 +28,6 @@ namespace {
 
 constexpr const char* kEra = "era";
 
-// A text for the command line's usage error, which speaks the shown language.
-std::string Said(const std::string& programText) {
-    return Utf8FromCp1251(Shown(programText));
-}
-
 std::vector<EraBoundary> EraBoundariesOf(std::string_view text) {
     std::string error;
     std::optional<std::vector<EraBoundary>> boundaries = ParseEraBoundaries(text, error);
@@ -55,7 +50,7 @@ Table Periods(const AnalysedRaces& view, const CareerOptionValues& values) {
 std::optional<std::string> CheckEras(std::string_view text) {
     std::string error;
     if (!ParseEraBoundaries(text, error))
-        return Said(texts::kTakesEras) + " (" + error + ")";
+        return ShownUtf8(texts::kTakesEras) + " (" + error + ")";
     return std::nullopt;
 }
 
@@ -63,9 +58,9 @@ std::optional<std::string> CheckPeriodsGiven(const CareerOptionValues& given) {
     const auto by = given.find("by");
     const bool era = by != given.end() && by->second == kEra;
     if (era && given.count("at") == 0)
-        return Said(texts::kEraNeedsAt);
+        return ShownUtf8(texts::kEraNeedsAt);
     if (!era && given.count("at") != 0)
-        return Said(texts::kAtNeedsEra);
+        return ShownUtf8(texts::kAtNeedsEra);
     return std::nullopt;
 }
 
@@ -75,13 +70,13 @@ Table Warmup(const AnalysedRaces& view, const CareerOptionValues& values) {
 
 std::optional<std::string> CheckStretch(std::string_view text) {
     if (!ParseStretch(text))
-        return Said(texts::kTakesStretch);
+        return ShownUtf8(texts::kTakesStretch);
     return std::nullopt;
 }
 
 std::optional<std::string> CheckCompareGiven(const CareerOptionValues& given) {
     if (given.count("a") != given.count("b"))
-        return Said(texts::kStretchesTogether);
+        return ShownUtf8(texts::kStretchesTogether);
     return std::nullopt;
 }
 
@@ -116,7 +111,7 @@ Table StreaksWithGoal(const AnalysedRaces& view, const CareerOptionValues& value
 
 std::optional<std::string> CheckStreaksGiven(const CareerOptionValues& given) {
     if (given.count(kGoalMinutes) != 0 && given.count(kGoalRaces) != 0)
-        return Said(texts::kGoalsApart);
+        return ShownUtf8(texts::kGoalsApart);
     return std::nullopt;
 }
 

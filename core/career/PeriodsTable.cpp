@@ -181,14 +181,14 @@ std::optional<std::vector<EraBoundary>> ParseEraBoundaries(std::string_view utf8
         const std::string_view date = item.substr(0, equals);
         const std::optional<std::int64_t> day = ParseDateArgument(date);
         if (!day) {
-            error = Utf8FromCp1251(Shown(texts::kEraNotADate)) + "\"" + QuotedExcerpt(date) + "\"";
+            error = ShownUtf8(texts::kEraNotADate) + "\"" + QuotedExcerpt(date) + "\"";
             return std::nullopt;
         }
         EraBoundary boundary{*day, {}};
         if (equals != std::string_view::npos) {
             const std::string_view name = item.substr(equals + 1);
             if (!IsEraName(name)) {
-                error = Utf8FromCp1251(Shown(texts::kEraBadName)) + "\"" + QuotedExcerpt(name) + "\"";
+                error = ShownUtf8(texts::kEraBadName) + "\"" + QuotedExcerpt(name) + "\"";
                 return std::nullopt;
             }
             boundary.name = Cp1251FromUtf8(name);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Cp1251.h"
 #include "EnglishCatalog.h"
 
 namespace dovin {
@@ -44,6 +45,10 @@ std::string Shown(std::string_view programText) {
     if (shownLanguage == Language::Russian)
         return std::string(programText);
     return EnglishOf(programText);
+}
+
+std::string ShownUtf8(std::string_view programText) {
+    return Utf8FromCp1251(Shown(programText));
 }
 
 }  // namespace dovin

@@ -27,5 +27,7 @@ void SetShownLanguage(Language language);
 // A text of the program (Windows-1251 bytes, Russian) as it is shown in the shown language:
 // itself in Russian; in English its translation, as Windows-1251 bytes.
 std::string Shown(std::string_view programText);
+// The same as UTF-8, for the console and for messages built in UTF-8.
+std::string ShownUtf8(std::string_view programText);
 
 }  // namespace dovin

@@ -11,8 +11,7 @@ bool InstallQtTranslation(dovin::Language language) {
     const bool english = language == dovin::Language::English;
     // Dialogs also take the locale's own words (month names, sizes in the file dialog), and the
     // figures the windows format themselves read "1,234.56" in English, as Qt's English widgets write them.
-    QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                : QLocale(QLocale::Russian, QLocale::Russia));
+    QLocale::setDefault(LocaleOf(language));
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(english ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_ru"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -21,6 +20,11 @@ bool InstallQtTranslation(dovin::Language language) {
     }
     QCoreApplication::installTranslator(translator);
     return true;
+}
+
+QLocale LocaleOf(dovin::Language language) {
+    return language == dovin::Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                : QLocale(QLocale::Russian, QLocale::Russia);
 }
 
 bool InstallRussianQtTranslation() {

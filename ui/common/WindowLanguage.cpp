@@ -19,14 +19,7 @@ QStringList TranslationFolders() {
 }
 
 QLocale ShownLocale() {
-    return dovin::ShownLanguage() == dovin::Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                              : QLocale(QLocale::Russian, QLocale::Russia);
-}
-
-dovin::CountForm ShownCountForm(std::int64_t count) {
-    if (dovin::ShownLanguage() == dovin::Language::Russian)
-        return dovin::CountFormOf(count);
-    return count == 1 ? dovin::CountForm::One : dovin::CountForm::Many;
+    return LocaleOf(dovin::ShownLanguage());
 }
 
 bool ApplyLanguage(dovin::Language language) {

@@ -28,8 +28,4 @@ QStringList TranslationFolders();
 // "1 234,5", English "1,234.5".
 QLocale ShownLocale();
 
-// The form of a noun after a count in the shown language: Russian's three ("1 заезд",
-// "2 заезда", "5 заездов", also after 21, 22, 25 …), English's two ("1 race", "21 races").
-dovin::CountForm ShownCountForm(std::int64_t count);
-
 }  // namespace dovin::ui

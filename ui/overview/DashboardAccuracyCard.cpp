@@ -22,7 +22,7 @@ QString Percent(double value) {
 
 QString RaceCount(std::int64_t n) {
     const QString number = ShownValue(dovin::GroupedDigits(n));
-    switch (dovin::ui::ShownCountForm(n)) {
+    switch (dovin::CountFormOf(n)) {
         case dovin::CountForm::One:
             return number + QLatin1Char(' ') + texts::kRaceOne;
         case dovin::CountForm::Few:

@@ -17,7 +17,7 @@ QString GoalProgressText(const dovin::DailyGoal& goal, const dovin::GoalProgress
     }
     // After "of" the noun is genitive: singular after 1, 21, 31 …, plural after any other count.
     const QString text =
-        dovin::ui::ShownCountForm(progress.target) == dovin::CountForm::One ? texts::kGoalOfRacesOne : texts::kGoalOfRacesMany;
+        dovin::CountFormOf(progress.target) == dovin::CountForm::One ? texts::kGoalOfRacesOne : texts::kGoalOfRacesMany;
     return text.arg(progress.done).arg(progress.target);
 }
 

@@ -51,7 +51,7 @@ QString StretchText(const DateField* from, const DateField* to) {
 
 QString RacesLegend(const QString& name, std::size_t count) {
     const auto n = static_cast<std::int64_t>(count);
-    switch (dovin::ui::ShownCountForm(n)) {
+    switch (dovin::CountFormOf(n)) {
         case dovin::CountForm::One:
             return texts::kStretchRacesOne.arg(name).arg(n);
         case dovin::CountForm::Few:

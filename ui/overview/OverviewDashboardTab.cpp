@@ -65,7 +65,7 @@ QString Date(std::int64_t day) {
 
 // A count and its noun in the form the number asks for (one, few or many).
 QString Counted(std::int64_t n, const QString& one, const QString& few, const QString& many) {
-    switch (dovin::ui::ShownCountForm(n)) {
+    switch (dovin::CountFormOf(n)) {
         case dovin::CountForm::One:
             return Grouped(n) + QLatin1Char(' ') + one;
         case dovin::CountForm::Few:

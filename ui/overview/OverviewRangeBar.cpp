@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 
 #include "Calendar.h"
+#include "CareerTexts.h"
 #include "CountWords.h"
 #include "DateField.h"
 #include "Eras.h"
@@ -82,7 +83,7 @@ OverviewRangeBar::OverviewRangeBar(QWidget* parent) : QWidget(parent) {
     row->addWidget(to_);
     row->addWidget(source_);
     row->addStretch(1);
-    auto* unitLabel = new QLabel(texts::kUnitBarLabel, this);
+    auto* unitLabel = new QLabel(ShownText(dovin::texts::kOptionSpeedUnit), this);
     SetHint(unitLabel, texts::kUnitHint);
     row->addWidget(unitLabel);
     row->addWidget(unit_);

@@ -57,7 +57,7 @@ QString GroupedCount(std::size_t count) {
 // The caption with the first and last date among the races and their count.
 QString CountedRaces(std::size_t count) {
     const auto n = static_cast<std::int64_t>(count);
-    const dovin::CountForm form = dovin::ui::ShownCountForm(n);
+    const dovin::CountForm form = dovin::CountFormOf(n);
     return GroupedCount(count) + QLatin1Char(' ') +
            (form == dovin::CountForm::One   ? texts::kRaceOne
             : form == dovin::CountForm::Few ? texts::kRaceFew

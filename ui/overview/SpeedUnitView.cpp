@@ -7,15 +7,7 @@
 namespace dovin::ui {
 
 QString UnitLabel(dovin::SpeedUnit unit) {
-    switch (unit) {
-        case dovin::SpeedUnit::Cpm:
-            break;
-        case dovin::SpeedUnit::Wpm:
-            return texts::kUnitWpm;
-        case dovin::SpeedUnit::Cps:
-            return texts::kUnitCps;
-    }
-    return texts::kUnitCpm;
+    return ShownText(dovin::SpeedUnitLabel(unit));
 }
 
 QString SpeedWithUnit(double cpm, dovin::SpeedUnit unit, dovin::CpmDigits cpmDigits) {

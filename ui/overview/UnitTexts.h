@@ -6,12 +6,8 @@
 // the unit of a speed.
 namespace dovin::ui::texts {
 
-// The choice beside the range bar, and its names: characters a minute, words a minute (five
-// characters a word), characters a second.
-inline constexpr TranslatedText kUnitBarLabel = QT_TRANSLATE_NOOP("dovin", "Скорость в:");
-inline constexpr TranslatedText kUnitCpm = QT_TRANSLATE_NOOP("dovin", "зн/мин");
-inline constexpr TranslatedText kUnitWpm = QT_TRANSLATE_NOOP("dovin", "сл/мин");
-inline constexpr TranslatedText kUnitCps = QT_TRANSLATE_NOOP("dovin", "зн/с");
+// The hint of the choice beside the range bar, whose label and names ("зн/мин", "сл/мин", "зн/с")
+// are the career tables' own.
 inline constexpr TranslatedText kUnitHint = QT_TRANSLATE_NOOP(
     "dovin",
     "Единица всех скоростей обзора: знаки в минуту, слова в минуту (слово — 5 знаков) или знаки в секунду. "

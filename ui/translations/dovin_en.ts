@@ -722,10 +722,6 @@ No races</translation>
         <translation>Median</translation>
     </message>
     <message>
-        <source>зн/мин</source>
-        <translation>cpm</translation>
-    </message>
-    <message>
         <source>Стандартное отклонение скорости в 100 заездах</source>
         <translation>Standard deviation of speed over 100 races</translation>
     </message>
@@ -1116,18 +1112,6 @@ Goal: %1 (%2 %)</translation>
     <message>
         <source>задайте цель на день, минуты или заезды, во вкладке «Календарь»</source>
         <translation>set a daily goal, in minutes or races, on the &quot;Calendar&quot; tab</translation>
-    </message>
-    <message>
-        <source>Скорость в:</source>
-        <translation>Speed in:</translation>
-    </message>
-    <message>
-        <source>сл/мин</source>
-        <translation>wpm</translation>
-    </message>
-    <message>
-        <source>зн/с</source>
-        <translation>cps</translation>
     </message>
     <message>
         <source>Единица всех скоростей обзора: знаки в минуту, слова в минуту (слово — 5 знаков) или знаки в секунду. Сохранённые таблицы пишут скорости в ней же</source>

@@ -308,7 +308,7 @@ class TestWindowLanguage : public QObject {
         QFETCH(qint64, count);
         QFETCH(int, form);
         dovin::SetShownLanguage(static_cast<dovin::Language>(language));
-        const dovin::CountForm got = dovin::ui::ShownCountForm(count);
+        const dovin::CountForm got = dovin::CountFormOf(count);
         dovin::SetShownLanguage(language_);
         QCOMPARE(static_cast<int>(got), form);
     }
